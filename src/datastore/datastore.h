@@ -1,0 +1,6 @@
+#pragma once
+// The whole public data store.
+#include "datastore/colors.h"
+#include "datastore/errors.h"
+#include "datastore/global_path.h"
+#include "datastore/line_file.h"

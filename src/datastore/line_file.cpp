@@ -1,0 +1,229 @@
+#include "datastore/line_file.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+
+#include "datastore/errors.h"
+
+namespace {
+
+std::string FileErrorText(const std::string& action, const std::string& path, int err) {
+  std::string text = "Cannot " + action + " file \"" + path + "\"";
+  if (err != 0) text += std::string(": ") + std::strerror(err);
+  return text;
+}
+
+std::string ParentFolder(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+bool LowerEquals(const std::string& text, std::string_view word) {
+  if (text.size() != word.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    if (c != word[i]) return false;
+  }
+  return true;
+}
+
+std::string ReadWholeFile(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw EFileError(FileErrorText("read", path, errno));
+  std::string data;
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int err = errno;
+      ::close(fd);
+      throw EFileError(FileErrorText("read", path, err));
+    }
+    data.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return data;
+}
+
+}  // namespace
+
+TLines ReadLineFile(const std::string& path) {
+  const std::string data = ReadWholeFile(path);
+
+  size_t pos = 0;
+  if (data.compare(0, 3, "\xEF\xBB\xBF") == 0) pos = 3;
+  TLines lines;
+  while (pos < data.size()) {
+    size_t end = data.find_first_of("\r\n", pos);
+    if (end == std::string::npos) {
+      lines.push_back(data.substr(pos));
+      break;
+    }
+    lines.push_back(data.substr(pos, end - pos));
+    pos = end + 1;
+    if (data[end] == '\r' && pos < data.size() && data[pos] == '\n') ++pos;
+  }
+  return lines;
+}
+
+void WriteLineFile(const std::string& path, const TLines& lines) {
+  std::string bytes;
+  for (const auto& line : lines) {
+    if (line.find_first_of("\r\n") != std::string::npos)
+      throw EFileError("Cannot write file \"" + path + "\": a value holds a line break");
+    bytes += line;
+    bytes += '\n';
+  }
+  WriteFileAtomically(path, bytes);
+}
+
+void WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  const std::string folder = ParentFolder(path);
+  ForceDirectories(folder);
+
+  // The temporary file is hidden and ends in neither a slide nor a picture
+  // extension, so a folder listing never takes a leftover one for data.
+  static std::atomic<unsigned> counter{0};
+  const auto slash = path.rfind('/');
+  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temp = folder + "/." + base + "." + std::to_string(getpid()) + "-" + std::to_string(counter++) +
+           ".tmp";
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) throw EFileError(FileErrorText("create", path, errno));
+
+  bool ok = WriteAll(fd, bytes);
+  int err = ok ? 0 : errno;
+  if (ok && ::fsync(fd) != 0) ok = false, err = errno;
+  if (::close(fd) != 0 && ok) ok = false, err = errno;
+  if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false, err = errno;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    throw EFileError(FileErrorText("write", path, err));
+  }
+}
+
+std::int32_t StrToInt(const std::string& text) {
+  auto fail = [&]() { return EConvertError("\"" + text + "\" is not a valid integer value"); };
+  size_t pos = text.find_first_not_of(" \t");
+  if (pos == std::string::npos) throw fail();
+  bool negative = false;
+  if (text[pos] == '-' || text[pos] == '+') negative = text[pos++] == '-';
+  int base = 10;
+  if (pos < text.size() && text[pos] == '$') base = 16, ++pos;
+  if (pos >= text.size()) throw fail();
+  // from_chars takes no sign of its own here, so "--1" and "-+1" fail.
+  if (text[pos] == '-' || text[pos] == '+') throw fail();
+
+  std::uint64_t magnitude = 0;
+  const char* first = text.data() + pos;
+  const char* last = text.data() + text.size();
+  auto [end, ec] = std::from_chars(first, last, magnitude, base);
+  if (ec != std::errc() || end != last) throw fail();
+
+  if (base == 16) {
+    // Hexadecimal covers the full 32 bits, so colours such as $FFFFFFFF read.
+    if (magnitude > 0xFFFFFFFFull) throw fail();
+    auto bits = static_cast<std::uint32_t>(magnitude);
+    if (negative) bits = 0u - bits;
+    return static_cast<std::int32_t>(bits);
+  }
+  if (negative) {
+    if (magnitude > 2147483648ull) throw fail();
+    return static_cast<std::int32_t>(-static_cast<std::int64_t>(magnitude));
+  }
+  if (magnitude > 2147483647ull) throw fail();
+  return static_cast<std::int32_t>(magnitude);
+}
+
+bool StrToBool(const std::string& text) {
+  if (LowerEquals(text, "true")) return true;
+  if (LowerEquals(text, "false")) return false;
+  try {
+    return StrToInt(text) != 0;
+  } catch (const EConvertError&) {
+    throw EConvertError("\"" + text + "\" is not a valid boolean value");
+  }
+}
+
+std::string IntToStr(std::int64_t value) {
+  char buf[24];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  (void)ec;
+  return std::string(buf, end);
+}
+
+std::string BoolToStr(bool value) {
+  return value ? "-1" : "0";
+}
+
+std::string Trim(const std::string& text) {
+  auto blank = [](unsigned char c) { return c <= ' '; };
+  size_t first = 0, last = text.size();
+  while (first < last && blank(text[first])) ++first;
+  while (last > first && blank(text[last - 1])) --last;
+  return text.substr(first, last - first);
+}
+
+bool FileExists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool DirectoryExists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+void ForceDirectories(const std::string& path) {
+  if (path.empty() || DirectoryExists(path)) return;
+  const std::string parent = ParentFolder(path);
+  if (parent != path) ForceDirectories(parent);
+  ::mkdir(path.c_str(), 0777);
+}
+
+void DeleteTree(const std::string& path) {
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0) return;
+  if (S_ISDIR(st.st_mode)) {
+    if (DIR* dir = ::opendir(path.c_str())) {
+      while (dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        DeleteTree(path + "/" + name);
+      }
+      ::closedir(dir);
+    }
+    ::rmdir(path.c_str());
+  } else {
+    ::unlink(path.c_str());
+  }
+}

@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A stored line file: one value per line.
+using TLines = std::vector<std::string>;
+
+// Reads a whole file and splits it at LF, CR and CRLF; a break at the very end
+// starts no further line, an empty file has no lines, and a leading UTF-8
+// byte-order mark is skipped. Throws EFileError when the file cannot be read.
+TLines ReadLineFile(const std::string& path);
+
+// Writes each line followed by one LF. Creates missing folders, then replaces
+// the file whole or not at all. A line holding CR or LF would shift every
+// later line, so it is refused (EFileError) before the file is touched.
+void WriteLineFile(const std::string& path, const TLines& lines);
+
+// Replaces the file with these bytes whole or not at all (a temporary file in
+// the same folder renamed over it); creates missing folders. Throws EFileError.
+void WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// Signed 32-bit integer: blanks and tabs before it are skipped, an optional
+// sign, then decimal digits or "$" with hexadecimal digits. Always in the C
+// locale. Throws EConvertError for anything else or a value out of range.
+std::int32_t StrToInt(const std::string& text);
+
+// "True"/"False" in any letter case, otherwise an integer (non-zero is true).
+// Throws EConvertError for anything else.
+bool StrToBool(const std::string& text);
+
+std::string IntToStr(std::int64_t value);
+
+// "-1" for true, "0" for false.
+std::string BoolToStr(bool value);
+
+// White space and control characters removed at both ends.
+std::string Trim(const std::string& text);
+
+// True for an existing non-folder file (a link to one counts).
+bool FileExists(const std::string& path);
+// True for an existing folder (a link to one counts).
+bool DirectoryExists(const std::string& path);
+// Creates the folder with every missing folder above it; failure is ignored.
+void ForceDirectories(const std::string& path);
+// Deletes a file, folder or link; a folder goes with everything in it. Links
+// are removed, never followed. Whatever cannot be deleted stays; no error.
+void DeleteTree(const std::string& path);
