@@ -4,3 +4,7 @@
 #include "datastore/errors.h"
 #include "datastore/global_path.h"
 #include "datastore/line_file.h"
+#include "datastore/slide.h"
+#include "datastore/students.h"
+#include "datastore/teachers.h"
+#include "datastore/tema.h"

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 
 #include "datastore/errors.h"
@@ -90,10 +91,14 @@ TLines ReadLineFile(const std::string& path) {
   return lines;
 }
 
+bool HoldsLineBreak(std::string_view text) {
+  return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
 void WriteLineFile(const std::string& path, const TLines& lines) {
   std::string bytes;
   for (const auto& line : lines) {
-    if (line.find_first_of("\r\n") != std::string::npos)
+    if (HoldsLineBreak(line))
       throw EFileError("Cannot write file \"" + path + "\": a value holds a line break");
     bytes += line;
     bytes += '\n';
@@ -208,6 +213,15 @@ void ForceDirectories(const std::string& path) {
   const std::string parent = ParentFolder(path);
   if (parent != path) ForceDirectories(parent);
   ::mkdir(path.c_str(), 0777);
+}
+
+bool RenameNoReplace(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without the no-replace flag: check first, then rename.
+  struct stat st;
+  if (::lstat(to.c_str(), &st) == 0) return false;
+  return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
 void DeleteTree(const std::string& path) {

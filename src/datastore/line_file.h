@@ -12,6 +12,9 @@ using TLines = std::vector<std::string>;
 // byte-order mark is skipped. Throws EFileError when the file cannot be read.
 TLines ReadLineFile(const std::string& path);
 
+// True when the text holds a CR or an LF, which no line-file value may.
+bool HoldsLineBreak(std::string_view text);
+
 // Writes each line followed by one LF. Creates missing folders, then replaces
 // the file whole or not at all. A line holding CR or LF would shift every
 // later line, so it is refused (EFileError) before the file is touched.
@@ -44,6 +47,9 @@ bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
 // Creates the folder with every missing folder above it; failure is ignored.
 void ForceDirectories(const std::string& path);
+// Renames a file or folder in one step, never over an existing target.
+// Returns false when it did not happen.
+bool RenameNoReplace(const std::string& from, const std::string& to);
 // Deletes a file, folder or link; a folder goes with everything in it. Links
 // are removed, never followed. Whatever cannot be deleted stays; no error.
 void DeleteTree(const std::string& path);

@@ -1,0 +1,56 @@
+#include "datastore/students.h"
+
+#include "datastore/user_list_file.h"
+
+namespace {
+const char kStudentsFile[] = "students";
+}
+
+void TStudents::Load() {
+  for (const auto& lines : ReadUserListFile(kStudentsFile))
+    List.push_back({lines[0], lines[1], lines[2]});
+}
+
+bool TStudents::Find(const std::string& n, const std::string& g, const std::string& c) const {
+  for (const auto& s : List)
+    if (s.StudentName == n && s.StudentGroup == g && s.StudentClass == c) return true;
+  return false;
+}
+
+TStudent TStudents::GetById(std::int32_t Id) const {
+  if (Id < 0 || Id >= Count()) return TStudent();
+  return List[static_cast<size_t>(Id)];
+}
+
+std::int32_t TStudents::GetIdByName(const std::string& n) const {
+  for (size_t i = 0; i < List.size(); ++i)
+    if (List[i].StudentName == n) return static_cast<std::int32_t>(i);
+  return -1;
+}
+
+void TStudents::AddAndSave(const std::string& n, const std::string& g, const std::string& c) {
+  RequireOneLineValues(kStudentsFile, {&n, &g, &c});
+  if (Find(n, g, c)) return;
+  List.push_back({n, g, c});
+  Save();
+}
+
+void TStudents::ReplaceAndSave(const std::string& oldn, const std::string& oldg,
+                               const std::string& oldc, const std::string& newn,
+                               const std::string& newg, const std::string& newc) {
+  RequireOneLineValues(kStudentsFile, {&newn, &newg, &newc});
+  bool matched = false;
+  for (auto& s : List)
+    if (s.StudentName == oldn && s.StudentGroup == oldg && s.StudentClass == oldc) {
+      s = {newn, newg, newc};
+      matched = true;
+    }
+  if (matched) Save();
+}
+
+void TStudents::Save() const {
+  std::vector<TUserLines> entries;
+  entries.reserve(List.size());
+  for (const auto& s : List) entries.push_back({s.StudentName, s.StudentGroup, s.StudentClass});
+  WriteUserListFile(kStudentsFile, entries);
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct TStudent {
+  std::string StudentName;
+  std::string StudentGroup;  // the subgroup
+  std::string StudentClass;
+};
+
+// All students in the order of the "students" file. Every operation takes
+// name, subgroup and class in this order; look-ups compare exactly and the
+// first match wins. Entries are only appended or changed in place.
+class TStudents {
+ public:
+  TStudents() = default;
+  virtual ~TStudents() = default;
+
+  // Appends the entries of the "students" file; a missing file adds none.
+  void Load();
+
+  bool Find(const std::string& n, const std::string& g, const std::string& c) const;
+  // A copy of the entry, or an empty record for a position out of range.
+  TStudent GetById(std::int32_t Id) const;
+  // The position of the first student with this name, whatever his class.
+  std::int32_t GetIdByName(const std::string& n) const;
+
+  // Appends the student unless the same three texts are already listed.
+  void AddAndSave(const std::string& n, const std::string& g, const std::string& c);
+  // Changes every student equal to the old three texts; rewrites the file
+  // when one matched.
+  void ReplaceAndSave(const std::string& oldn, const std::string& oldg, const std::string& oldc,
+                      const std::string& newn, const std::string& newg, const std::string& newc);
+
+  std::int32_t Count() const { return static_cast<std::int32_t>(List.size()); }
+
+ private:
+  void Save() const;
+  std::vector<TStudent> List;
+};

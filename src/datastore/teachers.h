@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct TTeacher {
+  std::string TeacherName;  // also the name of his catalog folder
+  std::string TacherSubject;
+  std::string TeacherPass;
+};
+
+// All teachers in the order of the "teachers" file; a teacher's position is
+// his identity in stored results, so entries are only appended or changed in
+// place. Look-ups compare exactly and the first match wins.
+class TTeachers {
+ public:
+  TTeachers() = default;
+  virtual ~TTeachers() = default;
+
+  // Appends the entries of the "teachers" file; a missing file adds none.
+  void Load();
+
+  bool Find(const std::string& n) const;
+  bool Find(const std::string& n, const std::string& p) const;
+  bool Find(const std::string& n, const std::string& s, const std::string& p) const;
+  // The subject of the first teacher with this name and password, or "".
+  std::string GetSubject(const std::string& n, const std::string& p) const;
+  // A copy of the entry, or an empty record for a position out of range.
+  TTeacher GetById(std::int32_t Id) const;
+  // The position of the first teacher with this name, or -1.
+  std::int32_t GetIdByName(const std::string& n) const;
+
+  // Appends the teacher and rewrites the file.
+  void AddAndSave(const std::string& n, const std::string& s, const std::string& p);
+  // Changes every teacher named oldn. A changed name moves his catalog folder
+  // first; when that move fails the list and the file stay as they were and
+  // EFileError is raised, so the catalog never stays behind under the old name.
+  void ReplaceAndSave(const std::string& oldn, const std::string& newn, const std::string& news,
+                      const std::string& newp);
+
+  std::int32_t Count() const { return static_cast<std::int32_t>(List.size()); }
+
+ private:
+  void Save() const;
+  std::vector<TTeacher> List;
+};
