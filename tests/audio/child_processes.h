@@ -1,0 +1,45 @@
+#pragma once
+// Helpers the audio tests share: a private folder per test, executable
+// scripts, environment changes undone at the end, and the children of this
+// process as the kernel sees them (running or zombie).
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zelmora::test {
+
+// A fresh folder for the running test, below the process's private folder.
+std::string MakeTestFolder();
+
+void WriteFile(const std::string& path, const std::string& content);
+std::string ReadFile(const std::string& path);
+// Writes a /bin/sh script and makes it executable.
+void WriteScript(const std::string& path, const std::string& body);
+std::vector<std::string> ReadLines(const std::string& path);
+
+// Ids of this process's children, zombies included.
+std::vector<pid_t> ChildPids();
+
+// Polls until `done` holds or the time is up; returns whether it held.
+bool WaitFor(const std::function<bool()>& done,
+             std::chrono::milliseconds limit = std::chrono::seconds(10));
+
+// Sets (or with nullopt removes) an environment variable for its lifetime.
+class ScopedEnv {
+ public:
+  ScopedEnv(std::string name, const std::optional<std::string>& value);
+  ~ScopedEnv();
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  std::string name_;
+  std::optional<std::string> old_;
+};
+
+}  // namespace zelmora::test

@@ -1,0 +1,218 @@
+#include "toolkit/process.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "child_processes.h"
+
+namespace fs = std::filesystem;
+using namespace zelmora::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+bool IsChild(pid_t pid) {
+  const auto children = ChildPids();
+  return std::find(children.begin(), children.end(), pid) != children.end();
+}
+
+template <typename F>
+std::chrono::milliseconds TimeOf(F&& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                               start);
+}
+
+// Sends one of this process's standard streams to a file while it lives.
+class CapturedStream {
+ public:
+  CapturedStream(int fd, const std::string& path) : fd_(fd), saved_(dup(fd)) {
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(file, fd_);
+    close(file);
+  }
+  ~CapturedStream() {
+    dup2(saved_, fd_);
+    close(saved_);
+  }
+
+ private:
+  int fd_;
+  int saved_;
+};
+
+}  // namespace
+
+TEST(FindExecutableOnPath, SearchesTheFoldersOfPathInOrder) {
+  const std::string root = MakeTestFolder();
+  for (const char* folder : {"a", "b", "c"}) fs::create_directories(root + "/" + folder);
+  WriteScript(root + "/b/tool", "exit 0");
+  WriteScript(root + "/c/tool", "exit 0");
+  WriteScript(root + "/c/plain", "exit 0");
+  WriteFile(root + "/a/plain", "not executable");
+  fs::create_directories(root + "/a/dir");
+  WriteScript(root + "/c/dir", "exit 0");
+
+  ScopedEnv path("PATH", root + "/a:" + root + "/b:" + root + "/c");
+  EXPECT_EQ(FindExecutableOnPath("tool"), root + "/b/tool");    // first match wins
+  EXPECT_EQ(FindExecutableOnPath("plain"), root + "/c/plain");  // no execute bit: skipped
+  EXPECT_EQ(FindExecutableOnPath("dir"), root + "/c/dir");      // folders are skipped
+  EXPECT_EQ(FindExecutableOnPath("missing"), "");
+  EXPECT_EQ(FindExecutableOnPath(""), "");
+  // A name with a slash is a path, looked at directly.
+  EXPECT_EQ(FindExecutableOnPath(root + "/c/tool"), root + "/c/tool");
+  EXPECT_EQ(FindExecutableOnPath(root + "/a/plain"), "");
+}
+
+TEST(FindExecutableOnPath, EmptyEntriesDoNotSearchTheCurrentFolder) {
+  const std::string root = MakeTestFolder();
+  WriteScript(root + "/tool", "exit 0");
+  const fs::path previous = fs::current_path();
+  fs::current_path(root);
+  {
+    ScopedEnv path("PATH", ":/nonexistent::");
+    EXPECT_EQ(FindExecutableOnPath("tool"), "");
+  }
+  fs::current_path(previous);
+}
+
+TEST(Process, PassesEachArgumentAsItStandsWithoutAShell) {
+  TProcess process;
+  process.Executable = "printf";
+  process.Parameters = {"%s|\\n", "a b", "$HOME", "*", "x;y", "'q'\"", "", "`id`"};
+  process.PipeOutput = true;
+  process.Execute();
+  EXPECT_EQ(process.ReadOutput(), "a b|\n$HOME|\n*|\nx;y|\n'q'\"|\n|\n`id`|\n");
+  EXPECT_EQ(process.WaitOnExit(), 0);
+}
+
+TEST(Process, ReadsOutputToTheEndBeyondThePipeBuffer) {
+  TProcess process;
+  process.Executable = "head";
+  process.Parameters = {"-c", "1000000", "/dev/zero"};
+  process.PipeOutput = true;
+  process.Execute();
+  const std::string output = process.ReadOutput();
+  EXPECT_EQ(output.size(), 1000000u);
+  EXPECT_EQ(output.find_first_not_of('\0'), std::string::npos);
+  EXPECT_EQ(process.WaitOnExit(), 0);
+}
+
+TEST(Process, ChildNeitherReadsNorWritesTheTerminal) {
+  const std::string root = MakeTestFolder();
+  std::string piped;
+  {
+    CapturedStream out(1, root + "/stdout");
+    CapturedStream err(2, root + "/stderr");
+    // Standard input is /dev/null, so `read` ends at once instead of waiting.
+    TProcess process;
+    process.Executable = "sh";
+    process.Parameters = {"-c", "echo out; echo err >&2; read x; echo \"read:$x:$?\""};
+    process.PipeOutput = true;
+    process.Execute();
+    piped = process.ReadOutput();
+    EXPECT_EQ(process.WaitOnExit(), 0);
+
+    // Without a pipe, standard output goes nowhere either.
+    TProcess quiet;
+    quiet.Executable = "sh";
+    quiet.Parameters = {"-c", "echo out; echo err >&2"};
+    quiet.Execute();
+    EXPECT_EQ(quiet.ReadOutput(), "");
+    EXPECT_EQ(quiet.WaitOnExit(), 0);
+  }
+  EXPECT_EQ(piped, "out\nread::1\n");
+  EXPECT_EQ(ReadFile(root + "/stdout"), "");
+  EXPECT_EQ(ReadFile(root + "/stderr"), "");
+}
+
+TEST(Process, MissingExecutableIsAnErrorAndStartsNothing) {
+  ScopedEnv path("PATH", MakeTestFolder());
+  TProcess process;
+  process.Executable = "ffprobe";
+  try {
+    process.Execute();
+    FAIL() << "no error";
+  } catch (const EProcess& e) {
+    EXPECT_NE(std::string(e.what()).find("\"ffprobe\""), std::string::npos) << e.what();
+  }
+  EXPECT_FALSE(process.Running());
+  EXPECT_TRUE(ChildPids().empty());
+}
+
+TEST(Process, ChildThatEndsByItselfIsReapedWithoutBeingAsked) {
+  TProcess process;
+  process.Executable = "sh";
+  process.Parameters = {"-c", "exit 7"};
+  process.Execute();
+  const pid_t pid = process.ProcessID();
+  // Nothing is called on the process meanwhile: a zombie would stay a child.
+  EXPECT_TRUE(WaitFor([&] { return !IsChild(pid); })) << "child " << pid << " not reaped";
+  EXPECT_FALSE(process.Running());
+  EXPECT_EQ(process.WaitOnExit(), 7);
+  EXPECT_EQ(process.ExitStatus(), 7);
+}
+
+TEST(Process, TerminateEndsAnObedientChildWithoutTheGrace) {
+  TProcess process;
+  process.Executable = "sleep";
+  process.Parameters = {"30"};
+  process.Execute();
+  const pid_t pid = process.ProcessID();
+  EXPECT_TRUE(process.Running());
+  EXPECT_LT(TimeOf([&] { process.Terminate(); }), TProcess::TerminateGrace);
+  EXPECT_FALSE(process.Running());
+  EXPECT_EQ(process.ExitStatus(), 128 + SIGTERM);
+  EXPECT_FALSE(IsChild(pid));
+  process.Terminate();  // nothing left to end
+}
+
+TEST(Process, TerminateKillsAChildThatIgnoresTheTerminationSignal) {
+  const std::string root = MakeTestFolder();
+  TProcess process;
+  process.Executable = "sh";
+  process.Parameters = {"-c", "trap '' TERM; : > '" + root + "/ready'; exec sleep 30"};
+  process.Execute();
+  ASSERT_TRUE(WaitFor([&] { return fs::exists(root + "/ready"); }));
+  const auto took = TimeOf([&] { process.Terminate(); });
+  EXPECT_GE(took, TProcess::TerminateGrace - 10ms);
+  EXPECT_LT(took, 3s);
+  EXPECT_EQ(process.ExitStatus(), 128 + SIGKILL);
+  EXPECT_TRUE(ChildPids().empty());
+}
+
+TEST(Process, ChildGetsDefaultSignalsWhateverThisProgramIgnores) {
+  struct sigaction ignore {
+  }, previous{};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGTERM, &ignore, &previous);
+  TProcess process;
+  process.Executable = "sleep";
+  process.Parameters = {"30"};
+  process.Execute();
+  process.Terminate();
+  sigaction(SIGTERM, &previous, nullptr);
+  EXPECT_EQ(process.ExitStatus(), 128 + SIGTERM);
+}
+
+TEST(Process, ANewStartAndTheDestructorEndTheChildBefore) {
+  pid_t first = -1, second = -1;
+  {
+    TProcess process;
+    process.Executable = "sleep";
+    process.Parameters = {"30"};
+    process.Execute();
+    first = process.ProcessID();
+    process.Execute();
+    second = process.ProcessID();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(ChildPids(), std::vector<pid_t>{second});
+  }
+  EXPECT_TRUE(ChildPids().empty());
+}
