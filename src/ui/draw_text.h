@@ -1,0 +1,34 @@
+#pragma once
+// Wrapped paragraphs and fitted pictures, shared by the catalog rows, memo line counting, placed
+// text blocks, printed grids and the drawing board.
+
+#include <string>
+
+#include "toolkit/types.h"
+
+class TCanvas;
+class TBitmap;
+
+// What DrawText needs from a canvas: its current font's metrics and one line of text drawn
+// clipped. The canvas adapter is the real one; tests put fixed metrics in its place.
+class TTextMeasurer {
+ public:
+  virtual ~TTextMeasurer() = default;
+  virtual int TextWidth(const std::string& s) = 0;
+  virtual int TextHeight(const std::string& s) = 0;
+  // Draws s on one line with its top left at (x, y), nothing outside clip, background untouched.
+  virtual void TextRect(const TRect& clip, int x, int y, const std::string& s) = 0;
+};
+
+// Draws one paragraph into Rct, wrapping at blanks without ever splitting a word; a word wider
+// than Rct is cut off at its right edge. Returns the number of lines times the height of "dp",
+// also counting lines that fall below Rct.
+int DrawText(TTextMeasurer& can, const std::string& str, const TRect& Rct);
+int DrawText(TCanvas& can, const std::string& str, const TRect& Rct);
+
+// The largest size of the source's proportions that fits into the target with one side kept.
+TSize FitToProportions(TSize target, TSize source);
+
+// Stretches the whole source onto the whole target; with resize the target first takes the
+// source's proportions (FitToProportions), so the picture is not distorted.
+void DrawBitmap(TBitmap& DstBitmap, const TBitmap& srcBitmap, bool resize);
