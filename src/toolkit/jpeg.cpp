@@ -1,0 +1,251 @@
+#include "toolkit/jpeg.h"
+
+#include <jpeglib.h>
+#include <unistd.h>
+
+#include <bit>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "toolkit/bitmap.h"
+
+namespace {
+
+// Cairo RGB24 keeps a pixel as one native 32-bit word 0x00RRGGBB.
+constexpr J_COLOR_SPACE kNativeSpace =
+    std::endian::native == std::endian::little ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+
+// A limit on libjpeg's own working memory: a progressive file whose header
+// claims an enormous size fails here instead of allocating it.
+constexpr long kDecoderMemory = 256L * 1024 * 1024;
+
+// Everything the C-style helpers touch is plain data, so a longjmp out of
+// libjpeg never skips a destructor.
+struct ErrorMgr {
+  jpeg_error_mgr pub;
+  std::jmp_buf jump;
+  char message[JMSG_LENGTH_MAX];
+};
+
+extern "C" void JpegErrorExit(j_common_ptr cinfo) {
+  auto* err = reinterpret_cast<ErrorMgr*>(cinfo->err);
+  (*cinfo->err->format_message)(cinfo, err->message);
+  std::longjmp(err->jump, 1);
+}
+
+// Warnings (a truncated file, say) are counted by libjpeg; nothing is
+// printed to stderr.
+extern "C" void JpegOutputMessage(j_common_ptr) {}
+
+void InstallErrorMgr(jpeg_common_struct* cinfo, ErrorMgr& err) {
+  cinfo->err = jpeg_std_error(&err.pub);
+  err.pub.error_exit = JpegErrorExit;
+  err.pub.output_message = JpegOutputMessage;
+  err.message[0] = '\0';
+}
+
+struct Decoder {
+  jpeg_decompress_struct cinfo;
+  ErrorMgr err;
+  bool created;
+};
+
+using RowFn = void (*)(void* ctx, int y, const std::uint32_t* row);
+
+// Returns 0 on success; on failure err.message holds libjpeg's text.
+int DecodeHeader(Decoder* d, std::FILE* file, const unsigned char* data, unsigned long size,
+                 bool fastest) {
+  InstallErrorMgr(reinterpret_cast<jpeg_common_struct*>(&d->cinfo), d->err);
+  if (setjmp(d->err.jump)) return 1;
+  jpeg_create_decompress(&d->cinfo);
+  d->created = true;
+  d->cinfo.mem->max_memory_to_use = kDecoderMemory;
+  if (file)
+    jpeg_stdio_src(&d->cinfo, file);
+  else
+    jpeg_mem_src(&d->cinfo, data, size);
+  jpeg_read_header(&d->cinfo, TRUE);
+  d->cinfo.out_color_space = kNativeSpace;
+  if (fastest) {
+    d->cinfo.dct_method = JDCT_IFAST;
+    d->cinfo.do_fancy_upsampling = FALSE;
+    d->cinfo.do_block_smoothing = FALSE;
+  }
+  jpeg_calc_output_dimensions(&d->cinfo);
+  return 0;
+}
+
+// Decodes the listed rows (ascending) into row, a buffer of one row, and
+// hands each to fn; the rows between are skipped.
+int DecodeRows(Decoder* d, const int* rows, std::size_t count, std::uint32_t* row, RowFn fn,
+               void* ctx) {
+  if (setjmp(d->err.jump)) return 1;
+  jpeg_start_decompress(&d->cinfo);
+  JSAMPROW line = reinterpret_cast<JSAMPROW>(row);
+  for (std::size_t i = 0; i < count; ++i) {
+    const JDIMENSION want = static_cast<JDIMENSION>(rows[i]);
+    if (i > 0 && rows[i] == rows[i - 1]) {
+      fn(ctx, rows[i], row);
+      continue;
+    }
+    if (want < d->cinfo.output_scanline || want >= d->cinfo.output_height) continue;
+    if (want > d->cinfo.output_scanline)
+      jpeg_skip_scanlines(&d->cinfo, want - d->cinfo.output_scanline);
+    jpeg_read_scanlines(&d->cinfo, &line, 1);
+    fn(ctx, rows[i], row);
+  }
+  // The rest of the file is not needed; abort instead of decoding it.
+  jpeg_abort_decompress(&d->cinfo);
+  return 0;
+}
+
+struct DecoderHolder {
+  Decoder d{};
+  std::FILE* file = nullptr;
+  ~DecoderHolder() {
+    if (d.created) jpeg_destroy_decompress(&d.cinfo);
+    if (file) std::fclose(file);
+  }
+  [[noreturn]] void Fail(const std::string& what) const {
+    throw EJpegError(what + ": " + d.err.message);
+  }
+};
+
+struct SinkContext {
+  const TJpegRowSink* sink;
+};
+
+void CallSink(void* ctx, int y, const std::uint32_t* row) {
+  (*static_cast<SinkContext*>(ctx)->sink)(y, row);
+}
+
+void ReadRows(DecoderHolder& h, const std::string& what, const unsigned char* data,
+              unsigned long size, const TJpegRowPicker& pick, const TJpegRowSink& sink) {
+  if (DecodeHeader(&h.d, h.file, data, size, true) != 0) h.Fail(what);
+  const int width = static_cast<int>(h.d.cinfo.output_width);
+  const int height = static_cast<int>(h.d.cinfo.output_height);
+  std::vector<int> rows = pick(width, height);
+  if (rows.empty()) return;
+  std::vector<std::uint32_t> row(static_cast<std::size_t>(width));
+  SinkContext ctx{&sink};
+  if (DecodeRows(&h.d, rows.data(), rows.size(), row.data(), CallSink, &ctx) != 0) h.Fail(what);
+}
+
+std::FILE* OpenOrThrow(const std::string& fileName) {
+  std::FILE* f = std::fopen(fileName.c_str(), "rb");
+  if (!f) throw EJpegError(fileName + ": " + std::strerror(errno));
+  return f;
+}
+
+struct Encoder {
+  jpeg_compress_struct cinfo;
+  ErrorMgr err;
+  bool created;
+  unsigned char* out;
+  unsigned long outSize;
+};
+
+int EncodeRows(Encoder* e, const std::uint8_t* pixels, int width, int height, int stride,
+               int quality) {
+  InstallErrorMgr(reinterpret_cast<jpeg_common_struct*>(&e->cinfo), e->err);
+  if (setjmp(e->err.jump)) return 1;
+  jpeg_create_compress(&e->cinfo);
+  e->created = true;
+  jpeg_mem_dest(&e->cinfo, &e->out, &e->outSize);
+  e->cinfo.image_width = static_cast<JDIMENSION>(width);
+  e->cinfo.image_height = static_cast<JDIMENSION>(height);
+  e->cinfo.input_components = 4;
+  e->cinfo.in_color_space = kNativeSpace;
+  jpeg_set_defaults(&e->cinfo);
+  jpeg_set_quality(&e->cinfo, quality, TRUE);
+  jpeg_start_compress(&e->cinfo, TRUE);
+  while (e->cinfo.next_scanline < e->cinfo.image_height) {
+    JSAMPROW line =
+        const_cast<JSAMPROW>(pixels + static_cast<std::size_t>(stride) * e->cinfo.next_scanline);
+    jpeg_write_scanlines(&e->cinfo, &line, 1);
+  }
+  jpeg_finish_compress(&e->cinfo);
+  return 0;
+}
+
+}  // namespace
+
+void JpegReadRows(const std::string& fileName, const TJpegRowPicker& pick,
+                  const TJpegRowSink& sink) {
+  DecoderHolder h;
+  h.file = OpenOrThrow(fileName);
+  ReadRows(h, fileName, nullptr, 0, pick, sink);
+}
+
+void JpegReadRows(const std::vector<std::uint8_t>& data, const TJpegRowPicker& pick,
+                  const TJpegRowSink& sink) {
+  DecoderHolder h;
+  ReadRows(h, "JPEG", data.data(), data.size(), pick, sink);
+}
+
+void JpegLoadFromFile(const std::string& fileName, TBitmap& bmp) {
+  DecoderHolder h;
+  h.file = OpenOrThrow(fileName);
+  if (DecodeHeader(&h.d, h.file, nullptr, 0, false) != 0) h.Fail(fileName);
+  const int width = static_cast<int>(h.d.cinfo.output_width);
+  const int height = static_cast<int>(h.d.cinfo.output_height);
+  if (width > kJpegMaxSide || height > kJpegMaxSide ||
+      static_cast<std::int64_t>(width) * height > kJpegMaxPixels)
+    throw EJpegError(fileName + ": picture too large (" + std::to_string(width) + " x " +
+                     std::to_string(height) + ")");
+  std::vector<int> rows(static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y) rows[static_cast<std::size_t>(y)] = y;
+  // Decode into a buffer first so a failure leaves bmp untouched.
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+  std::vector<std::uint32_t> row(static_cast<std::size_t>(width));
+  TJpegRowSink sink = [&](int y, const std::uint32_t* line) {
+    std::memcpy(&pixels[static_cast<std::size_t>(y) * width], line, sizeof(std::uint32_t) * width);
+  };
+  SinkContext ctx{&sink};
+  if (DecodeRows(&h.d, rows.data(), rows.size(), row.data(), CallSink, &ctx) != 0) h.Fail(fileName);
+  bmp.SetSize(width, height);
+  unsigned char* data = bmp.Data();
+  for (int y = 0; y < height; ++y)
+    std::memcpy(data + static_cast<std::size_t>(y) * bmp.Stride(),
+                &pixels[static_cast<std::size_t>(y) * width], sizeof(std::uint32_t) * width);
+  bmp.Changed();
+}
+
+std::vector<std::uint8_t> JpegEncode(const std::uint8_t* pixels, int width, int height, int stride,
+                                     int quality) {
+  if (width <= 0 || height <= 0) throw EJpegError("JPEG: empty picture");
+  // A buffer that a quality-75 picture never outgrows, so libjpeg does not
+  // reallocate it behind our back.
+  const unsigned long capacity = static_cast<unsigned long>(width) * height * 4 + 65536;
+  unsigned char* buffer = static_cast<unsigned char*>(std::malloc(capacity));
+  if (!buffer) throw EJpegError("JPEG: out of memory");
+  Encoder e{};
+  e.out = buffer;
+  e.outSize = capacity;
+  const int rc = EncodeRows(&e, pixels, width, height, stride, quality);
+  const std::string message = e.err.message;
+  if (e.created) jpeg_destroy_compress(&e.cinfo);
+  std::vector<std::uint8_t> bytes;
+  if (rc == 0) bytes.assign(e.out, e.out + e.outSize);
+  if (rc == 0 && e.out != buffer) std::free(e.out);
+  std::free(buffer);
+  if (rc != 0) throw EJpegError("JPEG: " + message);
+  return bytes;
+}
+
+void JpegSaveToFile(const std::string& fileName, const TBitmap& bmp) {
+  const std::vector<std::uint8_t> bytes =
+      JpegEncode(bmp.Data(), bmp.Width(), bmp.Height(), bmp.Stride());
+  const std::string temp = fileName + ".tmp" + std::to_string(::getpid());
+  std::FILE* f = std::fopen(temp.c_str(), "wb");
+  if (!f) throw EJpegError(fileName + ": " + std::strerror(errno));
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  const bool closed = std::fclose(f) == 0;
+  if (!written || !closed || std::rename(temp.c_str(), fileName.c_str()) != 0) {
+    const int code = errno;
+    std::remove(temp.c_str());
+    throw EJpegError(fileName + ": " + std::strerror(code));
+  }
+}

@@ -1,0 +1,53 @@
+// JPEG pictures through libjpeg, in Cairo's RGB24 pixel layout.
+//
+// libjpeg reports errors by calling a handler that must not return; ours
+// jumps back into a small C-style helper, which turns the failure into an
+// EJpegError here on the C++ side. No exception ever passes through libjpeg
+// and a bad file never ends the program.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class TBitmap;
+
+class EJpegError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// One decoded row: Width pixels, each 0x00RRGGBB (Cairo RGB24).
+using TJpegRowSink = std::function<void(int y, const std::uint32_t* pixels)>;
+
+// Told the picture's size once its header is read; returns the rows it
+// wants, ascending (repeats allowed). Only those rows are handed to the
+// sink; the others are skipped without being kept.
+using TJpegRowPicker = std::function<std::vector<int>(int width, int height)>;
+
+// Streams a JPEG file row by row in the decoder's fastest mode. Memory stays
+// in the order of one row whatever size the header declares.
+void JpegReadRows(const std::string& fileName, const TJpegRowPicker& pick,
+                  const TJpegRowSink& sink);
+
+// The same on bytes held in memory.
+void JpegReadRows(const std::vector<std::uint8_t>& data, const TJpegRowPicker& pick,
+                  const TJpegRowSink& sink);
+
+// Decodes a whole picture (normal quality) into bmp, resizing it. Pictures
+// larger than a bitmap can hold are refused with EJpegError.
+void JpegLoadFromFile(const std::string& fileName, TBitmap& bmp);
+
+// Encodes pixels given as rows of 0x00RRGGBB words, stride in bytes.
+std::vector<std::uint8_t> JpegEncode(const std::uint8_t* pixels, int width, int height, int stride,
+                                     int quality = 75);
+
+// Encodes bmp at quality 75 and writes the file whole or not at all
+// (a temporary file in the same folder renamed over the target).
+void JpegSaveToFile(const std::string& fileName, const TBitmap& bmp);
+
+// The largest side and area accepted for a whole-picture decode.
+inline constexpr int kJpegMaxSide = 32767;
+inline constexpr std::int64_t kJpegMaxPixels = 120'000'000;

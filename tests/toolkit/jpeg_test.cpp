@@ -1,0 +1,236 @@
+#include "toolkit/jpeg.h"
+
+#include <gtest/gtest.h>
+#include <jpeglib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "support/relaunch.h"
+#include "toolkit/bitmap.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A picture with large flat blocks, so JPEG keeps its colours closely.
+TBitmap Blocks(int w, int h) {
+  TBitmap bmp(w, h);
+  const TColor colors[4] = {clRed, clLime, clBlue, clWhite};
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) bmp.SetPixel(x, y, colors[(x * 2 / w) + 2 * (y * 2 / h)]);
+  return bmp;
+}
+
+int ChannelDistance(TColor a, TColor b) {
+  return std::max(
+      {std::abs(Red(a) - Red(b)), std::abs(Green(a) - Green(b)), std::abs(Blue(a) - Blue(b))});
+}
+
+std::vector<std::uint8_t> ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+}
+
+// Patches the frame header of a JPEG so it declares another size.
+std::vector<std::uint8_t> DeclareSize(std::vector<std::uint8_t> jpeg, int w, int h) {
+  for (std::size_t i = 2; i + 8 < jpeg.size(); ++i) {
+    if (jpeg[i] == 0xFF && (jpeg[i + 1] == 0xC0 || jpeg[i + 1] == 0xC2)) {
+      jpeg[i + 5] = static_cast<std::uint8_t>(h >> 8);
+      jpeg[i + 6] = static_cast<std::uint8_t>(h);
+      jpeg[i + 7] = static_cast<std::uint8_t>(w >> 8);
+      jpeg[i + 8] = static_cast<std::uint8_t>(w);
+      return jpeg;
+    }
+  }
+  ADD_FAILURE() << "no frame header";
+  return jpeg;
+}
+
+// A progressive grey picture, made straight with libjpeg.
+std::vector<std::uint8_t> ProgressiveJpeg(int w, int h) {
+  jpeg_compress_struct cinfo;
+  jpeg_error_mgr err;
+  cinfo.err = jpeg_std_error(&err);
+  jpeg_create_compress(&cinfo);
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&cinfo, &out, &size);
+  cinfo.image_width = w;
+  cinfo.image_height = h;
+  cinfo.input_components = 3;
+  cinfo.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&cinfo);
+  jpeg_simple_progression(&cinfo);
+  jpeg_start_compress(&cinfo, TRUE);
+  std::vector<unsigned char> row(static_cast<std::size_t>(w) * 3, 128);
+  JSAMPROW line = row.data();
+  while (cinfo.next_scanline < cinfo.image_height) jpeg_write_scanlines(&cinfo, &line, 1);
+  jpeg_finish_compress(&cinfo);
+  jpeg_destroy_compress(&cinfo);
+  std::vector<std::uint8_t> bytes(out, out + size);
+  std::free(out);
+  return bytes;
+}
+
+// The first value of the first quantisation table in a JPEG stream.
+int FirstQuantValue(const std::vector<std::uint8_t>& jpeg) {
+  for (std::size_t i = 2; i + 5 < jpeg.size(); ++i)
+    if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xDB) return jpeg[i + 5];
+  return -1;
+}
+
+class JpegTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zelmora::test::ClearDataRoot();
+    dir_ = zelmora::test::DataRoot() + "/jpeg";
+    fs::create_directories(dir_);
+  }
+  std::string dir_;
+};
+
+TEST_F(JpegTest, SavedPictureLoadsBackWithItsColoursAtQuality75) {
+  const TBitmap original = Blocks(64, 48);
+  const std::string path = dir_ + "/blocks.jpg";
+  JpegSaveToFile(path, original);
+
+  // Quality 75 halves the standard tables: the first luminance value 16 becomes 8.
+  EXPECT_EQ(FirstQuantValue(ReadAll(path)), 8);
+  // Written whole through a temporary file that is gone afterwards.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+
+  TBitmap loaded;
+  JpegLoadFromFile(path, loaded);
+  ASSERT_EQ(loaded.Width(), 64);
+  ASSERT_EQ(loaded.Height(), 48);
+  for (auto [x, y] : {std::pair{5, 5}, {50, 5}, {5, 40}, {50, 40}, {20, 30}})
+    EXPECT_LE(ChannelDistance(loaded.Pixel(x, y), original.Pixel(x, y)), 8) << x << "," << y;
+}
+
+TEST_F(JpegTest, SavingIntoAMissingFolderFailsWithoutLeavingFiles) {
+  EXPECT_THROW(JpegSaveToFile(dir_ + "/missing/a.jpg", Blocks(8, 8)), EJpegError);
+  EXPECT_FALSE(fs::exists(dir_ + "/missing"));
+  EXPECT_THROW(JpegSaveToFile(dir_ + "/empty.jpg", TBitmap()), EJpegError);
+  EXPECT_TRUE(fs::is_empty(dir_));
+}
+
+TEST_F(JpegTest, UndecodableFilesThrowAndLeaveTheBitmapAlone) {
+  const std::vector<std::uint8_t> good =
+      JpegEncode(Blocks(32, 32).Data(), 32, 32, Blocks(32, 32).Stride());
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+  };
+  const std::vector<Case> cases = {
+      {"empty", {}},
+      {"text", {'n', 'o', 't', ' ', 'a', ' ', 'j', 'p', 'e', 'g'}},
+      {"header only", std::vector<std::uint8_t>(good.begin(), good.begin() + 20)},
+  };
+  for (const Case& c : cases) {
+    const std::string path = dir_ + "/bad.jpg";
+    WriteAll(path, c.bytes);
+    TBitmap bmp = Blocks(10, 10);
+    EXPECT_THROW(JpegLoadFromFile(path, bmp), EJpegError) << c.name;
+    EXPECT_EQ(bmp.Width(), 10) << c.name;
+    EXPECT_EQ(bmp.Pixel(0, 0), clRed) << c.name;
+    EXPECT_THROW(
+        JpegReadRows(
+            path, [](int, int) { return std::vector<int>{0}; }, [](int, const std::uint32_t*) {}),
+        EJpegError)
+        << c.name;
+  }
+  TBitmap none;
+  EXPECT_THROW(JpegLoadFromFile(dir_ + "/nothing-here.jpg", none), EJpegError);
+}
+
+TEST_F(JpegTest, StreamingHandsOverOnlyThePickedRowsInOrder) {
+  TBitmap bmp(40, 100);
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 40; ++x) bmp.SetPixel(x, y, y < 50 ? clBlack : clWhite);
+  const std::vector<std::uint8_t> jpeg = JpegEncode(bmp.Data(), 40, 100, bmp.Stride());
+
+  std::vector<int> seen;
+  std::vector<int> brightness;
+  int width = 0, height = 0;
+  JpegReadRows(
+      jpeg,
+      [&](int w, int h) {
+        width = w;
+        height = h;
+        return std::vector<int>{3, 3, 70, 99};
+      },
+      [&](int y, const std::uint32_t* row) {
+        seen.push_back(y);
+        brightness.push_back(row[20] & 0xFF);
+      });
+  EXPECT_EQ(width, 40);
+  EXPECT_EQ(height, 100);
+  EXPECT_EQ(seen, (std::vector<int>{3, 3, 70, 99}));
+  EXPECT_LT(brightness[0], 20);
+  EXPECT_EQ(brightness[0], brightness[1]);
+  EXPECT_GT(brightness[2], 235);
+  EXPECT_GT(brightness[3], 235);
+}
+
+// A header that claims 60000 x 60000 pixels (14 GB as a bitmap) over a few
+// bytes of data: the whole-picture decode refuses it, and the streaming
+// decode reads it in a process whose address space is far too small for the
+// declared size.
+TEST_F(JpegTest, EnormousDeclaredSizeIsNeverAllocated) {
+  TBitmap small = Blocks(16, 16);
+  const std::vector<std::vector<std::uint8_t>> files = {
+      DeclareSize(JpegEncode(small.Data(), 16, 16, small.Stride()), 60000, 60000),
+      DeclareSize(ProgressiveJpeg(16, 16), 60000, 60000),
+  };
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const std::string path = dir_ + "/huge" + std::to_string(i) + ".jpg";
+    WriteAll(path, files[i]);
+    TBitmap bmp;
+    EXPECT_THROW(JpegLoadFromFile(path, bmp), EJpegError);
+    EXPECT_TRUE(bmp.Empty());
+
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+#if !defined(__SANITIZE_ADDRESS__)
+      const rlimit limit{1L << 30, 1L << 30};
+      setrlimit(RLIMIT_AS, &limit);
+#endif
+      int rows = 0;
+      try {
+        JpegReadRows(
+            path,
+            [](int w, int h) {
+              std::vector<int> picked;
+              for (int k = 0; k < 60; ++k) picked.push_back(k * (h / 60));
+              return w == 60000 ? picked : std::vector<int>{};
+            },
+            [&](int, const std::uint32_t*) { ++rows; });
+      } catch (const EJpegError&) {
+        _exit(rows == 0 ? 3 : 4);  // refused cleanly
+      } catch (...) {
+        _exit(5);
+      }
+      _exit(rows == 60 ? 0 : 6);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "file " << i << " crashed the decoder";
+    EXPECT_TRUE(WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 3)
+        << "file " << i << " exit " << WEXITSTATUS(status);
+  }
+}
+
+}  // namespace
