@@ -24,15 +24,6 @@ constexpr std::array<NamedColor, 20> kColorTable{{
     {"clCream", 0xF0FBFF}, {"clMedGray", 0xA4A0A0},
 }};
 
-bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::string ColorToString(TColor color) {
@@ -45,6 +36,6 @@ std::string ColorToString(TColor color) {
 
 TColor StringToColor(const std::string& text) {
   for (const auto& entry : kColorTable)
-    if (SameIgnoringAsciiCase(entry.name, text)) return entry.value;
+    if (SameTextIgnoringCase(entry.name, text)) return entry.value;
   return static_cast<TColor>(StrToInt(text));
 }

@@ -40,16 +40,6 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-bool LowerEquals(const std::string& text, std::string_view word) {
-  if (text.size() != word.size()) return false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    if (c != word[i]) return false;
-  }
-  return true;
-}
-
 std::string ReadWholeFile(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw EFileError(FileErrorText("read", path, errno));
@@ -95,11 +85,23 @@ bool HoldsLineBreak(std::string_view text) {
   return text.find_first_of("\r\n") != std::string_view::npos;
 }
 
+void RequireOneLine(const std::string& path, std::string_view value) {
+  if (HoldsLineBreak(value))
+    throw EFileError("Cannot write file \"" + path + "\": a value holds a line break");
+}
+
+bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
+  auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (lower(a[i]) != lower(b[i])) return false;
+  return true;
+}
+
 void WriteLineFile(const std::string& path, const TLines& lines) {
   std::string bytes;
   for (const auto& line : lines) {
-    if (HoldsLineBreak(line))
-      throw EFileError("Cannot write file \"" + path + "\": a value holds a line break");
+    RequireOneLine(path, line);
     bytes += line;
     bytes += '\n';
   }
@@ -170,8 +172,8 @@ std::int32_t StrToInt(const std::string& text) {
 }
 
 bool StrToBool(const std::string& text) {
-  if (LowerEquals(text, "true")) return true;
-  if (LowerEquals(text, "false")) return false;
+  if (SameTextIgnoringCase(text, "true")) return true;
+  if (SameTextIgnoringCase(text, "false")) return false;
   try {
     return StrToInt(text) != 0;
   } catch (const EConvertError&) {

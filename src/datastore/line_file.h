@@ -14,6 +14,11 @@ TLines ReadLineFile(const std::string& path);
 
 // True when the text holds a CR or an LF, which no line-file value may.
 bool HoldsLineBreak(std::string_view text);
+// Throws EFileError naming the file when the value holds a line break.
+void RequireOneLine(const std::string& path, std::string_view value);
+
+// Equal texts when ASCII letters are compared without their case.
+bool SameTextIgnoringCase(std::string_view a, std::string_view b);
 
 // Writes each line followed by one LF. Creates missing folders, then replaces
 // the file whole or not at all. A line holding CR or LF would shift every

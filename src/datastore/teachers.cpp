@@ -61,10 +61,9 @@ void TTeachers::ReplaceAndSave(const std::string& oldn, const std::string& newn,
   const std::string oldFolder = TeacherFolderPath(oldn);
   const std::string newFolder = TeacherFolderPath(newn);
   const bool moveFolder = newn != oldn && DirectoryExists(oldFolder);
-  if (newn != oldn && !TTema::IsFolderName(newn))
-    throw EFileError("Cannot rename the catalog folder \"" + oldFolder + "\" to \"" + newFolder +
-                     "\": not a folder name");
-  if (moveFolder && !RenameNoReplace(oldFolder, newFolder))
+  // A name like ".." would point the catalog at another folder of the data root.
+  const bool refused = newn != oldn && !TTema::IsFolderName(newn);
+  if (refused || (moveFolder && !RenameNoReplace(oldFolder, newFolder)))
     throw EFileError("Cannot rename the catalog folder \"" + oldFolder + "\" to \"" + newFolder +
                      "\"");
 

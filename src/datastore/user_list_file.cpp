@@ -1,6 +1,5 @@
 #include "datastore/user_list_file.h"
 
-#include "datastore/errors.h"
 #include "datastore/global_path.h"
 
 namespace {
@@ -28,8 +27,5 @@ void WriteUserListFile(const std::string& fileName, const std::vector<TUserLines
 
 void RequireOneLineValues(const std::string& fileName,
                           std::initializer_list<const std::string*> values) {
-  for (const std::string* value : values)
-    if (HoldsLineBreak(*value))
-      throw EFileError("Cannot write file \"" + UserListPath(fileName) +
-                       "\": a value holds a line break");
+  for (const std::string* value : values) RequireOneLine(UserListPath(fileName), *value);
 }
