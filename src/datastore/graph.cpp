@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "datastore/global_path.h"
 #include "datastore/line_file.h"
+#include "datastore/slide.h"
 
 namespace {
 constexpr int kLineCount = TGraphData::RowCount * TGraphData::ColCount + 4;
@@ -45,24 +45,16 @@ void TGraph::SaveToFile(const std::string& FileName) const {
   WriteLineFile(FileName, lines);
 }
 
-std::string TGraph::PathOf(const std::string& TeacheName, const std::string& tema,
-                           const std::string& podtema, const std::string& name,
-                           const std::string& Extension) {
-  std::string path = GetGlobalPath() + "/teacher/" + TeacheName + "/" + tema;
-  if (!podtema.empty()) path += "/" + podtema;
-  return path + "/" + name + Extension;
-}
-
 void TGraph::LoadFromFile(const std::string& TeacheName, const std::string& tema,
                           const std::string& podtema, const std::string& name,
                           const std::string& Extension) {
-  LoadFromFile(PathOf(TeacheName, tema, podtema, name, Extension));
+  LoadFromFile(TSlide::GetFilePath(TeacheName, tema, podtema, name, Extension));
 }
 
 void TGraph::SaveToFile(const std::string& TeacheName, const std::string& tema,
                         const std::string& podtema, const std::string& name,
                         const std::string& Extension) const {
-  SaveToFile(PathOf(TeacheName, tema, podtema, name, Extension));
+  SaveToFile(TSlide::GetFilePath(TeacheName, tema, podtema, name, Extension));
 }
 
 std::string TGraph::GoodParametrValue(const std::string& ParametrValueStr) {

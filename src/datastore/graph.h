@@ -81,9 +81,4 @@ class TGraph {
   float GetParametrValue(int ParametrIndex, int ColumnIndex) const;
 
   void Assign(const TGraph& Graph);
-
- private:
-  static std::string PathOf(const std::string& TeacheName, const std::string& tema,
-                            const std::string& podtema, const std::string& name,
-                            const std::string& Extension);
 };

@@ -1,0 +1,72 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "datastore/slide.h"
+
+class TTeachers;
+
+// One question of a running attempt: its file and the correct variants A..E.
+struct TQuestion {
+  std::string SlideFileName;
+  TFive<bool> GoodAnswer;
+};
+
+// The student's answer to one question: locked or not, and the marked variants.
+struct TAnswer {
+  bool Finished = false;
+  TFive<bool> Answers;
+};
+
+// One student's attempt at one quiz (the questions of one topic or subtopic
+// folder): begun, answered by the quiz run, scored, and stored as a result
+// file named after its start time in the data root's "student" folder.
+class TStudentVictorina {
+ public:
+  using TClock = std::function<std::chrono::system_clock::time_point()>;
+
+  // The clock gives the current instant; tests pass their own.
+  explicit TStudentVictorina(TClock clock = std::chrono::system_clock::now);
+  virtual ~TStudentVictorina() = default;
+
+  std::int32_t StudentID = 0;
+  std::int32_t TeacherID = 0;
+  bool Begining = false;
+  std::vector<TQuestion> Questions;
+  std::vector<TAnswer> StudentAnswers;  // as long as Questions
+  std::int32_t Count = 0;
+  std::int32_t Index = -1;  // the current question; -1 before the first attempt
+
+  // Begins an attempt at sTemaPodtema ("topic" or "topic/subtopic") of the
+  // teacher at sTeacherID: the ".v" files of that one folder, in name order.
+  // The attempt is built whole before it replaces the previous one: when a
+  // question file does not convert, the error passes on and no attempt runs.
+  void BeginVictorina(const TTeachers& sTeachers, std::int32_t sStudentID, std::int32_t sTeacherID,
+                      const std::string& sTemaPodtema);
+  // Puts Questions in asking order: the paths upper-cased and collated by the
+  // current locale.
+  void Sort();
+  // Whether question ind was answered exactly right (false for no such question).
+  bool CheckStudentGoodAnswer(std::int32_t ind) const;
+  std::int32_t GetGoodAnswerCount() const;
+  // Whole minutes from start to end; 0 while the attempt runs.
+  std::int32_t GetTimeVictorina() const;
+  // Ends the running attempt and writes its result file; returns the file's
+  // path. A second result of the same start second is written beside the
+  // first under a free name, never over it. Without a running attempt nothing
+  // is written and the result is empty. Throws EFileError.
+  std::string EndVictorina();
+
+ private:
+  TClock Clock;
+  std::string Tema;
+  std::string Podtema;
+  std::chrono::system_clock::time_point BeginTime;
+  std::chrono::system_clock::time_point EndTime;
+};
+
+// Local time in the stored form "yyyy-mm-dd hh-nn-ss".
+std::string FormatVictorinaTime(std::chrono::system_clock::time_point t);

@@ -1,0 +1,337 @@
+#include "datastore/student_victorina.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "datastore/errors.h"
+#include "datastore/teachers.h"
+#include "datastore/test_files.h"
+#include "support/relaunch.h"
+
+using namespace std::chrono_literals;
+using zelmora::test::DataRoot;
+using zelmora::test::PutBytes;
+using zelmora::test::ReadBytes;
+using Clock = std::chrono::system_clock;
+
+namespace {
+
+// A 13-line quiz question whose correct variants are the '1's of flags; any
+// other character than '0' and '1' stands for itself in its flag line.
+std::string QuestionBytes(const std::string& flags) {
+  std::string s = "1\n1\nВопрос\nA\nB\nC\nD\nE\n";
+  for (char f : flags) s += f == '1' ? "-1\n" : f == '0' ? "0\n" : std::string(1, f) + "\n";
+  return s;
+}
+
+// The local instant of a wall-clock reading.
+Clock::time_point Local(int y, int mo, int d, int h, int mi, int s) {
+  std::tm tm{};
+  tm.tm_year = y - 1900, tm.tm_mon = mo - 1, tm.tm_mday = d;
+  tm.tm_hour = h, tm.tm_min = mi, tm.tm_sec = s, tm.tm_isdst = -1;
+  return Clock::from_time_t(std::mktime(&tm));
+}
+
+std::vector<std::string> FileNames(const std::string& folder) {
+  std::vector<std::string> names;
+  if (!std::filesystem::exists(folder)) return names;
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Sets a locale category for one test and puts the old one back.
+class ScopedLocale {
+ public:
+  explicit ScopedLocale(const char* name) : old_(std::setlocale(LC_ALL, nullptr)) {
+    ok_ = std::setlocale(LC_ALL, name) != nullptr;
+  }
+  ~ScopedLocale() { std::setlocale(LC_ALL, old_.c_str()); }
+  bool ok() const { return ok_; }
+
+ private:
+  std::string old_;
+  bool ok_;
+};
+
+class Attempt : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zelmora::test::ClearDataRoot();
+    teachers_.AddAndSave("Иванова", "Математика", "pw");  // position 0
+    teachers_.AddAndSave("Петров", "Физика", "pw");       // position 1
+  }
+
+  std::string Folder(const std::string& temaPodtema, const std::string& teacher = "Петров") {
+    return DataRoot() + "/teacher/" + teacher + "/" + temaPodtema;
+  }
+  void Question(const std::string& temaPodtema, const std::string& file,
+                const std::string& flags = "10000") {
+    PutBytes(Folder(temaPodtema) + "/" + file, QuestionBytes(flags));
+  }
+  std::vector<std::string> AskedFiles() const {
+    std::vector<std::string> out;
+    for (const auto& q : v_.Questions)
+      out.push_back(std::filesystem::path(q.SlideFileName).filename().string());
+    return out;
+  }
+  std::string Student() const { return DataRoot() + "/student"; }
+
+  TTeachers teachers_;
+  Clock::time_point now_ = Local(2024, 3, 5, 14, 7, 9);
+  TStudentVictorina v_{[this] { return now_; }};
+};
+
+TEST_F(Attempt, StartsIdle) {
+  EXPECT_FALSE(v_.Begining);
+  EXPECT_EQ(v_.Index, -1);
+  EXPECT_EQ(v_.Count, 0);
+  EXPECT_EQ(v_.GetTimeVictorina(), 0);
+}
+
+TEST_F(Attempt, SubtopicQuizReadsOnlyItsFolderAndStoresBothNames) {
+  Question("Дроби", "Тема.v");
+  Question("Дроби/Сложение", "1.v");
+  Question("Дроби/Сложение", "2.v", "01000");
+  PutBytes(Folder("Дроби/Сложение") + "/1.v.jpg", "x");  // an attachment is no question
+  PutBytes(Folder("Дроби/Сложение") + "/Заметка.d", QuestionBytes("10000"));
+  std::filesystem::create_directories(Folder("Дроби/Сложение") + "/Папка.v");
+
+  v_.BeginVictorina(teachers_, 4, 1, "Дроби/Сложение");
+  EXPECT_TRUE(v_.Begining);
+  EXPECT_EQ(v_.Index, 0);
+  ASSERT_EQ(v_.Count, 2);
+  ASSERT_EQ(v_.StudentAnswers.size(), 2u);
+  EXPECT_EQ(v_.Questions[0].SlideFileName, Folder("Дроби/Сложение") + "/1.v");
+  EXPECT_TRUE(v_.Questions[0].GoodAnswer[1]);
+  EXPECT_TRUE(v_.Questions[1].GoodAnswer[2]);
+  EXPECT_FALSE(v_.StudentAnswers[1].Finished);
+
+  now_ += 90s;
+  const std::string file = v_.EndVictorina();
+  EXPECT_EQ(file, Student() + "/2024-03-05 14-07-09.sv");
+  EXPECT_EQ(ReadBytes(file), "4\n1\nДроби/Сложение\n2024-03-05 14-08-39\n1\n2\n0\n");
+
+  v_.BeginVictorina(teachers_, 4, 1, "Дроби");
+  EXPECT_EQ(AskedFiles(), std::vector<std::string>{"Тема.v"});
+  now_ += 1s;
+  EXPECT_EQ(ReadBytes(v_.EndVictorina()), "4\n1\nДроби\n2024-03-05 14-08-40\n0\n1\n0\n");
+}
+
+TEST_F(Attempt, BackslashAlsoSplitsTopicFromSubtopicAtTheLastSeparator) {
+  Question("Дроби/Сложение", "1.v");
+  v_.BeginVictorina(teachers_, 0, 1, "Дроби\\Сложение");
+  EXPECT_EQ(v_.Count, 1);
+  v_.EndVictorina();
+  EXPECT_NE(ReadBytes(Student() + "/2024-03-05 14-07-09.sv").find("\nДроби/Сложение\n"),
+            std::string::npos);
+}
+
+TEST_F(Attempt, MissingFolderGivesAnAttemptWithoutQuestions) {
+  v_.BeginVictorina(teachers_, 0, 1, "Нет такой");
+  EXPECT_TRUE(v_.Begining);
+  EXPECT_EQ(v_.Count, 0);
+  EXPECT_EQ(v_.EndVictorina(), Student() + "/2024-03-05 14-07-09.sv");
+  EXPECT_EQ(ReadBytes(Student() + "/2024-03-05 14-07-09.sv"),
+            "0\n1\nНет такой\n2024-03-05 14-07-09\n0\n0\n0\n");
+}
+
+TEST_F(Attempt, OrderIsCaseInsensitiveByFileNameAndIgnoresSubtopics) {
+  ScopedLocale c("C.UTF-8");
+  ASSERT_TRUE(c.ok());
+  Question("Т", "b.v");
+  Question("Т", "A.v");
+  Question("Т", "B2.v");
+  Question("Т", "a1.v");
+  Question("Т/C", "a.v");
+  v_.BeginVictorina(teachers_, 0, 1, "Т");
+  // Byte order would put the capitals first.
+  EXPECT_EQ(AskedFiles(), (std::vector<std::string>{"A.v", "a1.v", "b.v", "B2.v"}));
+}
+
+TEST_F(Attempt, OrderFollowsTheRussianCollation) {
+  ScopedLocale ru("ru_RU.UTF-8");
+  if (!ru.ok()) GTEST_SKIP() << "the ru_RU.UTF-8 locale is not installed (package locales-all)";
+  for (const char* f : {"ёж.v", "Жук.v", "еда.v", "Яблоко.v", "арбуз.v", "Ель.v"})
+    Question("Слова", f);
+  v_.BeginVictorina(teachers_, 0, 1, "Слова");
+  // In code point order "Ё" and "Ж" would come before "а" and "е"; the
+  // collation ranks "ё" with "е" and ignores case.
+  EXPECT_EQ(AskedFiles(),
+            (std::vector<std::string>{"арбуз.v", "еда.v", "ёж.v", "Ель.v", "Жук.v", "Яблоко.v"}));
+}
+
+TEST_F(Attempt, ScoringHasNoPartialCreditAndCountsUnreachedQuestions) {
+  // flags per question: correct answer, then what the student marked
+  const struct {
+    const char* good;
+    const char* marked;
+    bool right;
+  } cases[] = {
+      {"10100", "10100", true},   // exact
+      {"10100", "10000", false},  // one of two
+      {"10000", "11000", false},  // one too many
+      {"00000", "00000", true},   // nothing to mark, nothing marked
+      {"00000", "00001", false},  // even an empty variant counts
+      {"00000", nullptr, true},   // never reached, all false
+      {"01000", nullptr, false},  // never reached
+  };
+  const int n = static_cast<int>(std::size(cases));
+  for (int i = 0; i < n; ++i) Question("Q", "q" + std::to_string(i) + ".v", cases[i].good);
+  v_.BeginVictorina(teachers_, 0, 1, "Q");
+  ASSERT_EQ(v_.Count, n);
+  int expected = 0;
+  for (int i = 0; i < n; ++i) {
+    if (cases[i].marked) {
+      v_.StudentAnswers[i].Finished = true;
+      for (int k = 1; k <= 5; ++k) v_.StudentAnswers[i].Answers[k] = cases[i].marked[k - 1] == '1';
+    }
+    EXPECT_EQ(v_.CheckStudentGoodAnswer(i), cases[i].right) << i;
+    expected += cases[i].right;
+  }
+  EXPECT_EQ(v_.GetGoodAnswerCount(), expected);
+  for (int bad : {-1, n, 1000}) EXPECT_FALSE(v_.CheckStudentGoodAnswer(bad)) << bad;
+
+  v_.EndVictorina();
+  const std::string text = ReadBytes(Student() + "/2024-03-05 14-07-09.sv");
+  EXPECT_EQ(text.substr(text.size() - 4),
+            std::to_string(n) + "\n" + std::to_string(expected) + "\n");
+}
+
+TEST_F(Attempt, MinutesAreCutDown) {
+  const struct {
+    Clock::duration taken;
+    int minutes;
+  } cases[] = {{0ms, 0},  {59900ms, 0}, {59999ms, 0},      {60000ms, 1},
+               {119s, 1}, {120s, 2},    {30min + 59s, 30}, {31min, 31}};
+  for (const auto& c : cases) {
+    const auto start = now_;
+    v_.BeginVictorina(teachers_, 0, 1, "Q");
+    now_ += c.taken;
+    EXPECT_EQ(v_.GetTimeVictorina(), 0) << "running";
+    std::filesystem::remove_all(Student());
+    v_.EndVictorina();
+    EXPECT_EQ(v_.GetTimeVictorina(), c.minutes) << c.taken.count();
+    now_ = start;
+  }
+}
+
+TEST_F(Attempt, NameIsTheStartTimeAndLineFourTheEndTime) {
+  v_.BeginVictorina(teachers_, 2, 0, "Q");
+  now_ = Local(2024, 3, 5, 14, 38, 8);
+  v_.EndVictorina();
+  EXPECT_EQ(FileNames(Student()), std::vector<std::string>{"2024-03-05 14-07-09.sv"});
+  EXPECT_EQ(ReadBytes(Student() + "/2024-03-05 14-07-09.sv"),
+            "2\n0\nQ\n2024-03-05 14-38-08\n30\n0\n0\n");
+}
+
+TEST_F(Attempt, DaylightSavingChangeDoesNotCountAsAnHour) {
+  const char* oldTz = std::getenv("TZ");
+  const std::string saved = oldTz ? oldTz : "";
+  setenv("TZ", "Europe/Berlin", 1);
+  tzset();
+  now_ = Local(2024, 3, 31, 1, 59, 30);  // clocks go from 02:00 to 03:00
+  v_.BeginVictorina(teachers_, 0, 1, "Q");
+  now_ += 90s;
+  v_.EndVictorina();
+  const std::string text = ReadBytes(Student() + "/2024-03-31 01-59-30.sv");
+  if (oldTz)
+    setenv("TZ", saved.c_str(), 1);
+  else
+    unsetenv("TZ");
+  tzset();
+  EXPECT_EQ(text, "0\n1\nQ\n2024-03-31 03-01-00\n1\n0\n0\n");
+}
+
+TEST_F(Attempt, SameStartSecondKeepsBothResults) {
+  PutBytes(Student() + "/2024-03-05 14-07-09 (2).sv", "someone else's\n");
+  v_.BeginVictorina(teachers_, 1, 1, "Q");
+  EXPECT_EQ(v_.EndVictorina(), Student() + "/2024-03-05 14-07-09.sv");
+  v_.BeginVictorina(teachers_, 2, 1, "Q");
+  EXPECT_EQ(v_.EndVictorina(), Student() + "/2024-03-05 14-07-09 (3).sv");
+  v_.BeginVictorina(teachers_, 3, 1, "Q");
+  EXPECT_EQ(v_.EndVictorina(), Student() + "/2024-03-05 14-07-09 (4).sv");
+
+  EXPECT_EQ(FileNames(Student()),
+            (std::vector<std::string>{"2024-03-05 14-07-09 (2).sv", "2024-03-05 14-07-09 (3).sv",
+                                      "2024-03-05 14-07-09 (4).sv", "2024-03-05 14-07-09.sv"}));
+  EXPECT_EQ(ReadBytes(Student() + "/2024-03-05 14-07-09.sv").substr(0, 2), "1\n");
+  EXPECT_EQ(ReadBytes(Student() + "/2024-03-05 14-07-09 (2).sv"), "someone else's\n");
+  EXPECT_EQ(ReadBytes(Student() + "/2024-03-05 14-07-09 (3).sv").substr(0, 2), "2\n");
+}
+
+TEST_F(Attempt, UnknownTeacherReadsNoFolderAndKeepsPositions) {
+  // With an empty teacher name the path would lead here.
+  PutBytes(DataRoot() + "/teacher/Q/x.v", QuestionBytes("10000"));
+  for (int id : {-1, 2}) {
+    v_.BeginVictorina(teachers_, -1, id, "Q");
+    EXPECT_TRUE(v_.Begining);
+    EXPECT_EQ(v_.Count, 0) << id;
+  }
+  v_.EndVictorina();
+  EXPECT_EQ(ReadBytes(Student() + "/2024-03-05 14-07-09.sv").substr(0, 5), "-1\n2\n");
+}
+
+TEST_F(Attempt, BadQuestionFileStopsTheStartAndNoAttemptRuns) {
+  Question("Good", "a.v", "00000");
+  Question("Bad", "a.v", "00000");
+  Question("Bad", "b.v", "0x000");
+  v_.BeginVictorina(teachers_, 0, 1, "Good");
+  v_.EndVictorina();  // an ended attempt, still readable for its closing message
+  std::filesystem::remove_all(Student());
+
+  EXPECT_THROW(v_.BeginVictorina(teachers_, 0, 1, "Bad"), EConvertError);
+  EXPECT_FALSE(v_.Begining);
+  EXPECT_EQ(v_.Count, 1);  // the ended attempt, untouched
+  EXPECT_EQ(v_.GetGoodAnswerCount(), 1);
+  // The quiz clock's limit then finds no attempt to store.
+  EXPECT_EQ(v_.EndVictorina(), "");
+  EXPECT_FALSE(std::filesystem::exists(Student()));
+
+  // Also when it interrupts a running attempt.
+  v_.BeginVictorina(teachers_, 0, 1, "Good");
+  EXPECT_THROW(v_.BeginVictorina(teachers_, 0, 1, "Bad"), EConvertError);
+  EXPECT_FALSE(v_.Begining);
+  EXPECT_EQ(v_.EndVictorina(), "");
+  EXPECT_FALSE(std::filesystem::exists(Student()));
+}
+
+TEST_F(Attempt, ShortQuestionFileIsAQuestionWithNoCorrectVariant) {
+  PutBytes(Folder("Q") + "/a.v", "1\n1\nbroken\n");
+  v_.BeginVictorina(teachers_, 0, 1, "Q");
+  ASSERT_EQ(v_.Count, 1);
+  EXPECT_EQ(v_.Questions[0].GoodAnswer, TFive<bool>());
+  EXPECT_TRUE(v_.CheckStudentGoodAnswer(0));
+}
+
+TEST_F(Attempt, ResultThatCannotBeWrittenReportsAndEndsTheAttempt) {
+  PutBytes(Student(), "a file where the folder belongs");
+  v_.BeginVictorina(teachers_, 0, 1, "Q");
+  EXPECT_THROW(v_.EndVictorina(), EFileError);
+  EXPECT_FALSE(v_.Begining);
+  EXPECT_EQ(ReadBytes(Student()), "a file where the folder belongs");
+}
+
+TEST_F(Attempt, NextBeginDiscardsThePreviousAnswers) {
+  Question("Q", "a.v", "00000");
+  Question("Q", "b.v", "00000");
+  v_.BeginVictorina(teachers_, 0, 1, "Q");
+  v_.StudentAnswers[0].Finished = true;
+  v_.StudentAnswers[0].Answers[3] = true;
+  v_.Index = 1;
+  v_.EndVictorina();
+  EXPECT_EQ(v_.GetGoodAnswerCount(), 1);
+  v_.BeginVictorina(teachers_, 0, 1, "Q");
+  EXPECT_EQ(v_.Index, 0);
+  EXPECT_FALSE(v_.StudentAnswers[0].Finished);
+  EXPECT_EQ(v_.GetGoodAnswerCount(), 2);
+}
+
+}  // namespace
