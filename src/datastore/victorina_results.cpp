@@ -1,0 +1,81 @@
+#include "datastore/victorina_results.h"
+
+#include <dirent.h>
+#include <fnmatch.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "datastore/global_path.h"
+#include "datastore/line_file.h"
+#include "datastore/students.h"
+
+namespace {
+
+constexpr std::size_t kResultLines = 7;
+
+// Non-folder entries matching "*.sv", in byte order of their names so that
+// the list does not depend on the file system.
+std::vector<std::string> ResultFiles(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return names;
+  while (dirent* entry = ::readdir(dir)) {
+    const char* name = entry->d_name;
+    if (std::string_view(name) == "." || std::string_view(name) == "..") continue;
+    if (::fnmatch("*.sv", name, 0) != 0) continue;
+    if (entry->d_type == DT_DIR) continue;
+    if (entry->d_type != DT_REG && DirectoryExists(folder + "/" + name)) continue;
+    names.emplace_back(name);
+  }
+  ::closedir(dir);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
+void TVictorinaResults::LoadVictorinaResults(const TStudents& sStudents, std::int32_t sTeacherId) {
+  VictorinaFiles.clear();
+  Count = 0;
+  const std::string folder = GetGlobalPath() + "/student";
+  const std::string teacher = IntToStr(sTeacherId);
+  for (const auto& name : ResultFiles(folder)) {
+    const std::string path = folder + "/" + name;
+    const TLines lines = ReadLineFile(path);
+    if (lines.size() != kResultLines || lines[1] != teacher) continue;
+
+    // The entry is listed before its numbers are read, so a bad line leaves
+    // it with the fields read up to there.
+    TVictorinaFile& r = VictorinaFiles.emplace_back();
+    ++Count;
+    r.FileName = path;
+    const TStudent student = sStudents.GetById(StrToInt(lines[0]));
+    r.StudentName = student.StudentName;
+    r.StudentGroup = student.StudentGroup;
+    r.StudentClass = student.StudentClass;
+    r.TemaPodtema = lines[2];
+    r.EndTime = lines[3];
+    r.TimeVictorina = StrToInt(lines[4]);
+    r.QuestionCount = StrToInt(lines[5]);
+    r.GoodAnswerCount = StrToInt(lines[6]);
+  }
+}
+
+std::int32_t TVictorinaResults::FindVictorina(const std::string& vtp, const std::string& vun,
+                                              const std::string& vd, const std::string& vuc,
+                                              const std::string& vug,
+                                              const std::string& vgac) const {
+  for (std::size_t i = VictorinaFiles.size(); i-- > 0;) {
+    const TVictorinaFile& r = VictorinaFiles[i];
+    if (r.TemaPodtema == vtp && r.StudentName == vun && r.StudentGroup == vug &&
+        r.StudentClass == vuc && r.EndTime == vd &&
+        IntToStr(r.GoodAnswerCount) + " / " + IntToStr(r.QuestionCount) == vgac)
+      return static_cast<std::int32_t>(i);
+  }
+  return -1;
+}
+
+void TVictorinaResults::Delete(const std::string& filename) {
+  if (FileExists(filename)) ::unlink(filename.c_str());
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TStudents;
+
+// One stored quiz result, with the student as he is listed now.
+struct TVictorinaFile {
+  std::string FileName;
+  std::string StudentName;
+  std::string StudentGroup;
+  std::string StudentClass;
+  std::string TemaPodtema;         // "topic" or "topic/subtopic"
+  std::string EndTime;             // as stored, "yyyy-mm-dd hh-nn-ss"
+  std::int32_t TimeVictorina = 0;  // minutes
+  std::int32_t QuestionCount = 0;
+  std::int32_t GoodAnswerCount = 0;
+};
+
+// The results of one teacher's quizzes, read from the data root's "student"
+// folder.
+class TVictorinaResults {
+ public:
+  TVictorinaResults() = default;
+  virtual ~TVictorinaResults() = default;
+
+  std::vector<TVictorinaFile> VictorinaFiles;
+  std::int32_t Count = 0;
+
+  // Replaces the list with every 7-line "*.sv" file whose teacher line is
+  // exactly the decimal sTeacherId, in file name order. A bad number in a
+  // taken file throws EConvertError; the entries before it, and that file's
+  // entry with the fields read so far, stay listed.
+  void LoadVictorinaResults(const TStudents& sStudents, std::int32_t sTeacherId);
+  // The position of the last entry that shows as this grid row, or -1; the
+  // score is compared in its displayed form "good / questions".
+  std::int32_t FindVictorina(const std::string& vtp, const std::string& vun, const std::string& vd,
+                             const std::string& vuc, const std::string& vug,
+                             const std::string& vgac) const;
+  // Deletes the result file when it exists; the outcome is ignored.
+  static void Delete(const std::string& filename);
+};

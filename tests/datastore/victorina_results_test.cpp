@@ -1,0 +1,170 @@
+#include "datastore/victorina_results.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "datastore/errors.h"
+#include "datastore/student_victorina.h"
+#include "datastore/students.h"
+#include "datastore/teachers.h"
+#include "datastore/test_files.h"
+#include "support/relaunch.h"
+
+using zelmora::test::DataRoot;
+using zelmora::test::PutBytes;
+
+namespace {
+
+class Results : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zelmora::test::ClearDataRoot();
+    students_.AddAndSave("Аня", "1", "5А");    // position 0
+    students_.AddAndSave("Борис", "2", "5Б");  // position 1
+  }
+
+  // A result file in the "student" folder, from its seven lines.
+  void Result(const std::string& name, const std::string& student, const std::string& teacher,
+              const std::string& quiz = "Дроби", const std::string& end = "2024-03-05 14-38-08",
+              const std::string& rest = "30\n5\n3\n") {
+    PutBytes(Folder() + "/" + name,
+             student + "\n" + teacher + "\n" + quiz + "\n" + end + "\n" + rest);
+  }
+  std::string Folder() const { return DataRoot() + "/student"; }
+  std::vector<std::string> Files() const {
+    std::vector<std::string> out;
+    for (const auto& r : results_.VictorinaFiles)
+      out.push_back(r.FileName.substr(Folder().size() + 1));
+    return out;
+  }
+
+  TStudents students_;
+  TVictorinaResults results_;
+};
+
+TEST_F(Results, MissingFolderGivesAnEmptyList) {
+  results_.Count = 3;
+  results_.VictorinaFiles.resize(3);
+  results_.LoadVictorinaResults(students_, 0);
+  EXPECT_EQ(results_.Count, 0);
+  EXPECT_TRUE(results_.VictorinaFiles.empty());
+}
+
+TEST_F(Results, TakesOnlyTheTeachersSevenLineResultFiles) {
+  Result("a.sv", "0", "1");
+  Result("b.sv", "1", "0");   // another teacher
+  Result("c.sv", "1", "01");  // the position as other text
+  Result("d.sv", "1", " 1");
+  Result("e.sv", "1", "1\r");                              // CR ends the line: still "1"
+  Result("f.txt", "1", "1");                               // not a result file
+  Result("g.sv", "0", "1", "Дроби", "x", "30\n5\n3\n\n");  // eight lines
+  Result("h.sv.bak", "0", "1");
+  std::filesystem::create_directories(Folder() + "/i.sv");
+  Result("j.sv", "1", "1", "Дроби/Сложение", "2024-01-02 03-04-05", "7\n10\n9\n");
+
+  results_.LoadVictorinaResults(students_, 1);
+  EXPECT_EQ(Files(), (std::vector<std::string>{"a.sv", "e.sv", "j.sv"}));
+  ASSERT_EQ(results_.Count, 3);
+  const TVictorinaFile& j = results_.VictorinaFiles[2];
+  EXPECT_EQ(j.FileName, Folder() + "/j.sv");
+  EXPECT_EQ(j.StudentName, "Борис");
+  EXPECT_EQ(j.StudentGroup, "2");
+  EXPECT_EQ(j.StudentClass, "5Б");
+  EXPECT_EQ(j.TemaPodtema, "Дроби/Сложение");
+  EXPECT_EQ(j.EndTime, "2024-01-02 03-04-05");
+  EXPECT_EQ(j.TimeVictorina, 7);
+  EXPECT_EQ(j.QuestionCount, 10);
+  EXPECT_EQ(j.GoodAnswerCount, 9);
+
+  results_.LoadVictorinaResults(students_, 0);  // replaces, never appends
+  EXPECT_EQ(Files(), std::vector<std::string>{"b.sv"});
+}
+
+TEST_F(Results, StudentsAreShownAsTheyAreNow) {
+  Result("a.sv", "1", "0");
+  Result("b.sv", "7", "0");  // no such student any more
+  Result("c.sv", "-1", "0");
+  students_.ReplaceAndSave("Борис", "2", "5Б", "Борис Петров", "1", "6Б");
+  results_.LoadVictorinaResults(students_, 0);
+  ASSERT_EQ(results_.Count, 3);
+  EXPECT_EQ(results_.VictorinaFiles[0].StudentName, "Борис Петров");
+  EXPECT_EQ(results_.VictorinaFiles[0].StudentGroup, "1");
+  EXPECT_EQ(results_.VictorinaFiles[0].StudentClass, "6Б");
+  for (int i : {1, 2}) {
+    EXPECT_EQ(results_.VictorinaFiles[i].StudentName, "") << i;
+    EXPECT_EQ(results_.VictorinaFiles[i].StudentClass, "") << i;
+    EXPECT_EQ(results_.VictorinaFiles[i].GoodAnswerCount, 3) << i;
+  }
+}
+
+TEST_F(Results, BadNumberStopsTheLoadKeepingWhatWasRead) {
+  Result("a.sv", "0", "0");
+  Result("b.sv", "1", "0", "Q", "E", "30\nfive\n3\n");
+  Result("c.sv", "0", "0");
+  EXPECT_THROW(results_.LoadVictorinaResults(students_, 0), EConvertError);
+  ASSERT_EQ(results_.Count, 2);
+  ASSERT_EQ(results_.VictorinaFiles.size(), 2u);
+  const TVictorinaFile& b = results_.VictorinaFiles[1];
+  EXPECT_EQ(b.StudentName, "Борис");
+  EXPECT_EQ(b.EndTime, "E");
+  EXPECT_EQ(b.TimeVictorina, 30);
+  EXPECT_EQ(b.QuestionCount, 0);
+  EXPECT_EQ(b.GoodAnswerCount, 0);
+
+  Result("b.sv", "x", "0");
+  EXPECT_THROW(results_.LoadVictorinaResults(students_, 0), EConvertError);
+  ASSERT_EQ(results_.Count, 2);
+  EXPECT_EQ(results_.VictorinaFiles[1].FileName, Folder() + "/b.sv");
+  EXPECT_EQ(results_.VictorinaFiles[1].TemaPodtema, "");
+}
+
+TEST_F(Results, FindMatchesTheGridRowAndPrefersTheLastEntry) {
+  Result("a.sv", "0", "0");
+  Result("b.sv", "1", "0");
+  Result("c.sv", "0", "0");  // the same row as a.sv
+  results_.LoadVictorinaResults(students_, 0);
+  const std::string d = "2024-03-05 14-38-08";
+  EXPECT_EQ(results_.FindVictorina("Дроби", "Аня", d, "5А", "1", "3 / 5"), 2);
+  EXPECT_EQ(results_.FindVictorina("Дроби", "Борис", d, "5Б", "2", "3 / 5"), 1);
+  const struct {
+    const char *quiz, *name, *cls, *grp, *score;
+  } misses[] = {
+      {"Дроби", "Аня", "5А", "1", "3/5"},   {"Дроби", "Аня", "5А", "1", "3 / 6"},
+      {"дроби", "Аня", "5А", "1", "3 / 5"}, {"Дроби", "Аня ", "5А", "1", "3 / 5"},
+      {"Дроби", "Аня", "1", "5А", "3 / 5"},  // class and subgroup swapped
+  };
+  for (const auto& m : misses)
+    EXPECT_EQ(results_.FindVictorina(m.quiz, m.name, d, m.cls, m.grp, m.score), -1) << m.score;
+  EXPECT_EQ(results_.FindVictorina("Дроби", "Аня", "2024-03-05 14-38-09", "5А", "1", "3 / 5"), -1);
+}
+
+TEST_F(Results, DeleteRemovesTheFileAndIgnoresAMissingOne) {
+  Result("a.sv", "0", "0");
+  TVictorinaResults::Delete(Folder() + "/a.sv");
+  EXPECT_FALSE(std::filesystem::exists(Folder() + "/a.sv"));
+  TVictorinaResults::Delete(Folder() + "/a.sv");
+  std::filesystem::create_directories(Folder() + "/dir.sv");
+  TVictorinaResults::Delete(Folder() + "/dir.sv");  // a folder is no result
+  EXPECT_TRUE(std::filesystem::exists(Folder() + "/dir.sv"));
+}
+
+TEST_F(Results, AttemptsOfOneSecondAreAllListed) {
+  TTeachers teachers;
+  teachers.AddAndSave("Петров", "Физика", "pw");
+  const auto now = std::chrono::system_clock::now();
+  TStudentVictorina attempt{[now] { return now; }};
+  for (int student : {0, 1, 0}) {
+    attempt.BeginVictorina(teachers, student, 0, "Дроби");
+    attempt.EndVictorina();
+  }
+  results_.LoadVictorinaResults(students_, 0);
+  ASSERT_EQ(results_.Count, 3);
+  int anya = 0;
+  for (const auto& r : results_.VictorinaFiles) anya += r.StudentName == "Аня";
+  EXPECT_EQ(anya, 2);
+}
+
+}  // namespace
