@@ -1,0 +1,633 @@
+#include "toolkit/control.h"
+
+#include <gdkmm/cursor.h>
+#include <gdkmm/window.h>
+
+#include <algorithm>
+
+#include "toolkit/guard.h"
+
+// ---------------------------------------------------------------- TControl
+
+TControl::TControl() = default;
+
+TControl::~TControl() {
+  if (parent_) parent_->RemoveChild(this);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  width = std::max(0, width);
+  height = std::max(0, height);
+  if (left == left_ && top == top_ && width == width_ && height == height_) return;
+  TRect old = BoundsRect();
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  BoundsChanged(old);
+}
+
+void TControl::BoundsChanged(const TRect& old) {
+  if (parent_ && visible_) {
+    parent_->InvalidateRect(old);
+    parent_->InvalidateRect(BoundsRect());
+  }
+}
+
+void TControl::SetVisible(bool v) {
+  if (v == visible_) return;
+  visible_ = v;
+  if (!v && parent_) parent_->ChildHidden(this);
+  VisibleChanged();
+}
+
+void TControl::VisibleChanged() {
+  if (parent_) parent_->InvalidateRect(BoundsRect());
+}
+
+void TControl::SetEnabled(bool v) {
+  if (v == enabled_) return;
+  enabled_ = v;
+  EnabledChanged();
+}
+
+void TControl::EnabledChanged() {
+  Invalidate();
+}
+
+void TControl::SetHint(const std::string& hint) {
+  hint_ = hint;
+}
+
+void TControl::SetCursor(TCursor c) {
+  if (c == cursor_) return;
+  cursor_ = c;
+  CursorChanged();
+  if (parent_) parent_->UpdateCursor();
+}
+
+void TControl::SetFont(const TFont& f) {
+  if (f == font_) return;
+  font_ = f;
+  Invalidate();
+}
+
+void TControl::SetColor(TColor c) {
+  if (c == color_) return;
+  color_ = c;
+  Invalidate();
+}
+
+void TControl::SetParent(TWinControl* parent) {
+  if (parent == parent_ || parent == this) return;
+  TWinControl* old = parent_;
+  if (old) old->RemoveChild(this);
+  parent_ = parent;
+  if (parent_) parent_->AddChild(this);
+  ParentChanged(old);
+}
+
+void TControl::ParentChanged(TWinControl*) {
+  Invalidate();
+}
+
+void TControl::Invalidate() {
+  if (parent_ && visible_) parent_->InvalidateRect(BoundsRect());
+}
+
+void TControl::BringToFront() {
+  if (parent_) parent_->Restack(this, true);
+}
+
+void TControl::SendToBack() {
+  if (parent_) parent_->Restack(this, false);
+}
+
+void TControl::PaintTo(TCanvas& canvas) {
+  TPen pen = canvas.Pen;
+  TBrush brush = canvas.Brush;
+  TFont font = canvas.Font;
+  bool aa = canvas.Antialias;
+  canvas.Pen = TPen();
+  canvas.Brush = TBrush();
+  canvas.Font = font_;
+  canvas.Antialias = false;
+  cairo_save(canvas.Handle());
+  Paint(canvas);
+  cairo_restore(canvas.Handle());
+  canvas.Pen = pen;
+  canvas.Brush = brush;
+  canvas.Font = font;
+  canvas.Antialias = aa;
+}
+
+void TControl::Paint(TCanvas&) {}
+
+void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  if (OnMouseDown) OnMouseDown(this, Button, Shift, X, Y);
+}
+
+void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  if (OnMouseUp) OnMouseUp(this, Button, Shift, X, Y);
+}
+
+void TControl::MouseMove(TShiftState Shift, int X, int Y) {
+  if (OnMouseMove) OnMouseMove(this, Shift, X, Y);
+}
+
+void TControl::MouseEnter() {
+  if (OnMouseEnter) OnMouseEnter(this);
+}
+
+void TControl::MouseLeave() {
+  if (OnMouseLeave) OnMouseLeave(this);
+}
+
+void TControl::Click() {
+  if (OnClick) OnClick(this);
+}
+
+void TControl::DblClick() {
+  if (OnDblClick) OnDblClick(this);
+}
+
+bool TControl::MouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) {
+  bool handled = false;
+  if (OnMouseWheel) OnMouseWheel(this, Shift, WheelDelta, MousePos, handled);
+  return handled;
+}
+
+// ------------------------------------------------------------- TWinControl
+
+namespace {
+
+TShiftState ShiftFromState(guint state) {
+  TShiftState s = 0;
+  if (state & GDK_SHIFT_MASK) s |= ssShift;
+  if (state & GDK_CONTROL_MASK) s |= ssCtrl;
+  if (state & GDK_MOD1_MASK) s |= ssAlt;
+  if (state & GDK_BUTTON1_MASK) s |= ssLeft;
+  if (state & GDK_BUTTON2_MASK) s |= ssMiddle;
+  if (state & GDK_BUTTON3_MASK) s |= ssRight;
+  return s;
+}
+
+bool ButtonOf(guint button, TMouseButton& b) {
+  switch (button) {
+    case 1:
+      b = mbLeft;
+      return true;
+    case 2:
+      b = mbMiddle;
+      return true;
+    case 3:
+      b = mbRight;
+      return true;
+    default:
+      return false;
+  }
+}
+
+TShiftState ButtonFlag(TMouseButton b) {
+  return b == mbLeft ? ssLeft : b == mbRight ? ssRight : ssMiddle;
+}
+
+Gdk::CursorType GdkCursorOf(TCursor c) {
+  switch (c) {
+    case crCross:
+      return Gdk::CROSSHAIR;
+    case crHandPoint:
+      return Gdk::HAND2;
+    case crSizeNS:
+      return Gdk::SB_V_DOUBLE_ARROW;
+    case crSizeWE:
+      return Gdk::SB_H_DOUBLE_ARROW;
+    case crSizeNWSE:
+      return Gdk::TOP_LEFT_CORNER;
+    case crSizeNESW:
+      return Gdk::TOP_RIGHT_CORNER;
+    case crSizeAll:
+      return Gdk::FLEUR;
+    case crArrow:
+    case crDefault:
+    default:
+      return Gdk::LEFT_PTR;
+  }
+}
+
+}  // namespace
+
+TWinControl::TWinControl() {
+  fixed_.set_has_window(true);
+  fixed_.set_no_show_all(true);
+  fixed_.add_events(Gdk::EXPOSURE_MASK | Gdk::BUTTON_PRESS_MASK | Gdk::BUTTON_RELEASE_MASK |
+                    Gdk::POINTER_MOTION_MASK | Gdk::ENTER_NOTIFY_MASK | Gdk::LEAVE_NOTIFY_MASK |
+                    Gdk::SCROLL_MASK);
+  fixed_.set_has_tooltip(true);
+  fixed_.signal_expose_event().connect(sigc::mem_fun(*this, &TWinControl::OnExpose), false);
+  fixed_.signal_button_press_event().connect(sigc::mem_fun(*this, &TWinControl::OnButtonPress),
+                                             false);
+  fixed_.signal_button_release_event().connect(sigc::mem_fun(*this, &TWinControl::OnButtonRelease),
+                                               false);
+  fixed_.signal_motion_notify_event().connect(sigc::mem_fun(*this, &TWinControl::OnMotion), false);
+  fixed_.signal_enter_notify_event().connect(sigc::mem_fun(*this, &TWinControl::OnCrossing), false);
+  fixed_.signal_leave_notify_event().connect(sigc::mem_fun(*this, &TWinControl::OnCrossing), false);
+  fixed_.signal_scroll_event().connect(sigc::mem_fun(*this, &TWinControl::OnScroll), false);
+  fixed_.signal_grab_broken_event().connect(sigc::mem_fun(*this, &TWinControl::OnGrabBroken),
+                                            false);
+  fixed_.signal_grab_notify().connect(sigc::mem_fun(*this, &TWinControl::OnGrabNotify));
+  fixed_.signal_unmap().connect(sigc::mem_fun(*this, &TWinControl::OnUnmap));
+  fixed_.signal_size_allocate().connect(sigc::mem_fun(*this, &TWinControl::OnSizeAllocate));
+  fixed_.signal_query_tooltip().connect(sigc::mem_fun(*this, &TWinControl::OnQueryTooltip));
+  fixed_.show();
+}
+
+TWinControl::~TWinControl() {
+  for (TControl* c : graphic_) c->parent_ = nullptr;
+  for (TWinControl* w : windowed_) {
+    w->parent_ = nullptr;
+    fixed_.remove(w->fixed_);
+  }
+  graphic_.clear();
+  windowed_.clear();
+  if (parent_) {
+    parent_->RemoveChild(this);
+    parent_ = nullptr;
+  }
+}
+
+TControl* TWinControl::Controls(int index) const {
+  if (index < 0) return nullptr;
+  if (index < static_cast<int>(graphic_.size())) return graphic_[index];
+  index -= static_cast<int>(graphic_.size());
+  if (index < static_cast<int>(windowed_.size())) return windowed_[index];
+  return nullptr;
+}
+
+TControl* TWinControl::ControlAtPos(TPoint p, bool allowDisabled) const {
+  for (auto it = graphic_.rbegin(); it != graphic_.rend(); ++it) {
+    TControl* c = *it;
+    if (c->visible_ && (allowDisabled || c->enabled_) && c->BoundsRect().Contains(p.X, p.Y))
+      return c;
+  }
+  return nullptr;
+}
+
+void TWinControl::AddChild(TControl* c) {
+  if (c->IsWindowed()) {
+    auto* w = static_cast<TWinControl*>(c);
+    windowed_.push_back(w);
+    fixed_.put(w->fixed_, w->left_, w->top_);
+    w->PlaceInParent();
+  } else {
+    graphic_.push_back(c);
+  }
+}
+
+void TWinControl::RemoveChild(TControl* c) {
+  if (capture_ == c) {
+    capture_ = nullptr;
+    capturing_ = false;
+    held_ = 0;
+  }
+  if (clickCandidate_ == c) clickCandidate_ = nullptr;
+  if (hover_ == c) {
+    hover_ = nullptr;
+    UpdateCursor();
+  }
+  if (c->IsWindowed()) {
+    auto* w = static_cast<TWinControl*>(c);
+    windowed_.erase(std::remove(windowed_.begin(), windowed_.end(), w), windowed_.end());
+    fixed_.remove(w->fixed_);
+  } else {
+    auto it = std::find(graphic_.begin(), graphic_.end(), c);
+    if (it != graphic_.end()) {
+      graphic_.erase(it);
+      InvalidateRect(c->BoundsRect());
+    }
+  }
+}
+
+void TWinControl::ChildHidden(TControl* c) {
+  if (capturing_ && capture_ == c) EndCapture(true);
+  if (hover_ == c) SetHover(nullptr);
+}
+
+void TWinControl::Restack(TControl* c, bool front) {
+  if (c->IsWindowed()) {
+    auto* w = static_cast<TWinControl*>(c);
+    windowed_.erase(std::remove(windowed_.begin(), windowed_.end(), w), windowed_.end());
+    windowed_.insert(front ? windowed_.end() : windowed_.begin(), w);
+    if (auto win = w->fixed_.get_window()) {
+      if (front) {
+        win->raise();
+      } else {
+        win->lower();
+      }
+    }
+  } else {
+    auto it = std::find(graphic_.begin(), graphic_.end(), c);
+    if (it == graphic_.end()) return;
+    graphic_.erase(it);
+    graphic_.insert(front ? graphic_.end() : graphic_.begin(), c);
+    c->Invalidate();
+  }
+}
+
+void TWinControl::Invalidate() {
+  fixed_.queue_draw();
+}
+
+void TWinControl::InvalidateRect(const TRect& r) {
+  if (r.IsEmpty()) return;
+  if (auto win = fixed_.get_window()) {
+    Gdk::Rectangle rect(r.Left, r.Top, r.Width(), r.Height());
+    win->invalidate_rect(rect, false);
+  }
+}
+
+void TWinControl::Paint(TCanvas& Canvas) {
+  if (Color() == clNone) return;
+  Canvas.Brush.Color = Color();
+  Canvas.Brush.Style = bsSolid;
+  Canvas.FillRect(ClientRect());
+}
+
+void TWinControl::Resize() {
+  if (OnResize) OnResize(this);
+}
+
+void TWinControl::PlaceInParent() {
+  if (!parent_) return;
+  parent_->fixed_.move(fixed_, left_, top_);
+  fixed_.set_size_request(width_, height_);
+}
+
+void TWinControl::BoundsChanged(const TRect& old) {
+  PlaceInParent();
+  if (old.Width() != Width() || old.Height() != Height()) Resize();
+}
+
+void TWinControl::VisibleChanged() {
+  if (Visible()) {
+    fixed_.show();
+  } else {
+    fixed_.hide();
+  }
+}
+
+void TWinControl::EnabledChanged() {
+  fixed_.set_sensitive(Enabled());
+  Invalidate();
+}
+
+void TWinControl::ParentChanged(TWinControl*) {}
+
+void TWinControl::CursorChanged() {
+  UpdateCursor();
+}
+
+void TWinControl::UpdateCursor() {
+  auto win = fixed_.get_window();
+  if (!win) return;
+  TCursor c = hover_ && hover_->Cursor() != crDefault ? hover_->Cursor() : Cursor();
+  if (cursorSet_ && c == shownCursor_) return;
+  shownCursor_ = c;
+  cursorSet_ = true;
+  if (c == crDefault) {
+    win->set_cursor();
+  } else {
+    win->set_cursor(Gdk::Cursor(GdkCursorOf(c)));
+  }
+}
+
+void TWinControl::SetHover(TControl* c) {
+  if (c == hover_) return;
+  TControl* old = hover_;
+  hover_ = c;
+  if (old) old->MouseLeave();
+  if (c && hover_ == c) c->MouseEnter();
+  UpdateCursor();
+}
+
+void TWinControl::EndCapture(bool lost) {
+  TControl* target = capturing_ ? Target(capture_) : nullptr;
+  capture_ = nullptr;
+  capturing_ = false;
+  held_ = 0;
+  clickCandidate_ = nullptr;
+  clickOnSelf_ = false;
+  if (lost && target) target->CaptureLost();
+}
+
+bool TWinControl::OwnEvent(GdkWindow* w) const {
+  auto win = const_cast<Gtk::Fixed&>(fixed_).get_window();
+  return win && w == win->gobj();
+}
+
+bool TWinControl::OnExpose(GdkEventExpose* e) {
+  if (!OwnEvent(e->window)) return false;
+  Guarded([&] {
+    cairo_t* cr = gdk_cairo_create(e->window);
+    gdk_cairo_region(cr, e->region);
+    cairo_clip(cr);
+    {
+      TCanvas canvas(cr);
+      PaintTo(canvas);
+      const Gdk::Rectangle area(&e->area);
+      for (TControl* c : std::vector<TControl*>(graphic_)) {
+        if (!c->visible_ || c->width_ <= 0 || c->height_ <= 0) continue;
+        TRect b = c->BoundsRect();
+        if (b.Right <= e->area.x || b.Left >= e->area.x + e->area.width || b.Bottom <= e->area.y ||
+            b.Top >= e->area.y + e->area.height)
+          continue;
+        cairo_save(cr);
+        cairo_translate(cr, b.Left, b.Top);
+        cairo_rectangle(cr, 0, 0, b.Width(), b.Height());
+        cairo_clip(cr);
+        {
+          TCanvas child(cr);
+          c->PaintTo(child);
+        }
+        cairo_restore(cr);
+      }
+    }
+    cairo_destroy(cr);
+  });
+  return false;
+}
+
+void TWinControl::TrackPointer(int x, int y) {
+  if (capturing_) {
+    // While a press is held only the holding control can be entered or left.
+    TControl* c = capture_ && capture_->BoundsRect().Contains(x, y) ? capture_ : nullptr;
+    SetHover(c);
+  } else {
+    SetHover(ControlAtPos({x, y}, true));
+  }
+  if (!selfHover_) {
+    selfHover_ = true;
+    MouseEnter();
+  }
+}
+
+bool TWinControl::OnButtonPress(GdkEventButton* e) {
+  if (!OwnEvent(e->window)) return false;
+  TMouseButton button;
+  if (!ButtonOf(e->button, button)) return true;
+  const int x = static_cast<int>(e->x), y = static_cast<int>(e->y);
+  Guarded([&] {
+    if (e->type == GDK_2BUTTON_PRESS) {
+      // GTK sends this after the second press of a double click, which was
+      // already delivered as a press of its own.
+      if (button == mbLeft) {
+        TControl* c = capturing_ ? capture_ : ControlAtPos({x, y}, false);
+        Target(c)->DblClick();
+      }
+      return;
+    }
+    if (e->type != GDK_BUTTON_PRESS) return;
+    if (!capturing_) {
+      capture_ = ControlAtPos({x, y}, false);
+      capturing_ = true;
+      held_ = 0;
+      clickCandidate_ = nullptr;
+      clickOnSelf_ = false;
+    }
+    held_ |= 1u << e->button;
+    if (button == mbLeft) {
+      clickCandidate_ = capture_;
+      clickOnSelf_ = capture_ == nullptr;
+    }
+    TControl* t = Target(capture_);
+    TShiftState shift = ShiftFromState(e->state) | ButtonFlag(button);
+    t->MouseDown(button, shift, x - (capture_ ? capture_->left_ : 0),
+                 y - (capture_ ? capture_->top_ : 0));
+  });
+  return true;
+}
+
+bool TWinControl::OnButtonRelease(GdkEventButton* e) {
+  if (!OwnEvent(e->window)) return false;
+  TMouseButton button;
+  if (!ButtonOf(e->button, button)) return true;
+  const int x = static_cast<int>(e->x), y = static_cast<int>(e->y);
+  Guarded([&] {
+    TControl* c = capturing_ ? capture_ : ControlAtPos({x, y}, false);
+    bool click = false;
+    if (capturing_ && button == mbLeft) {
+      click = c ? clickCandidate_ == c && c->BoundsRect().Contains(x, y)
+                : clickOnSelf_ && ClientRect().Contains(x, y) && !ControlAtPos({x, y}, false);
+    }
+    if (capturing_) {
+      held_ &= ~(1u << e->button);
+      // The capture ends before the handlers run: a modal window opened by a
+      // click handler must not count as a lost capture.
+      if (held_ == 0) EndCapture(false);
+    }
+    TShiftState shift = ShiftFromState(e->state) & ~ButtonFlag(button);
+    TControl* t = Target(c);
+    if (click) {
+      t->Click();
+      // The click handler may have removed the control.
+      if (c && c->parent_ != this) t = nullptr;
+    }
+    if (t) t->MouseUp(button, shift, x - (c ? c->left_ : 0), y - (c ? c->top_ : 0));
+    if (!capturing_) TrackPointer(x, y);
+  });
+  return true;
+}
+
+bool TWinControl::OnMotion(GdkEventMotion* e) {
+  if (!OwnEvent(e->window)) return false;
+  const int x = static_cast<int>(e->x), y = static_cast<int>(e->y);
+  Guarded([&] {
+    TrackPointer(x, y);
+    TControl* c = capturing_ ? capture_ : ControlAtPos({x, y}, false);
+    Target(c)->MouseMove(ShiftFromState(e->state), x - (c ? c->left_ : 0), y - (c ? c->top_ : 0));
+  });
+  // Ask for the next motion event (the window may use motion hints).
+  gdk_event_request_motions(e);
+  return true;
+}
+
+bool TWinControl::OnCrossing(GdkEventCrossing* e) {
+  if (!OwnEvent(e->window)) return false;
+  Guarded([&] {
+    if (e->type == GDK_ENTER_NOTIFY) {
+      TrackPointer(static_cast<int>(e->x), static_cast<int>(e->y));
+      return;
+    }
+    // Leaving into a windowed child leaves every graphic child; leaving to
+    // the outside also leaves this control (unless a press holds the pointer).
+    SetHover(nullptr);
+    if (e->detail != GDK_NOTIFY_INFERIOR && selfHover_) {
+      selfHover_ = false;
+      MouseLeave();
+    }
+  });
+  return true;
+}
+
+bool TWinControl::OnScroll(GdkEventScroll* e) {
+  if (!OwnEvent(e->window)) return false;
+  int delta = 0;
+  if (e->direction == GDK_SCROLL_UP) delta = 120;
+  if (e->direction == GDK_SCROLL_DOWN) delta = -120;
+  if (delta == 0) return true;
+  const int x = static_cast<int>(e->x), y = static_cast<int>(e->y);
+  Guarded([&] {
+    TShiftState shift = ShiftFromState(e->state);
+    TControl* c = ControlAtPos({x, y}, false);
+    if (c && c->MouseWheel(shift, delta, {x - c->left_, y - c->top_})) return;
+    // Then this control and its parents, each in its own coordinates.
+    TPoint p{x, y};
+    for (TWinControl* w = this; w; w = w->parent_) {
+      if (w->MouseWheel(shift, delta, p)) return;
+      p.X += w->left_;
+      p.Y += w->top_;
+    }
+  });
+  return true;
+}
+
+bool TWinControl::OnGrabBroken(GdkEventGrabBroken*) {
+  Guarded([&] {
+    if (capturing_) EndCapture(true);
+  });
+  return false;
+}
+
+void TWinControl::OnGrabNotify(bool wasGrabbed) {
+  // A modal window's grab now shadows this control: the release will not come.
+  if (!wasGrabbed)
+    Guarded([&] {
+      if (capturing_) EndCapture(true);
+    });
+}
+
+void TWinControl::OnUnmap() {
+  Guarded([&] {
+    if (capturing_) EndCapture(true);
+    SetHover(nullptr);
+    selfHover_ = false;
+  });
+}
+
+void TWinControl::OnSizeAllocate(Gtk::Allocation& a) {
+  if (parent_) return;  // placed and sized by SetBounds
+  if (a.get_width() == Width() && a.get_height() == Height()) return;
+  Guarded([&] { SetBounds(Left(), Top(), a.get_width(), a.get_height()); });
+}
+
+bool TWinControl::OnQueryTooltip(int x, int y, bool keyboard,
+                                 const Glib::RefPtr<Gtk::Tooltip>& tip) {
+  if (keyboard) return false;
+  TControl* c = ControlAtPos({x, y}, true);
+  const std::string& hint = c ? c->Hint() : Hint();
+  if (hint.empty()) return false;
+  TRect r = c ? c->BoundsRect() : ClientRect();
+  tip->set_text(hint);
+  tip->set_tip_area(Gdk::Rectangle(r.Left, r.Top, r.Width(), r.Height()));
+  return true;
+}
