@@ -48,12 +48,10 @@ int WheelPenWidth(int size, int wheelDelta);
 // +1 to the next one (a drag to the left), 0 turns nothing.
 int SlidingDirection(int startX, int endX);
 
-// Bounds of the board control fitted and centred into `frame` for a board bitmap of
-// bw × bh pixels.
-TRect FitBoardIntoFrame(const TRect& frame, int bw, int bh);
-
-// Rounds to the nearest whole number, a half to the even neighbour.
-std::int64_t RoundHalfEven(double v);
+// Bounds of the board control (now at `control`) fitted and centred into `frame`
+// for a board bitmap of bw × bh pixels: only the axis along which the picture is
+// smaller than the frame changes.
+TRect FitBoardIntoFrame(const TRect& frame, const TRect& control, int bw, int bh);
 
 class TDrawingBoard {
  public:
@@ -85,6 +83,12 @@ class TDrawingBoard {
   // Puts the undo copy back onto a board of w × h (the board control's size) and
   // invalidates it. Returns false, changing nothing, when there is no valid copy.
   bool Undo(TBitmap& board, int w, int h);
+
+  // Puts `bmp` onto the board, the board taking the largest size of the picture's
+  // proportions that fits into its current size, and returns the board control's
+  // new bounds (now `control`), fitted and centred into `frame`.
+  TRect LoadBitmap(TBitmap& board, const TBitmap& bmp, const TRect& frame,
+                   const TRect& control) const;
 
   // Draws the head of an arrow from `nachalo` to `konec` with the current pen.
   void DrawVector(TBitmap& board, TPoint nachalo, TPoint konec) const;
