@@ -5,7 +5,10 @@
 #include <set>
 #include <string>
 
+#include "toolkit/bitmap.h"
+#include "toolkit/image_list.h"
 #include "ui/state.h"
+#include "ui/tool_pictures.h"
 
 namespace {
 
@@ -186,6 +189,40 @@ TEST(LayoutEditButtons, CentredOverTheLabelAndRowsAfterTheCaption) {
   EXPECT_EQ(CentredLeft(0, 20, 30), -5);
   EXPECT_EQ(RowLefts(10, 100, {32, 32, 32, 32}), (std::vector<int>{113, 148, 183, 218}));
   EXPECT_TRUE(RowLefts(10, 100, {}).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Each picture shows white strokes over whatever lies below it; the ground stays visible.
+void ExpectPictures(void (*fill)(TImageList&), int size, int count, std::set<int> empty) {
+  TImageList list(size, size);
+  fill(list);
+  ASSERT_EQ(list.Count(), count);
+  for (int i = 0; i < count; ++i) {
+    TBitmap bmp(size, size);
+    bmp.Canvas().Brush.Color = clTeal;
+    bmp.Canvas().FillRect(Rect(0, 0, size, size));
+    list.Draw(bmp.Canvas(), 0, 0, i);
+    int white = 0, ground = 0;
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) {
+        white += bmp.Pixel(x, y) == clWhite;
+        ground += bmp.Pixel(x, y) == clTeal;
+      }
+    if (empty.count(i)) {
+      EXPECT_EQ(ground, size * size) << i;
+    } else {
+      EXPECT_GT(white, 10) << i;
+      EXPECT_GT(ground, size * size / 4) << i;
+    }
+  }
+}
+
+TEST(LayoutPictures, ToolAndSideButtonPicturesAreDrawnOnATransparentGround) {
+  ExpectPictures(AddToolButtonPictures, 20, 23, {0, 19});
+  ExpectPictures(AddMenuButtonPictures, 25, 6, {});
 }
 
 }  // namespace
