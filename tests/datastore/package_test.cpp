@@ -1,0 +1,237 @@
+#include "datastore/package.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "datastore/errors.h"
+#include "datastore/test_files.h"
+#include "support/relaunch.h"
+
+namespace fs = std::filesystem;
+using zelmora::test::DataRoot;
+using zelmora::test::PutBytes;
+using zelmora::test::ReadBytes;
+
+namespace {
+
+std::string Length(std::int64_t n) {
+  std::string le(8, '\0');
+  for (int i = 0; i < 8; ++i)
+    le[i] = static_cast<char>((static_cast<std::uint64_t>(n) >> (8 * i)) & 0xFF);
+  return le;
+}
+
+std::string Record(const std::string& name, const std::string& content) {
+  return Length(static_cast<std::int64_t>(name.size())) + name +
+         Length(static_cast<std::int64_t>(content.size())) + content;
+}
+
+// The records of a package by name (export order is the file system's).
+std::map<std::string, std::string> Records(const std::string& bytes) {
+  std::map<std::string, std::string> out;
+  std::size_t pos = 0;
+  auto length = [&] {
+    std::uint64_t n = 0;
+    for (int i = 7; i >= 0; --i) n = (n << 8) | static_cast<unsigned char>(bytes.at(pos + i));
+    pos += 8;
+    return static_cast<std::size_t>(n);
+  };
+  while (pos < bytes.size()) {
+    const std::size_t n = length();
+    std::string name = bytes.substr(pos, n);
+    pos += n;
+    const std::size_t m = length();
+    EXPECT_FALSE(out.count(name)) << name;
+    out[name] = bytes.substr(pos, m);
+    pos += m;
+  }
+  EXPECT_EQ(pos, bytes.size());
+  return out;
+}
+
+// Every file under a folder with its bytes, by path relative to it.
+std::map<std::string, std::string> Tree(const std::string& folder) {
+  std::map<std::string, std::string> out;
+  if (!fs::exists(folder)) return out;
+  for (const auto& e : fs::recursive_directory_iterator(folder))
+    if (!e.is_directory())
+      out[fs::relative(e.path(), folder).string()] = ReadBytes(e.path().string());
+  return out;
+}
+
+std::string Binary(std::size_t n, unsigned seed) {
+  std::string s(n, '\0');
+  for (std::size_t i = 0; i < n; ++i)
+    s[i] = static_cast<char>((i * 131 + seed * 7 + (i >> 8)) & 0xFF);
+  return s;
+}
+
+class Package : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zelmora::test::ClearDataRoot();
+    fs::remove_all(fs::path(pac_).parent_path());
+  }
+  std::string Catalog(const std::string& teacher) { return DataRoot() + "/teacher/" + teacher; }
+  void Put(const std::string& teacher, const std::string& rel, const std::string& bytes) {
+    PutBytes(Catalog(teacher) + "/" + rel, bytes);
+  }
+  std::string pac_ = zelmora::test::PrivateFolder() + "/out/lectures.pac";
+};
+
+TEST_F(Package, RecordBytesAreExactAndLineFilesTravelWithLineFeeds) {
+  Put("A", "Физика/Ток.d", "2\r\n1\r\nЗакон Ома\r\n\r\n\r\n\r\n\r\n\r\n0\r\n0\r\n0\r\n0\r\n0");
+  fs::create_directories(fs::path(pac_).parent_path());
+  TPackage::ExportPac("A", pac_);
+  EXPECT_EQ(ReadBytes(pac_), Record("Физика/Ток.d", "2\n1\nЗакон Ома\n\n\n\n\n\n0\n0\n0\n0\n0\n"));
+  // 8 + 21 bytes of name + 8 + 37 bytes of content
+  EXPECT_EQ(ReadBytes(pac_).size(), 8u + 21u + 8u + 37u);
+}
+
+TEST_F(Package, ExportTakesTopicsAndSubtopicsOnlyAndOnlySlideFiles) {
+  const std::string jpg = Binary(3000, 1), mp3 = Binary(70000, 2);
+  Put("A", "Физика/Ток.d", "2\n1\nt\n");
+  Put("A", "Физика/Ток.d.jpg", jpg);
+  Put("A", "Физика/Электричество/Вопрос 1.v", "1\n");
+  Put("A", "Физика/Электричество/Вопрос 1.v.g", "g\r");
+  Put("A", "Физика/Электричество/Вопрос 1.v.mp3", mp3);
+  Put("A", "Физика/Пусто.d.jpg", "");
+  Put("A", "Физика/Электричество/Глубже/Скрыто.d", "deep\n");  // too deep
+  Put("A", "Прямо.d", "in the catalog folder itself\n");
+  Put("A", "Физика/заметки.txt", "x");
+  Put("A", "Физика/Большое.d.JPG", "x");
+  Put("A", "Физика/без расширения", "x");
+  Put("B", "Чужое/x.d", "another teacher\n");
+  fs::create_directories(fs::path(pac_).parent_path());
+
+  TPackage::ExportPac("A", pac_);
+  const std::map<std::string, std::string> expected = {
+      {"Физика/Ток.d", "2\n1\nt\n"},
+      {"Физика/Ток.d.jpg", jpg},
+      {"Физика/Пусто.d.jpg", ""},
+      {"Физика/Электричество/Вопрос 1.v", "1\n"},
+      {"Физика/Электричество/Вопрос 1.v.g", "g\n"},
+      {"Физика/Электричество/Вопрос 1.v.mp3", mp3},
+  };
+  EXPECT_EQ(Records(ReadBytes(pac_)), expected);
+}
+
+TEST_F(Package, NoCatalogWritesNothingAndAnEmptyCatalogAnEmptyPackage) {
+  PutBytes(pac_, "an earlier package");
+  TPackage::ExportPac("Никто", pac_);
+  EXPECT_EQ(ReadBytes(pac_), "an earlier package");
+
+  fs::create_directories(Catalog("A"));
+  Put("A", "loose.d", "1\n");
+  TPackage::ExportPac("A", pac_);
+  EXPECT_TRUE(fs::exists(pac_));
+  EXPECT_EQ(fs::file_size(pac_), 0u);
+
+  Put("B", "Тема/x.d", "1\n");
+  const auto before = Tree(DataRoot());
+  TPackage::ImportPac("B", pac_);
+  EXPECT_EQ(Tree(DataRoot()), before);
+  EXPECT_EQ(fs::directory_iterator(fs::path(pac_).parent_path())->path(), fs::path(pac_));
+}
+
+TEST_F(Package, PackageThatCannotBeCreatedReportsAndLeavesNoFile) {
+  Put("A", "Т/x.d", "1\n");
+  EXPECT_THROW(TPackage::ExportPac("A", DataRoot() + "/missing folder/x.pac"), EFileError);
+  EXPECT_FALSE(fs::exists(DataRoot() + "/missing folder"));
+}
+
+TEST_F(Package, ImportLandsInTheImportingTeachersCatalog) {
+  const std::string jpg = Binary(2 << 20, 3);  // spans more than one buffer
+  Put("A", "Физика/Ток.d", "2\n1\nt\n");
+  Put("A", "Физика/Ток.d.jpg", jpg);
+  Put("A", "Физика/Пусто.d.jpg", "");
+  Put("A", "Физика/Электричество/Вопрос 1.v", "1\r\n0");
+  fs::create_directories(fs::path(pac_).parent_path());
+  TPackage::ExportPac("A", pac_);
+
+  Put("B", "Физика/Ток.d", "old\n");    // replaced
+  Put("B", "Физика/Своё.d", "mine\n");  // left alone
+  TPackage::ImportPac("B", pac_);
+  const std::map<std::string, std::string> expected = {
+      {"Физика/Ток.d", "2\n1\nt\n"},
+      {"Физика/Ток.d.jpg", jpg},
+      {"Физика/Пусто.d.jpg", ""},
+      {"Физика/Своё.d", "mine\n"},
+      {"Физика/Электричество/Вопрос 1.v", "1\n0\n"},
+  };
+  EXPECT_EQ(Tree(Catalog("B")), expected);
+  TPackage::ImportPac("B", pac_);
+  EXPECT_EQ(Tree(Catalog("B")), expected);
+}
+
+TEST_F(Package, BackslashNamesUnpackIntoTheSameFolders) {
+  PutBytes(pac_, Record("Тема\\Под\\a.v", "1\r\n") + Record("Тема/b.d.jpg", "JPG"));
+  TPackage::ImportPac("B", pac_);
+  EXPECT_EQ(Tree(Catalog("B")),
+            (std::map<std::string, std::string>{{"Тема/Под/a.v", "1\n"}, {"Тема/b.d.jpg", "JPG"}}));
+}
+
+TEST_F(Package, MissingPackageDoesNothing) {
+  TPackage::ImportPac("B", pac_);
+  EXPECT_FALSE(fs::exists(Catalog("B")));
+}
+
+TEST_F(Package, CutPackageKeepsEarlierRecordsAndWritesNothingOfTheCutOne) {
+  const std::string first = Record("Т/a.d", "1\n");
+  const std::string second = Record("Т/Под/b.d.jpg", "0123456789");
+  // cut points inside the second record: its name length, name, content length, content
+  for (std::size_t keep :
+       {std::size_t{3}, std::size_t{8 + 4}, std::size_t{8 + 13 + 5}, second.size() - 1}) {
+    SCOPED_TRACE(keep);
+    zelmora::test::ClearDataRoot();
+    PutBytes(pac_, first + second.substr(0, keep));
+    EXPECT_THROW(TPackage::ImportPac("B", pac_), EFileError);
+    EXPECT_EQ(Tree(Catalog("B")), (std::map<std::string, std::string>{{"Т/a.d", "1\n"}}));
+    EXPECT_FALSE(fs::exists(Catalog("B") + "/Т/Под"));
+  }
+}
+
+TEST_F(Package, HostileRecordsAreRefusedBeforeAnythingOfThemIsWritten) {
+  const struct {
+    const char* what;
+    std::string record;
+  } cases[] = {
+      {"empty name", Record("", "x")},
+      {"absolute", Record("/tmp/zelmora-escape.d", "x")},
+      {"parent", Record("../Чужой/x.d", "x")},
+      {"parent inside", Record("Т/../../../x.d", "x")},
+      {"parent by backslash", Record("Т\\..\\..\\x.d", "x")},
+      {"only parent", Record("..", "x")},
+      {"folder", Record("Т/Под/", "x")},
+      {"NUL", Record(std::string("Т/a\0.d", 6), "x")},
+      {"negative name length", Length(-5) + "Т/a.d" + Length(1) + "x"},
+      {"negative content length", Length(5) + "Т/x.d" + Length(-1) + "x"},
+      {"huge name length", Length(std::int64_t{1} << 62) + "Т/a.d"},
+      {"huge content length", Length(5) + "Т/x.d" + Length(std::int64_t{1} << 62) + "x"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    zelmora::test::ClearDataRoot();
+    const std::string before = Record("Т/first.d", "1\n");
+    PutBytes(pac_, before + c.record + Record("Т/after.d", "2\n"));
+    EXPECT_THROW(TPackage::ImportPac("B", pac_), EFileError);
+    // Only the record before the bad one was written, and only inside B's catalog.
+    EXPECT_EQ(Tree(DataRoot()),
+              (std::map<std::string, std::string>{{"teacher/B/Т/first.d", "1\n"}}));
+    EXPECT_FALSE(fs::exists("/tmp/zelmora-escape.d"));
+  }
+}
+
+TEST_F(Package, RecordThatCannotBeWrittenEndsTheImport) {
+  fs::create_directories(Catalog("B") + "/Т/a.d");  // a folder where the file belongs
+  PutBytes(pac_, Record("Т/first.d", "1\n") + Record("Т/a.d", "x\n") + Record("Т/z.d", "z\n"));
+  EXPECT_THROW(TPackage::ImportPac("B", pac_), EFileError);
+  EXPECT_EQ(Tree(Catalog("B")), (std::map<std::string, std::string>{{"Т/first.d", "1\n"}}));
+}
+
+}  // namespace
