@@ -8,3 +8,7 @@
 #include "datastore/students.h"
 #include "datastore/teachers.h"
 #include "datastore/tema.h"
+#include "datastore/graph.h"
+#include "datastore/package.h"
+#include "datastore/student_victorina.h"
+#include "datastore/victorina_results.h"
