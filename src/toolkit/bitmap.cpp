@@ -36,6 +36,14 @@ cairo_status_t ReadPng(void* closure, unsigned char* out, unsigned int length) {
 
 }  // namespace
 
+cairo_surface_t* ReadPngSurface(const void* data, std::size_t size) {
+  PngReader reader{static_cast<const unsigned char*>(data), size};
+  cairo_surface_t* png = cairo_image_surface_create_from_png_stream(ReadPng, &reader);
+  if (cairo_surface_status(png) == CAIRO_STATUS_SUCCESS) return png;
+  cairo_surface_destroy(png);
+  return nullptr;
+}
+
 TBitmap::TBitmap() : TBitmap(0, 0) {}
 
 TBitmap::TBitmap(int width, int height) {
@@ -128,12 +136,11 @@ void TBitmap::Changed() {
 }
 
 bool TBitmap::LoadFromPngData(const void* data, std::size_t size) {
-  PngReader reader{static_cast<const unsigned char*>(data), size};
-  cairo_surface_t* png = cairo_image_surface_create_from_png_stream(ReadPng, &reader);
-  bool ok = cairo_surface_status(png) == CAIRO_STATUS_SUCCESS;
-  if (ok) Replace(OpaqueCopy(png));
+  cairo_surface_t* png = ReadPngSurface(data, size);
+  if (!png) return false;
+  Replace(OpaqueCopy(png));
   cairo_surface_destroy(png);
-  return ok;
+  return true;
 }
 
 bool TBitmap::LoadFromPngFile(const std::string& path) {

@@ -8,6 +8,10 @@
 
 #include "toolkit/canvas.h"
 
+// A PNG picture as a new image surface (with its transparency); null when
+// the data is not a readable PNG. The caller destroys it.
+cairo_surface_t* ReadPngSurface(const void* data, std::size_t size);
+
 class TBitmap {
  public:
   TBitmap();

@@ -488,6 +488,7 @@ bool TWinControl::OnButtonPress(GdkEventButton* e) {
     }
     if (e->type != GDK_BUTTON_PRESS) return;
     if (!capturing_) {
+      TrackPointer(x, y);
       capture_ = ControlAtPos({x, y}, false);
       capturing_ = true;
       held_ = 0;
@@ -529,8 +530,8 @@ bool TWinControl::OnButtonRelease(GdkEventButton* e) {
     TControl* t = Target(c);
     if (click) {
       t->Click();
-      // The click handler may have removed the control.
-      if (c && c->parent_ != this) t = nullptr;
+      // The click handler may have destroyed the control or taken it away.
+      if (c && std::find(graphic_.begin(), graphic_.end(), c) == graphic_.end()) t = nullptr;
     }
     if (t) t->MouseUp(button, shift, x - (c ? c->left_ : 0), y - (c ? c->top_ : 0));
     if (!capturing_) TrackPointer(x, y);

@@ -1,0 +1,290 @@
+#include "toolkit/control.h"
+
+#include <gtest/gtest.h>
+#include <gtkmm/window.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/bitmap.h"
+#include "toolkit/window_host.h"
+
+namespace {
+
+using zelmora::test::WindowHost;
+
+// Fills itself with its colour and writes down every mouse call it gets.
+class Probe : public TGraphicControl {
+ public:
+  Probe(std::vector<std::string>& log, const std::string& name) : log_(log) {
+    Name = name;
+    OnClick = [this](TObject*) { Note("click"); };
+    OnDblClick = [this](TObject*) { Note("dblclick"); };
+  }
+  void Paint(TCanvas& c) override {
+    c.Brush.Color = Color();
+    c.FillRect(ClientRect());
+  }
+  void MouseDown(TMouseButton b, TShiftState s, int x, int y) override {
+    Note("down" + std::to_string(b) + "@" + std::to_string(x) + "," + std::to_string(y));
+    shift = s;
+    TGraphicControl::MouseDown(b, s, x, y);
+  }
+  void MouseUp(TMouseButton b, TShiftState s, int x, int y) override {
+    Note("up" + std::to_string(b) + "@" + std::to_string(x) + "," + std::to_string(y));
+    TGraphicControl::MouseUp(b, s, x, y);
+  }
+  void MouseMove(TShiftState, int x, int y) override {
+    Note("move@" + std::to_string(x) + "," + std::to_string(y));
+  }
+  void MouseEnter() override { Note("enter"); }
+  void MouseLeave() override { Note("leave"); }
+  void CaptureLost() override { Note("lost"); }
+  TShiftState shift = 0;
+
+ private:
+  void Note(const std::string& what) { log_.push_back(Name + ":" + what); }
+  std::vector<std::string>& log_;
+};
+
+// A 200 x 100 window with A at (10, 10, 50 x 40) and B at (100, 10, 50 x 40).
+class ControlTest : public testing::Test {
+ protected:
+  ControlTest() : host(200, 100), a(log, "A"), b(log, "B") {
+    a.SetBounds(10, 10, 50, 40);
+    a.SetColor(clRed);
+    a.SetParent(&host.Client);
+    b.SetBounds(100, 10, 50, 40);
+    b.SetColor(clBlue);
+    b.SetParent(&host.Client);
+    host.Pump();
+  }
+  // The log without pointer moves, which come with every Move.
+  std::vector<std::string> Calls() {
+    std::vector<std::string> out;
+    for (auto& s : log)
+      if (s.find(":move") == std::string::npos) out.push_back(s);
+    return out;
+  }
+  using V = std::vector<std::string>;
+
+  WindowHost host;
+  std::vector<std::string> log;
+  Probe a, b;
+};
+
+TEST_F(ControlTest, PaintsChildrenInZOrderAndSkipsHiddenOnes) {
+  EXPECT_EQ(host.PixelAt(5, 5), clWhite);
+  EXPECT_EQ(host.PixelAt(20, 20), clRed);
+  EXPECT_EQ(host.PixelAt(120, 20), clBlue);
+  b.SetLeft(40);  // overlaps A from x 40; B was added last, so it is on top
+  EXPECT_EQ(host.PixelAt(45, 20), clBlue);
+  EXPECT_EQ(host.PixelAt(120, 20), clWhite);
+  a.BringToFront();
+  EXPECT_EQ(host.PixelAt(45, 20), clRed);
+  a.Hide();
+  EXPECT_EQ(host.PixelAt(45, 20), clBlue);
+  EXPECT_EQ(host.PixelAt(20, 20), clWhite);
+  b.SetColor(clLime);  // a change of colour repaints
+  EXPECT_EQ(host.PixelAt(45, 20), clLime);
+}
+
+TEST_F(ControlTest, HoverEntersAndLeavesInTurn) {
+  host.Move(20, 20);
+  host.Move(25, 25);
+  host.Move(120, 20);
+  host.Move(80, 80);
+  host.Move(30, 30);
+  host.Leave();
+  EXPECT_EQ(Calls(), (V{"A:enter", "A:leave", "B:enter", "B:leave", "A:enter", "A:leave"}));
+  EXPECT_EQ(log[1], "A:move@10,10");
+  EXPECT_EQ(log[2], "A:move@15,15");  // moves come in the control's coordinates
+}
+
+TEST_F(ControlTest, ClickComesOnLeftPressAndReleaseBeforeMouseUp) {
+  host.Move(20, 20);
+  log.clear();
+  host.Press(20, 20);
+  EXPECT_EQ(a.shift & ssLeft, ssLeft);
+  EXPECT_EQ(host.Client.MouseCapture(), &a);
+  host.Release(22, 21);
+  EXPECT_EQ(Calls(), (V{"A:down0@10,10", "A:click", "A:up0@12,11"}));
+  EXPECT_EQ(host.Client.MouseCapture(), nullptr);
+
+  log.clear();
+  host.Press(20, 20, 3);  // right button: no click
+  host.Release(20, 20, 3);
+  EXPECT_EQ(Calls(), (V{"A:down1@10,10", "A:up1@10,10"}));
+}
+
+TEST_F(ControlTest, PressedControlKeepsTheMouseWhenThePointerLeaves) {
+  host.Move(20, 20);
+  host.Press(20, 20);
+  log.clear();
+  host.Move(120, 20);  // over B, but A holds the mouse
+  host.Move(-10, 5);   // outside the window
+  host.Release(120, 20);
+  EXPECT_EQ(log, (V{"A:leave", "A:move@110,10", "A:move@-20,-5", "A:up0@110,10", "B:enter"}));
+}
+
+TEST_F(ControlTest, ReleaseBackOverThePressedControlStillClicks) {
+  host.Press(20, 20);
+  host.Move(120, 20);
+  host.Move(30, 30);
+  host.Release(30, 30);
+  EXPECT_EQ(Calls(),
+            (V{"A:enter", "A:down0@10,10", "A:leave", "A:enter", "A:click", "A:up0@20,20"}));
+}
+
+TEST_F(ControlTest, DoubleClickEventIsNotASecondPress) {
+  host.Move(20, 20);
+  log.clear();
+  host.Press(20, 20);
+  host.Release(20, 20);
+  host.Press(20, 20);
+  host.DoublePress(20, 20);
+  host.Release(20, 20);
+  EXPECT_EQ(Calls(), (V{"A:down0@10,10", "A:click", "A:up0@10,10", "A:down0@10,10", "A:dblclick",
+                        "A:click", "A:up0@10,10"}));
+}
+
+TEST_F(ControlTest, DisabledControlLetsPressesThroughButIsEnteredAndLeft) {
+  std::vector<std::string> own;
+  host.Client.OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int x, int y) {
+    own.push_back("host down@" + std::to_string(x) + "," + std::to_string(y));
+  };
+  host.Client.OnClick = [&](TObject*) { own.push_back("host click"); };
+  a.SetEnabled(false);
+  host.Move(20, 20);
+  host.Click(20, 20);
+  host.Move(80, 80);
+  EXPECT_EQ(Calls(), (V{"A:enter", "A:leave"}));
+  EXPECT_EQ(own, (V{"host down@20,20", "host click"}));
+}
+
+TEST_F(ControlTest, HidingThePressedControlEndsItsPress) {
+  host.Move(20, 20);
+  host.Press(20, 20);
+  a.Hide();
+  host.Release(20, 20);
+  EXPECT_EQ(Calls(), (V{"A:enter", "A:down0@10,10", "A:lost", "A:leave"}));
+  EXPECT_EQ(host.Client.MouseCapture(), nullptr);
+}
+
+TEST_F(ControlTest, AGrabByAModalWindowEndsThePress) {
+  host.Press(20, 20);
+  Gtk::Window modal;
+  modal.set_modal(true);
+  modal.show();
+  host.Pump();
+  EXPECT_EQ(Calls(), (V{"A:enter", "A:down0@10,10", "A:lost"}));
+  EXPECT_EQ(host.Client.MouseCapture(), nullptr);
+}
+
+TEST_F(ControlTest, ModalWindowOpenedByAClickHandlerIsNotALostPress) {
+  std::unique_ptr<Gtk::Window> modal;
+  a.OnClick = [&](TObject*) {
+    modal = std::make_unique<Gtk::Window>();
+    modal->set_modal(true);
+    modal->show();
+    host.Pump();
+    log.push_back("A:clicked");
+  };
+  host.Click(20, 20);
+  EXPECT_EQ(Calls(), (V{"A:enter", "A:down0@10,10", "A:clicked", "A:up0@10,10"}));
+}
+
+TEST_F(ControlTest, ControlDestroyedByItsClickHandlerGetsNoMouseUp) {
+  auto c = std::make_unique<Probe>(log, "C");
+  c->SetBounds(10, 60, 30, 30);
+  c->SetParent(&host.Client);
+  c->OnClick = [&](TObject*) { c.reset(); };
+  host.Click(20, 70);
+  EXPECT_EQ(c, nullptr);
+  EXPECT_EQ(Calls(), (V{"C:enter", "C:down0@10,10"}));
+  EXPECT_EQ(host.Client.ControlCount(), 2);
+}
+
+TEST_F(ControlTest, WheelGoesToTheControlThenToItsParent) {
+  std::vector<std::string> seen;
+  a.OnMouseWheel = [&](TObject*, TShiftState, int delta, TPoint p, bool& handled) {
+    seen.push_back("A " + std::to_string(delta) + "@" + std::to_string(p.X));
+    handled = delta > 0;
+  };
+  host.Client.OnMouseWheel = [&](TObject*, TShiftState, int delta, TPoint p, bool& handled) {
+    seen.push_back("host " + std::to_string(delta) + "@" + std::to_string(p.X));
+    handled = true;
+  };
+  host.Scroll(20, 20, GDK_SCROLL_UP);
+  host.Scroll(20, 20, GDK_SCROLL_DOWN);
+  host.Scroll(70, 20, GDK_SCROLL_DOWN);
+  EXPECT_EQ(seen, (V{"A 120@10", "A -120@10", "host -120@20", "host -120@70"}));
+}
+
+TEST_F(ControlTest, CursorFollowsTheControlUnderThePointer) {
+  a.SetCursor(crHandPoint);
+  host.Client.SetCursor(crCross);
+  auto shown = [&] {
+    GdkCursor* c = gdk_window_get_cursor(host.Gdk());
+    return c ? gdk_cursor_get_cursor_type(c) : GDK_X_CURSOR;
+  };
+  host.Move(20, 20);
+  EXPECT_EQ(shown(), GDK_HAND2);
+  host.Move(120, 20);  // B keeps the default: the host's own cursor shows
+  EXPECT_EQ(shown(), GDK_CROSSHAIR);
+}
+
+TEST_F(ControlTest, WindowedChildLiesAboveGraphicOnesAtItsBounds) {
+  TWinControl panel;
+  panel.SetColor(clYellow);
+  panel.SetBounds(30, 20, 100, 30);
+  panel.SetParent(&host.Client);
+  EXPECT_TRUE(host.WaitFor([&] { return panel.Widget().get_allocation().get_x() == 30; }));
+  EXPECT_EQ(panel.Widget().get_allocation().get_width(), 100);
+  EXPECT_EQ(host.PixelAt(20, 15), clRed);
+  EXPECT_EQ(host.PixelAt(40, 25), clYellow);   // over A
+  EXPECT_EQ(host.PixelAt(120, 45), clYellow);  // over B
+  a.BringToFront();
+  EXPECT_EQ(host.PixelAt(40, 25), clYellow);
+  panel.Hide();
+  EXPECT_EQ(host.PixelAt(40, 25), clRed);
+}
+
+TEST_F(ControlTest, HintShowsAsTooltipOfTheControlUnderThePointer) {
+  a.SetHint("Меню");
+  host.WarpPointer(20, 20);
+  Gtk::Window* tip = nullptr;
+  auto find = [&] {
+    for (Gtk::Window* w : Gtk::Window::list_toplevels())
+      if (w->get_name() == "gtk-tooltip" && w->get_visible()) tip = w;
+    return tip != nullptr;
+  };
+  ASSERT_TRUE(host.WaitFor(find));
+  std::string text;
+  std::function<void(GtkWidget*)> walk = [&](GtkWidget* w) {
+    if (GTK_IS_LABEL(w)) text += gtk_label_get_text(GTK_LABEL(w));
+    if (GTK_IS_CONTAINER(w)) {
+      GList* kids = gtk_container_get_children(GTK_CONTAINER(w));
+      for (GList* k = kids; k; k = k->next) walk(GTK_WIDGET(k->data));
+      g_list_free(kids);
+    }
+  };
+  walk(GTK_WIDGET(tip->gobj()));
+  EXPECT_EQ(text, "Меню");
+}
+
+TEST(ControlAloneTest, PaintToUsesOwnCoordinatesAndFont) {
+  std::vector<std::string> log;
+  Probe p(log, "P");
+  p.SetBounds(100, 100, 4, 3);
+  p.SetColor(clTeal);
+  TBitmap bmp(6, 6);
+  p.PaintTo(bmp.Canvas());
+  EXPECT_EQ(bmp.Pixel(0, 0), clTeal);
+  EXPECT_EQ(bmp.Pixel(3, 2), clTeal);
+  EXPECT_EQ(bmp.Pixel(4, 2), clBlack);
+  EXPECT_EQ(bmp.Canvas().Brush.Color, clWhite);  // the canvas is left as it was
+}
+
+}  // namespace
