@@ -49,13 +49,6 @@ void WriteScript(const std::string& path, const std::string& body) {
   fs::rename(temp, path);
 }
 
-std::vector<std::string> ReadLines(const std::string& path) {
-  std::vector<std::string> lines;
-  std::ifstream in(path);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 std::vector<pid_t> ChildPids() {
   std::vector<pid_t> children;
   const pid_t self = getpid();

@@ -20,7 +20,6 @@ void WriteFile(const std::string& path, const std::string& content);
 std::string ReadFile(const std::string& path);
 // Writes a /bin/sh script and makes it executable.
 void WriteScript(const std::string& path, const std::string& body);
-std::vector<std::string> ReadLines(const std::string& path);
 
 // Ids of this process's children, zombies included.
 std::vector<pid_t> ChildPids();
