@@ -1,0 +1,55 @@
+// Cost of one mouse move on a full-HD drawing board: a freehand brush step
+// draws one segment; a shape step restores the whole board from the undo copy
+// and draws the shape again.
+#include <benchmark/benchmark.h>
+
+#include "ui/drawing_board.h"
+
+namespace {
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+
+void BrushMove(benchmark::State& state) {
+  TDrawingBoard board;
+  TBitmap bmp;
+  board.DrawClear(bmp, kWidth, kHeight);
+  board.PaintTool.Tool = ptBrush;
+  board.StartStroke(bmp, {100, 100});
+  int i = 0;
+  for (auto _ : state) {
+    // A zigzag of 20-pixel steps across the board, as a quick hand makes.
+    const int x = 100 + (i * 20) % 1700;
+    const int y = 100 + (i % 2) * 20 + (i / 85 % 40) * 20;
+    board.PaintMouseMove(bmp, {x, y});
+    ++i;
+  }
+  benchmark::DoNotOptimize(bmp.Pixel(100, 100));
+}
+BENCHMARK(BrushMove)->Unit(benchmark::kMicrosecond);
+
+void ShapeMove(benchmark::State& state) {
+  TDrawingBoard board;
+  TBitmap bmp;
+  board.DrawClear(bmp, kWidth, kHeight);
+  board.PaintTool.Tool = static_cast<int>(state.range(0));
+  board.StartStroke(bmp, {200, 150});
+  int i = 0;
+  for (auto _ : state) {
+    board.PaintMouseMove(bmp, {1500 + (i % 7) * 30, 900 - (i % 5) * 20});
+    ++i;
+  }
+  benchmark::DoNotOptimize(bmp.Pixel(200, 150));
+}
+BENCHMARK(ShapeMove)
+    ->Arg(ptLine)
+    ->Arg(ptVector)
+    ->Arg(ptRectangle)
+    ->Arg(ptFillRectangle)
+    ->Arg(ptEllipse)
+    ->Arg(ptFillEllipse)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
