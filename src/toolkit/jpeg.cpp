@@ -3,6 +3,7 @@
 #include <jpeglib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <csetjmp>
 #include <cstdio>
@@ -77,24 +78,37 @@ int DecodeHeader(Decoder* d, std::FILE* file, const unsigned char* data, unsigne
   return 0;
 }
 
-// Decodes the listed rows (ascending) into row, a buffer of one row, and
-// hands each to fn; the rows between are skipped.
-int DecodeRows(Decoder* d, const int* rows, std::size_t count, std::uint32_t* row, RowFn fn,
+// Decodes the listed rows (ascending) and hands each to fn; the rows between
+// are skipped. rows holds room for rec_outbuf_height rows: decoders that
+// make two rows at a time (merged upsampling) are read in whole pairs, so no
+// half-used pair is pending when libjpeg skips on.
+int DecodeRows(Decoder* d, const int* rows, std::size_t count, std::uint32_t* buffer, RowFn fn,
                void* ctx) {
   if (setjmp(d->err.jump)) return 1;
   jpeg_start_decompress(&d->cinfo);
-  JSAMPROW line = reinterpret_cast<JSAMPROW>(row);
+  const JDIMENSION group = static_cast<JDIMENSION>(std::clamp(d->cinfo.rec_outbuf_height, 1, 4));
+  const JDIMENSION width = d->cinfo.output_width;
+  JSAMPROW lines[4];
+  for (JDIMENSION i = 0; i < group; ++i)
+    lines[i] = reinterpret_cast<JSAMPROW>(buffer + static_cast<std::size_t>(width) * i);
+  JDIMENSION first = 0, held = 0;  // buffer holds rows first .. first + held - 1
   for (std::size_t i = 0; i < count; ++i) {
     const JDIMENSION want = static_cast<JDIMENSION>(rows[i]);
-    if (i > 0 && rows[i] == rows[i - 1]) {
-      fn(ctx, rows[i], row);
-      continue;
+    if (want >= d->cinfo.output_height) break;
+    if (want < first) continue;
+    if (want >= first + held) {
+      const JDIMENSION start = want - want % group;
+      if (start > d->cinfo.output_scanline)
+        jpeg_skip_scanlines(&d->cinfo, start - d->cinfo.output_scanline);
+      held = 0;
+      while (d->cinfo.output_scanline <= want) {
+        first = d->cinfo.output_scanline;
+        held = jpeg_read_scanlines(&d->cinfo, lines, group);
+        if (held == 0) break;
+      }
+      if (want >= first + held) break;
     }
-    if (want < d->cinfo.output_scanline || want >= d->cinfo.output_height) continue;
-    if (want > d->cinfo.output_scanline)
-      jpeg_skip_scanlines(&d->cinfo, want - d->cinfo.output_scanline);
-    jpeg_read_scanlines(&d->cinfo, &line, 1);
-    fn(ctx, rows[i], row);
+    fn(ctx, rows[i], buffer + static_cast<std::size_t>(width) * (want - first));
   }
   // The rest of the file is not needed; abort instead of decoding it.
   jpeg_abort_decompress(&d->cinfo);
@@ -113,6 +127,13 @@ struct DecoderHolder {
   }
 };
 
+// Room for the rows the decoder makes at a time (known once the output
+// dimensions are worked out).
+std::size_t RowBufferSize(const Decoder& d) {
+  const int group = std::clamp(d.cinfo.rec_outbuf_height, 1, 4);
+  return static_cast<std::size_t>(d.cinfo.output_width) * group;
+}
+
 struct SinkContext {
   const TJpegRowSink* sink;
 };
@@ -128,9 +149,9 @@ void ReadRows(DecoderHolder& h, const std::string& what, const unsigned char* da
   const int height = static_cast<int>(h.d.cinfo.output_height);
   std::vector<int> rows = pick(width, height);
   if (rows.empty()) return;
-  std::vector<std::uint32_t> row(static_cast<std::size_t>(width));
+  std::vector<std::uint32_t> buffer(RowBufferSize(h.d));
   SinkContext ctx{&sink};
-  if (DecodeRows(&h.d, rows.data(), rows.size(), row.data(), CallSink, &ctx) != 0) h.Fail(what);
+  if (DecodeRows(&h.d, rows.data(), rows.size(), buffer.data(), CallSink, &ctx) != 0) h.Fail(what);
 }
 
 std::FILE* OpenOrThrow(const std::string& fileName) {
@@ -199,12 +220,13 @@ void JpegLoadFromFile(const std::string& fileName, TBitmap& bmp) {
   for (int y = 0; y < height; ++y) rows[static_cast<std::size_t>(y)] = y;
   // Decode into a buffer first so a failure leaves bmp untouched.
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-  std::vector<std::uint32_t> row(static_cast<std::size_t>(width));
+  std::vector<std::uint32_t> buffer(RowBufferSize(h.d));
   TJpegRowSink sink = [&](int y, const std::uint32_t* line) {
     std::memcpy(&pixels[static_cast<std::size_t>(y) * width], line, sizeof(std::uint32_t) * width);
   };
   SinkContext ctx{&sink};
-  if (DecodeRows(&h.d, rows.data(), rows.size(), row.data(), CallSink, &ctx) != 0) h.Fail(fileName);
+  if (DecodeRows(&h.d, rows.data(), rows.size(), buffer.data(), CallSink, &ctx) != 0)
+    h.Fail(fileName);
   bmp.SetSize(width, height);
   unsigned char* data = bmp.Data();
   for (int y = 0; y < height; ++y)
