@@ -230,6 +230,12 @@ TEST_F(Attempt, NameIsTheStartTimeAndLineFourTheEndTime) {
   EXPECT_EQ(FileNames(Student()), std::vector<std::string>{"2024-03-05 14-07-09.sv"});
   EXPECT_EQ(ReadBytes(Student() + "/2024-03-05 14-07-09.sv"),
             "2\n0\nQ\n2024-03-05 14-38-08\n30\n0\n0\n");
+
+  // A second end (the clock's limit after the last answer) stores nothing more.
+  now_ += 5min;
+  EXPECT_EQ(v_.EndVictorina(), "");
+  EXPECT_EQ(FileNames(Student()).size(), 1u);
+  EXPECT_EQ(v_.GetTimeVictorina(), 30);
 }
 
 TEST_F(Attempt, DaylightSavingChangeDoesNotCountAsAnHour) {
