@@ -121,8 +121,16 @@ TEST_F(RealFfmpeg, TrackEndsByItselfAndIsReaped) {
   const std::string tone = MakeTone("tone.mp3", "1");
   TAudioPlayer player;
   const auto start = std::chrono::steady_clock::now();
-  player.Play(tone);
-  ASSERT_TRUE(WaitFor([] { return ChildPids().empty(); }, 10s));
+  {
+    // ffplay reports its version and progress on standard error: none of it
+    // may reach the program's terminal.
+    CapturedStream out(1, root_ + "/stdout");
+    CapturedStream err(2, root_ + "/stderr");
+    player.Play(tone);
+    ASSERT_TRUE(WaitFor([] { return ChildPids().empty(); }, 10s));
+  }
+  EXPECT_EQ(ReadFile(root_ + "/stdout"), "");
+  EXPECT_EQ(ReadFile(root_ + "/stderr"), "");
   // It played in real time rather than failing at once.
   EXPECT_GE(std::chrono::steady_clock::now() - start, 800ms);
   EXPECT_TRUE(player.IsPlaying());

@@ -1,6 +1,7 @@
 #include "child_processes.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -94,6 +95,17 @@ ScopedEnv::~ScopedEnv() {
     setenv(name_.c_str(), old_->c_str(), 1);
   else
     unsetenv(name_.c_str());
+}
+
+CapturedStream::CapturedStream(int fd, const std::string& path) : fd_(fd), saved_(dup(fd)) {
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  dup2(file, fd_);
+  close(file);
+}
+
+CapturedStream::~CapturedStream() {
+  dup2(saved_, fd_);
+  close(saved_);
 }
 
 }  // namespace zelmora::test

@@ -41,4 +41,18 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
+// Sends one of this process's standard streams (1 or 2) to a file while it
+// lives, to see what children would have written into the terminal.
+class CapturedStream {
+ public:
+  CapturedStream(int fd, const std::string& path);
+  ~CapturedStream();
+  CapturedStream(const CapturedStream&) = delete;
+  CapturedStream& operator=(const CapturedStream&) = delete;
+
+ private:
+  int fd_;
+  int saved_;
+};
+
 }  // namespace zelmora::test

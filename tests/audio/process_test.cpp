@@ -29,24 +29,6 @@ std::chrono::milliseconds TimeOf(F&& work) {
                                                                start);
 }
 
-// Sends one of this process's standard streams to a file while it lives.
-class CapturedStream {
- public:
-  CapturedStream(int fd, const std::string& path) : fd_(fd), saved_(dup(fd)) {
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(file, fd_);
-    close(file);
-  }
-  ~CapturedStream() {
-    dup2(saved_, fd_);
-    close(saved_);
-  }
-
- private:
-  int fd_;
-  int saved_;
-};
-
 }  // namespace
 
 TEST(FindExecutableOnPath, SearchesTheFoldersOfPathInOrder) {
