@@ -1,0 +1,85 @@
+#include "controls/gprogressbar.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+bool StrictlyInside(const TRect& r, int x, int y) {
+  return r.Left < x && x < r.Right && r.Top < y && y < r.Bottom;
+}
+
+}  // namespace
+
+TGProgressBar::TGProgressBar() {
+  SetBounds(0, 0, 100, 32);
+}
+
+TRect TGProgressBar::KnobRect() const {
+  const int k = Round(std::int64_t(Width() - Height()) * FProgress / 100.0);
+  return Rect(k, 0, k + Height(), Height());
+}
+
+void TGProgressBar::Paint(TCanvas& Canvas) {
+  Canvas.Antialias = true;
+  UsePair(Canvas, Enabled() ? TPair::Down : TPair::Disabled);
+  const int top = Round(Height() / 4.0), bottom = Round(3 * Height() / 4.0);
+  const int band = bottom - top;
+  Canvas.RoundRect(0, top, Width(), bottom, band, band);
+
+  UsePair(Canvas, !Enabled()                ? TPair::Disabled
+                  : (FFocused || FChanging) ? TPair::Focused
+                                            : TPair::Normal);
+  Canvas.Ellipse(KnobRect());
+}
+
+void TGProgressBar::FollowMouse(int x) {
+  const int travel = Width() - Height();
+  // A slider no wider than high has no travel: the knob stays where it is.
+  if (travel <= 0) return;
+  FProgress = std::clamp(Round(std::int64_t(x - Height() / 2) * 100 / double(travel)), 0, 100);
+}
+
+void TGProgressBar::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  if (Enabled()) {
+    if (StrictlyInside(KnobRect(), X, Y)) {
+      FChanging = true;
+    } else {
+      FChanging = false;
+      FollowMouse(X);
+    }
+  }
+  TGColoredControl::MouseDown(Button, Shift, X, Y);
+  Invalidate();
+}
+
+void TGProgressBar::MouseMove(TShiftState Shift, int X, int Y) {
+  if (Enabled()) {
+    if (!FChanging) {
+      FFocused = StrictlyInside(KnobRect(), X, Y);
+    } else {
+      FollowMouse(X);
+    }
+  }
+  TGColoredControl::MouseMove(Shift, X, Y);
+  Invalidate();
+}
+
+void TGProgressBar::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  TGColoredControl::MouseUp(Button, Shift, X, Y);
+  FChanging = false;
+  // The knob shows whether the mouse is over it now, not how the drag began.
+  if (Enabled()) FFocused = StrictlyInside(KnobRect(), X, Y);
+  Invalidate();
+}
+
+void TGProgressBar::MouseLeave() {
+  TGColoredControl::MouseLeave();
+  FFocused = false;
+  Invalidate();
+}
+
+void TGProgressBar::CaptureLost() {
+  FChanging = false;
+  Invalidate();
+}
