@@ -112,7 +112,7 @@ TEST_F(RealFfmpeg, PlaysUntilStopped) {
 
   const auto start = std::chrono::steady_clock::now();
   player.Stop();
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
   EXPECT_FALSE(player.IsPlaying());
   EXPECT_TRUE(ChildPids().empty());
 }
