@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+#include <gtkmm/main.h>
+
+#include <string>
+
+#include "controls/gbutton.h"
+#include "toolkit/edit.h"
+#include "ui/drawing_board.h"
+#include "ui/main_form.h"
+#include "ui/set_tool_size.h"
+
+namespace {
+
+TEST(ToolSizeField, DigitsAreKeptAndHeldWithinOneTo100) {
+  struct Case {
+    const char* text;
+    const char* digits;
+    int size;  // 0: no digits, nothing changes
+  };
+  const Case cases[] = {
+      {"0", "0", 1},
+      {"1", "1", 1},
+      {"42", "42", 42},
+      {"100", "100", 100},
+      {"150", "150", 100},
+      {"999", "999", 100},
+      {"1a2", "12", 12},
+      {" 7 ", "7", 7},
+      {"abc", "", 0},
+      {"", "", 0},
+      {"-5", "5", 5},
+      {"3,5", "35", 35},
+      {"99999999999999999999", "99999999999999999999", 100},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ToolSizeDigits(c.text), c.digits) << c.text;
+    if (c.size) {
+      EXPECT_EQ(ToolSizeFromDigits(c.digits), c.size) << c.text;
+    }
+  }
+  EXPECT_EQ(HoldToolSize(-3), 1);
+  EXPECT_EQ(HoldToolSize(101), 100);
+}
+
+class ToolSizeDialogTest : public ::testing::Test {
+ protected:
+  void Open(int penSize) {
+    pen_.Size = penSize;
+    dlg_.PaintTool = &pen_;
+    dlg_.FormShow();
+  }
+  int Tag() const { return static_cast<int>(dlg_.ToolSizeE->Tag); }
+  std::string Text() const { return dlg_.ToolSizeE->Text(); }
+
+  TPaintTool pen_;
+  TSetToolSizeF dlg_;
+};
+
+TEST_F(ToolSizeDialogTest, OpensWithThePenWidthHeldWithinOneTo100) {
+  for (auto [size, shown] : {std::pair{10, 10}, {150, 100}, {200, 100}, {1, 1}, {100, 100}}) {
+    Open(size);
+    EXPECT_EQ(Tag(), shown) << size;
+    EXPECT_EQ(Text(), std::to_string(shown)) << size;
+  }
+}
+
+TEST_F(ToolSizeDialogTest, TypedOrPastedTextIsHeldAndNonDigitsIgnored) {
+  Open(10);
+  struct Case {
+    const char* typed;
+    int tag;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"0", 1, "1"},  {"150", 100, "100"}, {"37", 37, "37"},
+      {"4x", 4, "4"}, {"abc", 4, ""},  // nothing usable: the width stays
+      {"", 4, ""},                     // an empty field changes nothing
+      {"7", 7, "7"},
+  };
+  for (const Case& c : cases) {
+    dlg_.ToolSizeE->SetText(c.typed);
+    EXPECT_EQ(Tag(), c.tag) << c.typed;
+    EXPECT_EQ(Text(), c.shown) << c.typed;
+  }
+}
+
+TEST_F(ToolSizeDialogTest, ButtonsAndWheelStepWithinTheLimits) {
+  Open(2);
+  dlg_.ToolSizeDownGBClick();
+  EXPECT_EQ(Tag(), 1);
+  dlg_.ToolSizeDownGBClick();
+  EXPECT_EQ(Tag(), 1);
+  EXPECT_EQ(Text(), "1");
+  dlg_.ToolSizeUpGBClick();
+  EXPECT_EQ(Tag(), 2);
+
+  bool handled = false;
+  dlg_.ToolSizeEMouseWheel(120, handled);
+  EXPECT_EQ(Tag(), 3);
+  dlg_.ToolSizeEMouseWheel(60, handled);
+  EXPECT_EQ(Tag(), 3);
+  dlg_.ToolSizeEMouseWheel(-240, handled);
+  EXPECT_EQ(Tag(), 1);
+  dlg_.ToolSizeEMouseWheel(120 * 150, handled);
+  EXPECT_EQ(Tag(), 100);
+  EXPECT_EQ(Text(), "100");
+  dlg_.ToolSizeUpGBClick();
+  EXPECT_EQ(Tag(), 100);
+}
+
+TEST_F(ToolSizeDialogTest, EnterAndOkEndWithOkCancelWithCancel) {
+  Open(10);
+  char key = 'a';
+  dlg_.ToolSizeEKeyPress(key);
+  EXPECT_EQ(key, 'a');
+  EXPECT_EQ(dlg_.ModalResult(), mrNone);
+  key = 13;
+  dlg_.ToolSizeEKeyPress(key);
+  EXPECT_EQ(dlg_.ModalResult(), mrOk);
+  dlg_.CancelGBClick();
+  EXPECT_EQ(dlg_.ModalResult(), mrCancel);
+}
+
+}  // namespace
