@@ -18,6 +18,12 @@ inline TBitmap Render(TControl& c, TColor bg = kBackground) {
   return bmp;
 }
 
+// Colours that differ by at most tol in each channel (edges of smoothed curves).
+inline bool Near(TColor a, TColor b, int tol = 8) {
+  auto d = [](int x, int y) { return x > y ? x - y : y - x; };
+  return d(Red(a), Red(b)) <= tol && d(Green(a), Green(b)) <= tol && d(Blue(a), Blue(b)) <= tol;
+}
+
 template <class Control>
 class Counting : public Control {
  public:
