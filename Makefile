@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test format clean
+.PHONY: deps build run test bench format clean
 
 deps:
 	./scripts/install-deps
@@ -16,6 +16,10 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# Benchmarks of work that grows with the data (not part of the tests).
+bench: build
+	for b in $(BUILD)/bench/bench_*; do $$b; done
 
 format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
