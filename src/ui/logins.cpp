@@ -1,9 +1,8 @@
 #include "ui/logins.h"
 
-#include <algorithm>
-
 #include "datastore/line_file.h"
 #include "datastore/tema.h"
+#include "toolkit/edit.h"
 #include "toolkit/message_box.h"
 #include "ui/main_form.h"
 #include "ui/menu_table.h"
@@ -31,7 +30,7 @@ bool TLogins::Ask(const std::string& caption, const std::vector<std::string>& pr
                   std::vector<std::string>& values, const std::vector<bool>& passwords) {
   if (!Ui.InputQuery(caption, prompts, values, passwords)) return false;
   // A line break would split a list file's entry and shift every entry after it.
-  for (auto& v : values) std::erase_if(v, [](char c) { return c == '\n' || c == '\r'; });
+  for (auto& v : values) v = TEdit::WithoutLineBreaks(v);
   return true;
 }
 
