@@ -90,7 +90,7 @@ void TDrawingBoard::StartSliding(TPoint pos) {
   SlidingStartPos = pos;
 }
 
-void TDrawingBoard::PaintMouseMove(TBitmap& board, TPoint pos) {
+TRect TDrawingBoard::PaintMouseMove(TBitmap& board, TPoint pos) {
   TCanvas& can = board.Canvas();
   can.Antialias = false;
   can.Pen.Style = psSolid;
@@ -99,12 +99,15 @@ void TDrawingBoard::PaintMouseMove(TBitmap& board, TPoint pos) {
     can.Pen.Color = tool == ptBrush ? PaintTool.Color : PaintBackgroundColor;
     can.Pen.Width = tool == ptBrush ? PaintTool.Size : EraserWidth;
     // A segment of no length would leave a round dot where nothing was dragged.
-    if (pos != PaintBrushPosition)
-      can.Line(PaintBrushPosition.X, PaintBrushPosition.Y, pos.X, pos.Y);
+    const TPoint from = PaintBrushPosition;
     PaintBrushPosition = pos;
-    return;
+    if (pos == from) return TRect{};
+    can.Line(from.X, from.Y, pos.X, pos.Y);
+    const int m = can.Pen.Width / 2 + 2;
+    return Rect(std::min(from.X, pos.X) - m, std::min(from.Y, pos.Y) - m,
+                std::max(from.X, pos.X) + m + 1, std::max(from.Y, pos.Y) + m + 1);
   }
-  if (!IsShapeTool(tool)) return;
+  if (!IsShapeTool(tool)) return TRect{};
 
   // Each step shows the shape over the drawing as it was when the drag began.
   CopyPixels(board, PaintPrevBitmap);
@@ -112,14 +115,15 @@ void TDrawingBoard::PaintMouseMove(TBitmap& board, TPoint pos) {
   can.Pen.Color = PaintTool.Color;
   can.Pen.Width = PaintTool.Size;
   const TPoint s = PaintStartPos;
-  if (s == pos) return;
+  const TRect whole = Rect(0, 0, board.Width(), board.Height());
+  if (s == pos) return whole;
   switch (tool) {
     case ptLine:
       can.Line(s.X, s.Y, pos.X, pos.Y);
       break;
     case ptVector:
       can.Line(s.X, s.Y, pos.X, pos.Y);
-      DrawVector(board, s, pos);
+      DrawVector(can, s, pos);
       break;
     case ptRectangle:
       can.Rectangle(s.X, s.Y, pos.X, pos.Y);
@@ -141,12 +145,12 @@ void TDrawingBoard::PaintMouseMove(TBitmap& board, TPoint pos) {
       can.Ellipse(s.X, s.Y, pos.X, pos.Y);
       break;
   }
+  return whole;
 }
 
-void TDrawingBoard::DrawVector(TBitmap& board, TPoint nachalo, TPoint konec) const {
+void TDrawingBoard::DrawVector(TCanvas& can, TPoint nachalo, TPoint konec) const {
   TPoint b1, b2;
   if (!ArrowHeadBarbs(nachalo, konec, PaintTool.Size, b1, b2)) return;
-  TCanvas& can = board.Canvas();
   can.Line(konec.X, konec.Y, b1.X, b1.Y);
   can.Line(konec.X, konec.Y, b2.X, b2.Y);
 }

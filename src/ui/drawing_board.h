@@ -69,8 +69,9 @@ class TDrawingBoard {
   // A stroke or shape begins at `pos` on `board`: nothing is drawn yet, the undo
   // copy is taken.
   void StartStroke(const TBitmap& board, TPoint pos);
-  // One step of the stroke or shape in progress (only while PaintFlag).
-  void PaintMouseMove(TBitmap& board, TPoint pos);
+  // One step of the stroke or shape in progress (only while PaintFlag). Returns
+  // the part of the board that may have changed.
+  TRect PaintMouseMove(TBitmap& board, TPoint pos);
   void EndStroke() { PaintFlag = false; }
 
   void StartSliding(TPoint pos);
@@ -90,6 +91,6 @@ class TDrawingBoard {
   TRect LoadBitmap(TBitmap& board, const TBitmap& bmp, const TRect& frame,
                    const TRect& control) const;
 
-  // Draws the head of an arrow from `nachalo` to `konec` with the current pen.
-  void DrawVector(TBitmap& board, TPoint nachalo, TPoint konec) const;
+  // Draws the head of an arrow from `nachalo` to `konec` with the canvas's pen.
+  void DrawVector(TCanvas& can, TPoint nachalo, TPoint konec) const;
 };

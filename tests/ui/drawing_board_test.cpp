@@ -153,6 +153,30 @@ TEST_F(DrawingBoardTest, BrushDrawsPenColourAndWidth) {
   EXPECT_FALSE(board_.PaintFlag);
 }
 
+TEST_F(DrawingBoardTest, BrushStepReportsEveryPixelItChanged) {
+  // The window repaints only the reported part: a pixel changed outside it
+  // would stay stale on the screen.
+  for (int size : {1, 2, 10, 31, 150}) {
+    board_.DrawClear(bmp_, 200, 200);
+    board_.PaintTool.Size = size;
+    board_.PaintTool.Tool = ptBrush;
+    board_.StartStroke(bmp_, {60, 120});
+    const std::vector<TColor> before = Pixels(bmp_);
+    const TRect dirty = board_.PaintMouseMove(bmp_, {130, 70});
+    const std::vector<TColor> after = Pixels(bmp_);
+    int changed = 0;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 200; ++x)
+        if (before[y * 200 + x] != after[y * 200 + x]) {
+          ++changed;
+          EXPECT_TRUE(dirty.Contains(x, y)) << "size " << size << " at " << x << "," << y;
+        }
+    EXPECT_GT(changed, 0) << "size " << size;
+  }
+  // A step that goes nowhere changes nothing and reports nothing.
+  EXPECT_TRUE(board_.PaintMouseMove(bmp_, {130, 70}).IsEmpty());
+}
+
 TEST_F(DrawingBoardTest, EraserIsAlways30PixelsWideInTheBackgroundColour) {
   for (int size : {5, 150}) {
     board_.DrawClear(bmp_, 200, 200);
