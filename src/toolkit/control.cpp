@@ -4,6 +4,7 @@
 #include <gdkmm/window.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "toolkit/guard.h"
 
@@ -224,25 +225,40 @@ TWinControl::TWinControl() {
                     Gdk::POINTER_MOTION_MASK | Gdk::ENTER_NOTIFY_MASK | Gdk::LEAVE_NOTIFY_MASK |
                     Gdk::SCROLL_MASK);
   fixed_.set_has_tooltip(true);
-  fixed_.signal_expose_event().connect(sigc::mem_fun(*this, &TWinControl::OnExpose), false);
-  fixed_.signal_button_press_event().connect(sigc::mem_fun(*this, &TWinControl::OnButtonPress),
-                                             false);
-  fixed_.signal_button_release_event().connect(sigc::mem_fun(*this, &TWinControl::OnButtonRelease),
-                                               false);
-  fixed_.signal_motion_notify_event().connect(sigc::mem_fun(*this, &TWinControl::OnMotion), false);
-  fixed_.signal_enter_notify_event().connect(sigc::mem_fun(*this, &TWinControl::OnCrossing), false);
-  fixed_.signal_leave_notify_event().connect(sigc::mem_fun(*this, &TWinControl::OnCrossing), false);
-  fixed_.signal_scroll_event().connect(sigc::mem_fun(*this, &TWinControl::OnScroll), false);
-  fixed_.signal_grab_broken_event().connect(sigc::mem_fun(*this, &TWinControl::OnGrabBroken),
-                                            false);
-  fixed_.signal_grab_notify().connect(sigc::mem_fun(*this, &TWinControl::OnGrabNotify));
-  fixed_.signal_unmap().connect(sigc::mem_fun(*this, &TWinControl::OnUnmap));
-  fixed_.signal_size_allocate().connect(sigc::mem_fun(*this, &TWinControl::OnSizeAllocate));
-  fixed_.signal_query_tooltip().connect(sigc::mem_fun(*this, &TWinControl::OnQueryTooltip));
+  auto& c = connections_;
+  c.push_back(
+      fixed_.signal_expose_event().connect(sigc::mem_fun(*this, &TWinControl::OnExpose), false));
+  c.push_back(fixed_.signal_button_press_event().connect(
+      sigc::mem_fun(*this, &TWinControl::OnButtonPress), false));
+  c.push_back(fixed_.signal_button_release_event().connect(
+      sigc::mem_fun(*this, &TWinControl::OnButtonRelease), false));
+  c.push_back(fixed_.signal_motion_notify_event().connect(
+      sigc::mem_fun(*this, &TWinControl::OnMotion), false));
+  c.push_back(fixed_.signal_enter_notify_event().connect(
+      sigc::mem_fun(*this, &TWinControl::OnCrossing), false));
+  c.push_back(fixed_.signal_leave_notify_event().connect(
+      sigc::mem_fun(*this, &TWinControl::OnCrossing), false));
+  c.push_back(
+      fixed_.signal_scroll_event().connect(sigc::mem_fun(*this, &TWinControl::OnScroll), false));
+  c.push_back(fixed_.signal_grab_broken_event().connect(
+      sigc::mem_fun(*this, &TWinControl::OnGrabBroken), false));
+  c.push_back(
+      fixed_.signal_grab_notify().connect(sigc::mem_fun(*this, &TWinControl::OnGrabNotify)));
+  c.push_back(fixed_.signal_unmap().connect(sigc::mem_fun(*this, &TWinControl::OnUnmap)));
+  c.push_back(fixed_.signal_realize().connect(sigc::mem_fun(*this, &TWinControl::OnRealize)));
+  c.push_back(
+      fixed_.signal_size_allocate().connect(sigc::mem_fun(*this, &TWinControl::OnSizeAllocate)));
+  c.push_back(
+      fixed_.signal_query_tooltip().connect(sigc::mem_fun(*this, &TWinControl::OnQueryTooltip)));
   fixed_.show();
 }
 
 TWinControl::~TWinControl() {
+  // Taking the widget down emits signals (unmap, unrealize): none may reach
+  // this half-destroyed control or children it no longer tracks.
+  for (sigc::connection& c : connections_) c.disconnect();
+  hover_ = capture_ = clickCandidate_ = nullptr;
+  capturing_ = false;
   for (TControl* c : graphic_) c->parent_ = nullptr;
   for (TWinControl* w : windowed_) {
     w->parent_ = nullptr;
@@ -428,13 +444,14 @@ bool TWinControl::OwnEvent(GdkWindow* w) const {
 bool TWinControl::OnExpose(GdkEventExpose* e) {
   if (!OwnEvent(e->window)) return false;
   Guarded([&] {
-    cairo_t* cr = gdk_cairo_create(e->window);
+    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> owner(gdk_cairo_create(e->window),
+                                                             cairo_destroy);
+    cairo_t* cr = owner.get();
     gdk_cairo_region(cr, e->region);
     cairo_clip(cr);
     {
       TCanvas canvas(cr);
       PaintTo(canvas);
-      const Gdk::Rectangle area(&e->area);
       for (TControl* c : std::vector<TControl*>(graphic_)) {
         if (!c->visible_ || c->width_ <= 0 || c->height_ <= 0) continue;
         TRect b = c->BoundsRect();
@@ -452,7 +469,6 @@ bool TWinControl::OnExpose(GdkEventExpose* e) {
         cairo_restore(cr);
       }
     }
-    cairo_destroy(cr);
   });
   return false;
 }
@@ -613,6 +629,11 @@ void TWinControl::OnUnmap() {
     SetHover(nullptr);
     selfHover_ = false;
   });
+}
+
+void TWinControl::OnRealize() {
+  cursorSet_ = false;
+  UpdateCursor();
 }
 
 void TWinControl::OnSizeAllocate(Gtk::Allocation& a) {

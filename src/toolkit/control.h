@@ -192,12 +192,14 @@ class TWinControl : public TControl {
   bool OnGrabBroken(GdkEventGrabBroken* e);
   void OnGrabNotify(bool wasGrabbed);
   void OnUnmap();
+  void OnRealize();
   void OnSizeAllocate(Gtk::Allocation& a);
   bool OnQueryTooltip(int x, int y, bool keyboard, const Glib::RefPtr<Gtk::Tooltip>& tip);
   void TrackPointer(int x, int y);
   bool OwnEvent(GdkWindow* w) const;
 
   Gtk::Fixed fixed_;
+  std::vector<sigc::connection> connections_;
   std::vector<TControl*> graphic_;
   std::vector<TWinControl*> windowed_;
   // Mouse state: capture_ null with capturing_ set means this control itself.

@@ -274,6 +274,41 @@ TEST_F(ControlTest, HintShowsAsTooltipOfTheControlUnderThePointer) {
   EXPECT_EQ(text, "Меню");
 }
 
+TEST(ControlLifetimeTest, ParentsAndChildrenGoInEitherOrder) {
+  WindowHost host(200, 100);
+  std::vector<std::string> log;
+  for (bool parentFirst : {true, false}) {
+    SCOPED_TRACE(parentFirst);
+    auto panel = std::make_unique<TWinControl>();
+    auto inner = std::make_unique<TWinControl>();
+    auto probe = std::make_unique<Probe>(log, "P");
+    panel->SetBounds(0, 0, 150, 80);
+    panel->SetParent(&host.Client);
+    inner->SetBounds(100, 10, 30, 30);
+    inner->SetParent(panel.get());
+    probe->SetBounds(10, 10, 40, 40);
+    probe->SetParent(panel.get());
+    ASSERT_TRUE(host.WaitFor([&] { return bool(panel->Widget().get_window()); }));
+    EXPECT_EQ(panel->ControlCount(), 2);
+    EXPECT_EQ(panel->Controls(0), probe.get());  // graphic children first
+    EXPECT_EQ(panel->Controls(1), inner.get());
+    if (parentFirst) {
+      panel.reset();
+      EXPECT_EQ(probe->Parent(), nullptr);
+      EXPECT_EQ(inner->Parent(), nullptr);
+      probe.reset();
+      inner.reset();
+    } else {
+      probe.reset();
+      inner.reset();
+      EXPECT_EQ(panel->ControlCount(), 0);
+      panel.reset();
+    }
+    EXPECT_EQ(host.Client.ControlCount(), 0);
+    host.Pump();
+  }
+}
+
 TEST(ControlAloneTest, PaintToUsesOwnCoordinatesAndFont) {
   std::vector<std::string> log;
   Probe p(log, "P");
