@@ -645,11 +645,16 @@ void TWinControl::OnSizeAllocate(Gtk::Allocation& a) {
 bool TWinControl::OnQueryTooltip(int x, int y, bool keyboard,
                                  const Glib::RefPtr<Gtk::Tooltip>& tip) {
   if (keyboard) return false;
-  TControl* c = ControlAtPos({x, y}, true);
-  const std::string& hint = c ? c->Hint() : Hint();
-  if (hint.empty()) return false;
-  TRect r = c ? c->BoundsRect() : ClientRect();
-  tip->set_text(hint);
-  tip->set_tip_area(Gdk::Rectangle(r.Left, r.Top, r.Width(), r.Height()));
-  return true;
+  bool shown = false;
+  Guarded([&] {
+    TControl* c = ControlAtPos({x, y}, true);
+    const std::string& hint = c ? c->Hint() : Hint();
+    if (hint.empty()) return;
+    TRect r = c ? c->BoundsRect() : ClientRect();
+    tip->set_text(hint);
+    // The tip is asked for again once the pointer leaves this control's area.
+    tip->set_tip_area(Gdk::Rectangle(r.Left, r.Top, r.Width(), r.Height()));
+    shown = true;
+  });
+  return shown;
 }

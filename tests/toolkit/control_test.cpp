@@ -253,25 +253,31 @@ TEST_F(ControlTest, WindowedChildLiesAboveGraphicOnesAtItsBounds) {
 
 TEST_F(ControlTest, HintShowsAsTooltipOfTheControlUnderThePointer) {
   a.SetHint("Меню");
-  host.WarpPointer(20, 20);
-  Gtk::Window* tip = nullptr;
-  auto find = [&] {
+  b.SetHint("Каталог");
+  // The text of the tooltip window GTK shows, empty while none is up.
+  auto tipText = [] {
+    std::string text;
+    std::function<void(GtkWidget*)> walk = [&](GtkWidget* w) {
+      if (GTK_IS_LABEL(w)) text += gtk_label_get_text(GTK_LABEL(w));
+      if (GTK_IS_CONTAINER(w)) {
+        GList* kids = gtk_container_get_children(GTK_CONTAINER(w));
+        for (GList* k = kids; k; k = k->next) walk(GTK_WIDGET(k->data));
+        g_list_free(kids);
+      }
+    };
     for (Gtk::Window* w : Gtk::Window::list_toplevels())
-      if (w->get_name() == "gtk-tooltip" && w->get_visible()) tip = w;
-    return tip != nullptr;
+      if (w->get_name() == "gtk-tooltip" && w->get_visible()) walk(GTK_WIDGET(w->gobj()));
+    return text;
   };
-  ASSERT_TRUE(host.WaitFor(find));
-  std::string text;
-  std::function<void(GtkWidget*)> walk = [&](GtkWidget* w) {
-    if (GTK_IS_LABEL(w)) text += gtk_label_get_text(GTK_LABEL(w));
-    if (GTK_IS_CONTAINER(w)) {
-      GList* kids = gtk_container_get_children(GTK_CONTAINER(w));
-      for (GList* k = kids; k; k = k->next) walk(GTK_WIDGET(k->data));
-      g_list_free(kids);
-    }
-  };
-  walk(GTK_WIDGET(tip->gobj()));
-  EXPECT_EQ(text, "Меню");
+  host.WarpPointer(20, 20);
+  EXPECT_TRUE(host.WaitFor([&] { return tipText() == "Меню"; })) << tipText();
+  // A real mouse sends many moves; GTK looks for the next tip on a later one.
+  host.WarpPointer(118, 20);
+  host.WarpPointer(120, 20);
+  EXPECT_TRUE(host.WaitFor([&] { return tipText() == "Каталог"; })) << tipText();
+  host.WarpPointer(178, 80);  // no hint there
+  host.WarpPointer(180, 80);
+  EXPECT_TRUE(host.WaitFor([&] { return tipText().empty(); })) << tipText();
 }
 
 TEST(ControlLifetimeTest, ParentsAndChildrenGoInEitherOrder) {
