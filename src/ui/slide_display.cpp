@@ -59,6 +59,11 @@ std::string SlideTextAndVariantsText(const TSlide& S, const TSlideView& V) {
   return tex + "\n" + lines;
 }
 
+TAnswer* CurrentAnswer(TStudentVictorina* v) {
+  if (!v || v->Index < 0 || v->Index >= static_cast<int>(v->StudentAnswers.size())) return nullptr;
+  return &v->StudentAnswers[static_cast<std::size_t>(v->Index)];
+}
+
 TColor VictorinaBarColor(bool Finished, bool GoodAnswer) {
   if (!Finished) return kVictorinaOpenColor;
   return GoodAnswer ? kVictorinaGoodColor : kVictorinaBadColor;

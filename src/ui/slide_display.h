@@ -5,6 +5,7 @@
 #include <string>
 
 #include "datastore/slide.h"
+#include "datastore/student_victorina.h"
 #include "toolkit/color.h"
 
 // Colour of the window behind the slide labels.
@@ -38,6 +39,9 @@ std::string SlideCaptionText(const TSlide& S, const TSlideView& V);
 // feed and one answer line per filled variant ("> " marks the correct ones in
 // quiz editing only).
 std::string SlideTextAndVariantsText(const TSlide& S, const TSlideView& V);
+
+// The answer to the attempt's current question; null when there is none.
+TAnswer* CurrentAnswer(TStudentVictorina* v);
 
 // The quiz bar's colour for the current answer.
 TColor VictorinaBarColor(bool Finished, bool GoodAnswer);
