@@ -250,7 +250,6 @@ void TCanvas::TextRect(const TRect& r, int x, int y, const std::string& text) {
   cairo_save(cr_);
   cairo_rectangle(cr_, r.Left, r.Top, r.Width(), r.Height());
   cairo_clip(cr_);
-  FillRect(r);
   TBrushStyle style = Brush.Style;
   Brush.Style = bsClear;
   TextOut(x, y, text);

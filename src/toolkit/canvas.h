@@ -84,7 +84,8 @@ class TCanvas {
   TSize TextExtent(const std::string& text);
   int TextWidth(const std::string& text) { return TextExtent(text).cx; }
   int TextHeight(const std::string& text) { return TextExtent(text).cy; }
-  // Like TextOut, cut to r (the brush fills r when solid).
+  // One line of text at (x, y), cut to r; nothing but the letters is painted,
+  // whatever the brush.
   void TextRect(const TRect& r, int x, int y, const std::string& text);
 
   // The clip is narrowed by SetClipRect and widened again only by ResetClip,

@@ -155,9 +155,15 @@ TEST_F(CanvasTest, TextRectCutsTheTextAtTheRectangle) {
   c().Font.Size = 20;
   c().Brush.Color = clYellow;
   c().TextRect(Rect(0, 0, 6, 30), 0, 0, "WWWW");
-  EXPECT_EQ(bmp.Pixel(3, 29), clYellow);
-  for (int y = 0; y < 30; ++y)
+  int ink = 0;
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 6; ++x) {
+      ink += bmp.Pixel(x, y) != clWhite;
+      ASSERT_NE(bmp.Pixel(x, y), clYellow);  // the brush fills nothing
+    }
     for (int x = 6; x < 40; ++x) ASSERT_EQ(bmp.Pixel(x, y), clWhite) << x << "," << y;
+  }
+  EXPECT_GT(ink, 0);
 }
 
 TEST_F(CanvasTest, ClipNarrowsUntilReset) {
