@@ -15,6 +15,10 @@ TGScrollBar::TGScrollBar() {
   SetBounds(0, 0, 15, 100);
 }
 
+int TGScrollBar::Hold(std::int64_t position) const {
+  return static_cast<int>(std::clamp<std::int64_t>(position, 0, FMax));
+}
+
 void TGScrollBar::SetGripPersent(int v) {
   if (v == FGripPersent) return;
   FGripPersent = std::clamp(v, 10, 100);
@@ -70,8 +74,9 @@ void TGScrollBar::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
       // after it for Position..Max, in proportion.
       if (c < n && FPosition > 0) {
         FPosition = Round(c / (double(n) / FPosition));
-      } else if (c > f && FMax - FPosition > 0) {
-        FPosition += Round((c - f) / (double(L - f) / (FMax - FPosition)));
+      } else if (c > f && FPosition < FMax) {
+        FPosition = Hold(std::int64_t(FPosition) +
+                         Round((c - f) / (double(L - f) / (std::int64_t(FMax) - FPosition))));
       }
       FPosition = std::clamp(FPosition, 0, FMax);
     }
@@ -93,7 +98,7 @@ void TGScrollBar::MouseMove(TShiftState Shift, int X, int Y) {
       if (c >= 0 && c <= L && FMax != 0 && L - e != 0) step = Round(d / (double(L - e) / FMax));
       // Small moves add up until they make more than half a position.
       if (step != 0) {
-        FPosition = std::clamp(FPosition + step, 0, FMax);
+        FPosition = Hold(std::int64_t(FPosition) + step);
         FStartPoint = {X, Y};
       }
     }

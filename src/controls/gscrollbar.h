@@ -3,6 +3,8 @@
 // length is GripPersent percent of the track. A press beside the gripper jumps
 // towards it, a press inside starts a drag; the owner reads Position in its
 // OnMouseDown and OnMouseMove handlers, which run after the bar's own change.
+#include <cstdint>
+
 #include "controls/color_scheme.h"
 
 enum TGScrollBarOrientation { sboHorizontal = 0, sboVertical = 1 };
@@ -39,6 +41,8 @@ class TGScrollBar : public TGColoredControl {
   bool Vertical() const { return FOrientation == sboVertical; }
   int Length() const { return Vertical() ? Height() : Width(); }
   int Along(int x, int y) const { return Vertical() ? y : x; }
+  // Within 0..Max.
+  int Hold(std::int64_t position) const;
 
   bool FFocused = false;
   bool FChanging = false;

@@ -38,9 +38,14 @@ inline TRect Bounds(int left, int top, int width, int height) {
   return {left, top, left + width, top + height};
 }
 
-// Nearest whole number, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4).
+// Nearest whole number, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4),
+// held to the int range (NaN gives 0).
 inline int Round(double v) {
-  return static_cast<int>(std::nearbyint(v));
+  v = std::nearbyint(v);
+  if (!(v == v)) return 0;
+  if (v >= 2147483647.0) return 2147483647;
+  if (v <= -2147483648.0) return -2147483647 - 1;
+  return static_cast<int>(v);
 }
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };

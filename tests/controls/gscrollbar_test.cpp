@@ -193,6 +193,19 @@ TEST_F(GScrollBarTest, HalfAStepIsNoStep) {
   EXPECT_EQ(bar.Position(), 2);
 }
 
+TEST_F(GScrollBarTest, HugeRangesStayInRange) {
+  bar.SetMax(2147483647);
+  bar.SetGripPersent(10);
+  Press(7, 99);  // after the gripper: 89 of its 90 pixels
+  EXPECT_EQ(bar.Position(), Round(89 / (90 / 2147483647.0)));
+  Release(7, 99);
+  Press(7, 95);  // on the gripper, now at y 89..99
+  Move(7, 0);
+  EXPECT_EQ(bar.Position(), 0);
+  Move(7, 100);
+  EXPECT_EQ(bar.Position(), 2147483647);
+}
+
 TEST_F(GScrollBarTest, PressOnTheGripperEdgeIsNotADrag) {
   Press(0, 50);  // x 0 is not strictly inside
   EXPECT_FALSE(bar.Changing());
