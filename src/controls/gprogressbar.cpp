@@ -16,7 +16,10 @@ TGProgressBar::TGProgressBar() {
 }
 
 TRect TGProgressBar::KnobRect() const {
-  const int k = Round(std::int64_t(Width() - Height()) * FProgress / 100.0);
+  // Any Progress the owner sets gives a knob, however far off the track, but
+  // within the coordinates Cairo can draw.
+  const int k =
+      std::clamp(Round(std::int64_t(Width() - Height()) * FProgress / 100.0), -(1 << 20), 1 << 20);
   return Rect(k, 0, k + Height(), Height());
 }
 

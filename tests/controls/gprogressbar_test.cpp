@@ -46,6 +46,12 @@ TEST_F(GProgressBarTest, BandAcrossTheMiddleHalfAndKnobAsTallAsTheSlider) {
   EXPECT_EQ(bar.Progress(), 150);
   EXPECT_EQ(bar.KnobRect(), Rect(102, 0, 134, 32));
   EXPECT_EQ(Render(bar).Pixel(95, 16), kDownBrush);  // the knob is off the end
+  bar.SetProgress(2147483647);
+  EXPECT_GT(bar.KnobRect().Left, 1000000);
+  EXPECT_EQ(Render(bar).Pixel(95, 16), kDownBrush);
+  bar.SetProgress(-2147483647 - 1);
+  EXPECT_LT(bar.KnobRect().Right, -1000000);
+  EXPECT_EQ(Render(bar).Pixel(5, 16), kDownBrush);
 
   bar.SetBounds(0, 0, 100, 30);  // band Round(7.5) = 8 to Round(22.5) = 22
   bar.SetProgress(25);           // knob at Round(70 * 25 / 100) = Round(17.5) = 18
