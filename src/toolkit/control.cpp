@@ -576,7 +576,7 @@ bool TWinControl::OnCrossing(GdkEventCrossing* e) {
       return;
     }
     // Leaving into a windowed child leaves every graphic child; leaving to
-    // the outside also leaves this control (unless a press holds the pointer).
+    // the outside also leaves this control.
     SetHover(nullptr);
     if (e->detail != GDK_NOTIFY_INFERIOR && selfHover_) {
       selfHover_ = false;
