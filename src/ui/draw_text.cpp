@@ -46,11 +46,7 @@ class TCanvasMeasurer : public TTextMeasurer {
   int TextWidth(const std::string& s) override { return canvas_.TextWidth(s); }
   int TextHeight(const std::string& s) override { return canvas_.TextHeight(s); }
   void TextRect(const TRect& clip, int x, int y, const std::string& s) override {
-    // The canvas fills the rectangle when its brush is solid; wrapped text never does.
-    const TBrushStyle style = canvas_.Brush.Style;
-    canvas_.Brush.Style = bsClear;
     canvas_.TextRect(clip, x, y, s);
-    canvas_.Brush.Style = style;
   }
 
  private:
