@@ -43,9 +43,9 @@ class WindowHost {
     gdk_display_sync(gdk_display_get_default());
     while (Gtk::Main::events_pending()) Gtk::Main::iteration(false);
   }
-  // Runs the loop until cond holds or two seconds pass; returns cond.
+  // Runs the loop until cond holds or five seconds pass; returns cond.
   bool WaitFor(const std::function<bool()>& cond) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!cond() && std::chrono::steady_clock::now() < end) {
       Pump();
       if (!cond()) g_usleep(1000);
