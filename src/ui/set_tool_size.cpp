@@ -28,6 +28,12 @@ int ToolSizeFromDigits(const std::string& digits) {
   return HoldToolSize(v);
 }
 
+bool IsToolSizeKey(const std::string& key) {
+  if (key.size() != 1) return false;
+  const unsigned char c = static_cast<unsigned char>(key[0]);
+  return (c >= '0' && c <= '9') || c < 0x20 || c == 0x7F;
+}
+
 namespace {
 
 std::unique_ptr<TGButton> MakeButton(TWinControl& parent, const std::string& text, int left,
@@ -64,9 +70,10 @@ TSetToolSizeF::TSetToolSizeF() : TDialogForm(300, 142, "Выбор толщин�
   ToolSizeE->Tag = MINTOOLSIZE;
   ToolSizeE->OnChange = [this](TObject*) { ToolSizeEChange(); };
   ToolSizeE->OnKeyPress = [this](TObject*, char& Key) { ToolSizeEKeyPress(Key); };
-  // Digits only: any other typed character is swallowed.
+  // Digits only: any other typed character is swallowed; editing keys
+  // (backspace, delete) come as control characters and pass.
   ToolSizeE->OnUTF8KeyPress = [](TObject*, std::string& key) {
-    if (key.size() != 1 || key[0] < '0' || key[0] > '9') key.clear();
+    if (!IsToolSizeKey(key)) key.clear();
   };
   ToolSizeE->OnMouseWheel = [this](TObject*, TShiftState, int WheelDelta, TPoint, bool& Handled) {
     ToolSizeEMouseWheel(WheelDelta, Handled);

@@ -18,6 +18,9 @@ inline constexpr int MAXTOOLSIZE = 100;
 int HoldToolSize(long long v);
 // The digits of a text, everything else dropped.
 std::string ToolSizeDigits(const std::string& text);
+// Whether a typed character may enter the width field: digits and the
+// control characters of editing keys.
+bool IsToolSizeKey(const std::string& key);
 // The width that a string of digits gives, held within the limits; `digits`
 // must be non-empty and hold digits only.
 int ToolSizeFromDigits(const std::string& digits);

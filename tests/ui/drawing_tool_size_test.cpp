@@ -38,6 +38,10 @@ TEST(ToolSizeField, DigitsAreKeptAndHeldWithinOneTo100) {
       EXPECT_EQ(ToolSizeFromDigits(c.digits), c.size) << c.text;
     }
   }
+  for (const char* key : {"0", "5", "9", "\b", "\x7f", "\t"})
+    EXPECT_TRUE(IsToolSizeKey(key)) << key;
+  for (const char* key : {"a", "-", " ", ",", "\xd1\x8f", ""})
+    EXPECT_FALSE(IsToolSizeKey(key)) << key;
   EXPECT_EQ(HoldToolSize(-3), 1);
   EXPECT_EQ(HoldToolSize(101), 100);
 }
