@@ -1,0 +1,147 @@
+#include "toolkit/form.h"
+
+#include <gdk/gdkx.h>
+#include <gtkmm/main.h>
+
+#include "toolkit/guard.h"
+
+namespace {
+TForm* g_main_form = nullptr;
+}
+
+void TFormClient::Paint(TCanvas& Canvas) {
+  TWinControl::Paint(Canvas);
+  form_.FormPaint(Canvas);
+}
+
+TForm::TForm() : client_(*this) {
+  client_.SetColor(clBtnFace);
+  window_.add(client_.Widget());
+  client_.Widget().show();
+  window_.signal_delete_event().connect(sigc::mem_fun(*this, &TForm::OnDelete), false);
+}
+
+TForm::~TForm() {
+  if (g_main_form == this) g_main_form = nullptr;
+  window_.hide();
+}
+
+std::string TForm::Caption() const {
+  return window_.get_title();
+}
+void TForm::SetCaption(const std::string& caption) {
+  window_.set_title(caption);
+}
+
+void TForm::SetClientSize(int width, int height) {
+  width_ = width;
+  height_ = height;
+  if (window_.get_resizable()) {
+    window_.set_default_size(width, height);
+  } else {
+    // A window that cannot be resized ignores its default size.
+    window_.set_size_request(width, height);
+  }
+  window_.resize(width, height);
+}
+
+int TForm::Left() const {
+  int x = 0, y = 0;
+  const_cast<Gtk::Window&>(window_).get_position(x, y);
+  return x;
+}
+
+int TForm::Top() const {
+  int x = 0, y = 0;
+  const_cast<Gtk::Window&>(window_).get_position(x, y);
+  return y;
+}
+
+void TForm::SetPosition(int left, int top) {
+  window_.move(left, top);
+}
+
+void TForm::CenterOnScreen() {
+  Glib::RefPtr<Gdk::Screen> screen = window_.get_screen();
+  SetPosition((screen->get_width() - width_) / 2, (screen->get_height() - height_) / 2);
+}
+
+void TForm::SetMinSize(int width, int height) {
+  Gdk::Geometry g{};
+  g.min_width = width;
+  g.min_height = height;
+  window_.set_geometry_hints(window_, g, Gdk::HINT_MIN_SIZE);
+}
+
+void TForm::Show() {
+  if (!window_.get_resizable()) CenterOnScreen();
+  FormShow();
+  if (OnShow) OnShow(this);
+  window_.show();
+  visible_ = true;
+}
+
+void TForm::Hide() {
+  visible_ = false;
+  window_.hide();
+}
+
+void TForm::Close() {
+  if (in_modal_ && modal_result_ == 0) modal_result_ = 2;  // mrCancel
+  Hide();
+  if (OnClose) OnClose(this);
+  if (is_main_ && Gtk::Main::level() > 0) Gtk::Main::quit();
+}
+
+bool TForm::OnDelete(GdkEventAny*) {
+  Guarded([this] { Close(); });
+  return true;
+}
+
+void TForm::SetMainForm() {
+  g_main_form = this;
+  is_main_ = true;
+}
+
+TForm* TForm::MainForm() {
+  return g_main_form;
+}
+
+void TForm::Maximize() {
+  Glib::RefPtr<Gdk::Screen> screen = window_.get_screen();
+  GdkScreen* s = screen->gobj();
+  const bool wm_can_maximize =
+
+      gdk_x11_screen_supports_net_wm_hint(
+          s, gdk_atom_intern_static_string("_NET_WM_STATE_MAXIMIZED_VERT"));
+  if (wm_can_maximize) {
+    window_.maximize();
+  } else {
+    // No window manager: fill the monitor ourselves.
+    window_.move(0, 0);
+    window_.resize(screen->get_width(), screen->get_height());
+  }
+}
+
+void TForm::SetDialogStyle() {
+  window_.set_decorated(false);
+  window_.set_resizable(false);
+  window_.set_skip_taskbar_hint(true);
+  window_.set_type_hint(Gdk::WINDOW_TYPE_HINT_DIALOG);
+  window_.set_position(Gtk::WIN_POS_NONE);
+}
+
+int TForm::ShowModal() {
+  if (TForm* owner = MainForm(); owner && owner != this) window_.set_transient_for(owner->Window());
+  window_.set_modal(true);
+  modal_result_ = 0;
+  const bool outer = in_modal_;
+  in_modal_ = true;
+  Show();
+  while (modal_result_ == 0 && visible_) Gtk::Main::iteration(true);
+  const int result = modal_result_ == 0 ? 2 : modal_result_;  // mrCancel
+  Hide();
+  window_.set_modal(false);
+  in_modal_ = outer;
+  return result;
+}

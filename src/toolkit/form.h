@@ -1,0 +1,107 @@
+#pragma once
+// A top-level window with a client area that hosts the controls.
+//
+// The main form is a normal window; dialog forms are undecorated, modal,
+// transient for the main form and centred on the screen. ShowModal runs a
+// nested main loop (timers keep ticking) until ModalResult is set or the
+// form is hidden.
+#include <gtkmm/window.h>
+
+#include <memory>
+#include <string>
+
+#include "toolkit/control.h"
+
+class TForm;
+
+// The client area: paints the form's background and lets the form draw over
+// it (FormPaint) before the controls are painted.
+class TFormClient : public TWinControl {
+ public:
+  explicit TFormClient(TForm& form) : form_(form) {}
+
+ protected:
+  void Paint(TCanvas& Canvas) override;
+
+ private:
+  TForm& form_;
+};
+
+class TForm : public TObject, public sigc::trackable {
+ public:
+  TForm();
+  ~TForm() override;
+  TForm(const TForm&) = delete;
+  TForm& operator=(const TForm&) = delete;
+
+  Gtk::Window& Window() { return window_; }
+  // Controls of the form take the client area as their parent.
+  TWinControl& Client() { return client_; }
+
+  std::string Caption() const;
+  void SetCaption(const std::string& caption);
+  TColor Color() const { return client_.Color(); }
+  void SetColor(TColor c) { client_.SetColor(c); }
+  TFont& Font() { return client_.Font(); }
+
+  int ClientWidth() const { return client_.Width(); }
+  int ClientHeight() const { return client_.Height(); }
+  // The size of the client area (and so of an undecorated window).
+  void SetClientSize(int width, int height);
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetHeight(int height) { SetClientSize(width_, height); }
+  int Left() const;
+  int Top() const;
+  void SetPosition(int left, int top);
+  // Left and top so that the window stands in the middle of the screen.
+  void CenterOnScreen();
+  void SetMinSize(int width, int height);
+  // Tooltip text of the window's client area.
+  void SetHint(const std::string& hint) { client_.SetHint(hint); }
+  const std::string& Hint() const { return client_.Hint(); }
+
+  bool Visible() const { return visible_; }
+  void Show();
+  void Hide();
+  // Hides the form; a modal form ends its loop with mrCancel unless a
+  // result was set, the main form ends the program's loop.
+  void Close();
+
+  // Makes this the application's main form: dialogs stand over it, and
+  // closing it quits the main loop.
+  void SetMainForm();
+  static TForm* MainForm();
+  // Fills the screen as a maximised window, also where no window manager
+  // can maximise (a bare X server).
+  void Maximize();
+  // An undecorated dialog: no border or title bar, modal when shown modally.
+  void SetDialogStyle();
+
+  int ShowModal();
+  int ModalResult() const { return modal_result_; }
+  // A non-zero result ends a running modal loop.
+  void SetModalResult(int result) { modal_result_ = result; }
+  bool Modal() const { return in_modal_; }
+
+  TNotifyEvent OnShow;
+  TNotifyEvent OnClose;
+
+ protected:
+  friend class TFormClient;
+  // Called by Show before the window appears; dialogs lay themselves out here.
+  virtual void FormShow() {}
+  // Painted over the background, below the controls.
+  virtual void FormPaint(TCanvas&) {}
+
+ private:
+  bool OnDelete(GdkEventAny*);
+
+  Gtk::Window window_;
+  TFormClient client_;
+  int width_ = 0, height_ = 0;
+  bool visible_ = false;
+  bool in_modal_ = false;
+  int modal_result_ = 0;
+  bool is_main_ = false;
+};

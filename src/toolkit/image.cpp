@@ -1,0 +1,54 @@
+#include "toolkit/image.h"
+
+#include <algorithm>
+
+TRect TImage::PictureRect() const {
+  int w = picture_.Width(), h = picture_.Height();
+  if (Stretch && w > 0 && h > 0) {
+    if (Proportional) {
+      const double k = std::min(double(Width()) / w, double(Height()) / h);
+      w = Round(w * k);
+      h = Round(h * k);
+    } else {
+      w = Width();
+      h = Height();
+    }
+  }
+  int x = 0, y = 0;
+  if (Center) {
+    x = (Width() - w) / 2;
+    y = (Height() - h) / 2;
+  }
+  return Bounds(x, y, w, h);
+}
+
+void TImage::Paint(TCanvas& Canvas) {
+  if (picture_.Empty()) return;
+  const TRect r = PictureRect();
+  if (!Transparent) {
+    Canvas.StretchDraw(r, picture_);
+    return;
+  }
+  // Key-colour transparency: copy the picture into an alpha surface first.
+  TBitmap scaled(r.Width(), r.Height());
+  scaled.Canvas().StretchDraw(Rect(0, 0, r.Width(), r.Height()), picture_);
+  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, r.Width(), r.Height());
+  cairo_surface_flush(mask);
+  unsigned char* data = cairo_image_surface_get_data(mask);
+  const int stride = cairo_image_surface_get_stride(mask);
+  const TColor key = ColorToRGB(TransparentColor);
+  for (int y = 0; y < r.Height(); ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+    for (int x = 0; x < r.Width(); ++x) {
+      const TColor c = scaled.Pixel(x, y);
+      row[x] = c == key ? 0u : ColorToPixel(c);
+    }
+  }
+  cairo_surface_mark_dirty(mask);
+  cairo_t* cr = Canvas.Handle();
+  cairo_save(cr);
+  cairo_set_source_surface(cr, mask, r.Left, r.Top);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  cairo_surface_destroy(mask);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// A picture control: shows its bitmap unscaled at the top-left corner, or
+// stretched (optionally keeping proportions) and centred; a transparent
+// image leaves out the pixels of its key colour.
+#include "toolkit/bitmap.h"
+#include "toolkit/control.h"
+
+class TImage : public TGraphicControl {
+ public:
+  TBitmap& Picture() { return picture_; }
+  const TBitmap& Picture() const { return picture_; }
+  bool Stretch = false;
+  bool Proportional = false;
+  bool Center = false;
+  bool Transparent = false;
+  TColor TransparentColor = clWhite;
+
+  // Where the picture lands inside the control.
+  TRect PictureRect() const;
+  void Paint(TCanvas& Canvas) override;
+
+ private:
+  TBitmap picture_;
+};

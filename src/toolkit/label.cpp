@@ -1,0 +1,133 @@
+#include "toolkit/label.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+
+namespace {
+
+// A layout of the whole caption (line feeds start new lines), wrapped at
+// blanks within width when width > 0; the caller unrefs it.
+PangoLayout* CaptionLayout(cairo_t* cr, const TFont& font, const std::string& text, int width) {
+  PangoLayout* layout = pango_cairo_create_layout(cr);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_antialias(
+      options, font.Quality == fqNonAntialiased ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
+  pango_cairo_context_set_font_options(pango_layout_get_context(layout), options);
+  pango_layout_context_changed(layout);
+  cairo_font_options_destroy(options);
+  PangoFontDescription* desc = pango_font_description_new();
+  pango_font_description_set_family(desc, font.Name.c_str());
+  pango_font_description_set_absolute_size(desc, std::max(1, font.Size) * PANGO_SCALE);
+  pango_font_description_set_weight(desc,
+                                    font.Style & fsBold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_font_description_set_style(desc,
+                                   font.Style & fsItalic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+  pango_layout_set_font_description(layout, desc);
+  pango_font_description_free(desc);
+  if (width > 0) {
+    pango_layout_set_width(layout, width * PANGO_SCALE);
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
+  }
+  pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+  return layout;
+}
+
+// Measuring needs a context but no window: a tiny image surface serves.
+template <class F>
+auto WithScratchContext(F f) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+  cairo_t* cr = cairo_create(s);
+  auto result = f(cr);
+  cairo_destroy(cr);
+  cairo_surface_destroy(s);
+  return result;
+}
+
+}  // namespace
+
+TLabel::TLabel() {
+  SetColor(clNone);
+}
+
+void TLabel::SetCaption(const std::string& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  AdjustSize();
+  Invalidate();
+}
+
+void TLabel::SetWordWrap(bool on) {
+  word_wrap_ = on;
+  AdjustSize();
+  Invalidate();
+}
+
+void TLabel::SetAutoSize(bool on) {
+  auto_size_ = on;
+  AdjustSize();
+}
+
+void TLabel::SetMaxWidth(int w) {
+  max_width_ = w;
+  AdjustSize();
+}
+
+TSize TLabel::TextSize(int width) const {
+  return WithScratchContext([&](cairo_t* cr) {
+    PangoLayout* layout = CaptionLayout(cr, Font(), caption_.empty() ? " " : caption_, width);
+    PangoRectangle logical;
+    pango_layout_get_pixel_extents(layout, nullptr, &logical);
+    g_object_unref(layout);
+    return TSize{caption_.empty() ? 0 : logical.width, logical.height};
+  });
+}
+
+void TLabel::AdjustSize() {
+  if (!auto_size_) return;
+  if (word_wrap_) {
+    // Wraps within the widest allowed; narrower text keeps its own width.
+    const int limit = max_width_ > 0 ? max_width_ : Width();
+    const TSize s = TextSize(limit);
+    SetBounds(Left(), Top(), std::min(limit > 0 ? limit : s.cx, std::max(s.cx, 1)), s.cy);
+  } else {
+    const TSize s = TextSize(0);
+    SetBounds(Left(), Top(), s.cx, s.cy);
+  }
+}
+
+void TLabel::Paint(TCanvas& Canvas) {
+  if (!Transparent && Color() != clNone) {
+    Canvas.Brush.Color = Color();
+    Canvas.Brush.Style = bsSolid;
+    Canvas.FillRect(ClientRect());
+  }
+  if (caption_.empty()) return;
+  cairo_t* cr = Canvas.Handle();
+  PangoLayout* layout = CaptionLayout(cr, Font(), caption_, word_wrap_ ? Width() : 0);
+  PangoRectangle logical;
+  pango_layout_get_pixel_extents(layout, nullptr, &logical);
+  int x = 0;
+  if (Alignment == taCenter) x = (Width() - logical.width) / 2;
+  if (Alignment == taRightJustify) x = Width() - logical.width;
+  if (word_wrap_) {
+    // Wrapped lines align inside the layout itself.
+    x = 0;
+    pango_layout_set_alignment(layout, Alignment == taCenter         ? PANGO_ALIGN_CENTER
+                                       : Alignment == taRightJustify ? PANGO_ALIGN_RIGHT
+                                                                     : PANGO_ALIGN_LEFT);
+  }
+  int y = 0;
+  if (Layout == tlCenter) y = (Height() - logical.height) / 2;
+  if (Layout == tlBottom) y = Height() - logical.height;
+  const TRGBDouble c = ColorToCairo(Font().Color);
+  cairo_save(cr);
+  cairo_rectangle(cr, 0, 0, Width(), Height());
+  cairo_clip(cr);
+  cairo_set_source_rgb(cr, c.R, c.G, c.B);
+  cairo_move_to(cr, word_wrap_ ? 0 : x - logical.x, y);
+  pango_cairo_show_layout(cr, layout);
+  cairo_restore(cr);
+  g_object_unref(layout);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// A text label: one paragraph, optionally wrapped at blanks within its width,
+// aligned horizontally and vertically; AutoSize makes it take the size of its
+// text (the height only, when it wraps).
+#include <string>
+
+#include "toolkit/control.h"
+
+enum TAlignment { taLeftJustify, taCenter, taRightJustify };
+enum TTextLayout { tlTop, tlCenter, tlBottom };
+
+class TLabel : public TGraphicControl {
+ public:
+  TLabel();
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+  TAlignment Alignment = taLeftJustify;
+  TTextLayout Layout = tlTop;
+  // A transparent label paints only its text.
+  bool Transparent = true;
+  bool WordWrap() const { return word_wrap_; }
+  void SetWordWrap(bool on);
+  bool AutoSize() const { return auto_size_; }
+  void SetAutoSize(bool on);
+  // The widest a wrapping, self-sizing label may grow (0: no limit).
+  int MaxWidth() const { return max_width_; }
+  void SetMaxWidth(int w);
+
+  // Size of the caption in the label's font, wrapped at width when > 0.
+  TSize TextSize(int width) const;
+  // Recomputes the size when AutoSize is on.
+  void AdjustSize();
+
+  void Paint(TCanvas& Canvas) override;
+
+ private:
+  std::string caption_;
+  bool word_wrap_ = false;
+  bool auto_size_ = false;
+  int max_width_ = 0;
+};
