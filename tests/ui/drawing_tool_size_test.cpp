@@ -1,3 +1,5 @@
+#include <gdk/gdk.h>
+#include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
 #include <gtkmm/main.h>
 
@@ -123,6 +125,54 @@ TEST_F(ToolSizeDialogTest, EnterAndOkEndWithOkCancelWithCancel) {
   EXPECT_EQ(dlg_.ModalResult(), mrOk);
   dlg_.CancelGBClick();
   EXPECT_EQ(dlg_.ModalResult(), mrCancel);
+}
+
+}  // namespace
+
+namespace {
+
+// Keys typed into the field through GDK's normal dispatch.
+TEST(ToolSizeDialogKeys, TypedNonDigitsAreSwallowedEditingKeysWork) {
+  TPaintTool pen;
+  pen.Size = 10;
+  TSetToolSizeF dlg;
+  dlg.PaintTool = &pen;
+  dlg.Show();
+  auto pump = [] {
+    gdk_display_sync(gdk_display_get_default());
+    while (Gtk::Main::events_pending()) Gtk::Main::iteration(false);
+  };
+  pump();
+  ASSERT_TRUE(dlg.Window().get_window());
+  dlg.ToolSizeE->SetText("");
+  dlg.ToolSizeE->SetFocus();
+  auto key = [&](guint keyval) {
+    GdkEvent* e = gdk_event_new(GDK_KEY_PRESS);
+    e->key.window = GDK_WINDOW(g_object_ref(dlg.Window().get_window()->gobj()));
+    e->key.send_event = TRUE;
+    e->key.keyval = keyval;
+    GdkKeymapKey* keys = nullptr;
+    gint n = 0;
+    if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_default(), keyval, &keys, &n) && n > 0)
+      e->key.hardware_keycode = keys[0].keycode;
+    g_free(keys);
+    gdk_event_put(e);
+    gdk_event_free(e);
+    pump();
+  };
+  key(GDK_a);
+  key(GDK_4);
+  key(GDK_minus);
+  key(GDK_2);
+  EXPECT_EQ(dlg.ToolSizeE->Text(), "42");
+  EXPECT_EQ(dlg.ToolSizeE->Tag, 42);
+  key(GDK_BackSpace);
+  EXPECT_EQ(dlg.ToolSizeE->Text(), "4");
+  EXPECT_EQ(dlg.ToolSizeE->Tag, 4);
+  key(GDK_Return);
+  EXPECT_EQ(dlg.ModalResult(), mrOk);
+  dlg.Hide();
+  pump();
 }
 
 }  // namespace
