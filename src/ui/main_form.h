@@ -249,6 +249,53 @@ class TMainF : public TForm {
   void VictorinaTimerTimer();
   // --- end quiz run ---
 
+  // --- catalog (catalog trees, slide list and their scrolling; catalog.cpp, scrolling.cpp) ---
+  // Shared pointers: their deleters are made where the types are complete.
+  std::shared_ptr<TLabel> TreeViewL;
+  std::shared_ptr<TLabel> ListL;
+  std::shared_ptr<TTreeView> TreeViewTV;
+  std::shared_ptr<TTreeView> ListTV;
+  std::shared_ptr<TPanel> TreeViewScrollP;
+  std::shared_ptr<TPanel> ListScrollP;
+  std::shared_ptr<class TGScrollBar> TreeViewGSB;
+  std::shared_ptr<class TGScrollBar> ListGSB;
+  std::shared_ptr<class TSplitter> HSplitter;
+  std::shared_ptr<TImageList> ListCashIL;  // one thumbnail per slide row
+  std::shared_ptr<TImageList> ListIL;      // stock pictures: 1 graph slide, 2 audio slide
+  // The agreement text's bar; set by the information screen that owns it.
+  class TGScrollBar* AgreementGSB = nullptr;
+  // The topic tree's height once the splitter was dragged (0: the default).
+  int CatalogTreeHeight = 0;
+
+  // Makes the catalog panel's controls (once; the loaders call it too).
+  void CreateCatalogControls();
+  void SetCatalogControlsPosition();
+  void LoadList(const std::string& tema, const std::string& podtema);
+  void LoadVictorinaList(const std::string& FTeacher);
+  void TreeViewTVChange(class TTreeNode* Node);
+  void ListTVChange(class TTreeNode* Node);
+  void ListTVMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+  void ListTVClick();
+  void TreeViewTVAdvancedCustomDrawItem(TCanvas& Canvas, class TTreeNode* Node, const TRect& Full,
+                                        const TRect& Text);
+  void ListTVAdvancedCustomDrawItem(TCanvas& Canvas, class TTreeNode* Node, const TRect& Full,
+                                    const TRect& Text);
+  std::int32_t GetTotalNodeHeight(class TTreeNode* Node);
+  std::int32_t GetTotalVisibleHeight(TTreeView* TV);
+  std::int32_t GetTotalNodeCount(TTreeView* TV);
+  std::int32_t GetTotalVisibleNodeCount(TTreeView* TV);
+  void UpdateTreeViewScrollBar(TTreeView* TV, class TGScrollBar* TVScrollBar);
+  void SetTreeViewScrollPosition(TTreeView* TV, class TGScrollBar* TVScrollBar,
+                                 std::int32_t NewPosition);
+  std::int32_t GetVisibleLinesCount(TMemo* M);
+  std::int32_t GetTotalLinesCount(TMemo* M);
+  std::int32_t GetLineStart(TMemo* M, std::int32_t LineNumber);
+  void UpdateMemoScrollBar(TMemo* M, class TGScrollBar* MScrollBar);
+  void SetMemoScrollPosition(TMemo* M, class TGScrollBar* MScrollBar, std::int32_t NewPosition);
+  // Binds the bars, the wheel, resizing and opening or closing rows.
+  void BindCatalogScrolling();
+  // --- end catalog ---
+
   // --- methods of other areas that start-up, ShowMode, the resize handler
   // and the menu call. Each is defined in its area's file; until that file
   // defines it, pending_areas.cpp holds a weak fallback that does nothing.
