@@ -94,7 +94,7 @@ struct TMainState {
   TPanel* MenuPanel = nullptr;  // the side panel that is open, not owned
   TControl* NavigationLeftButton = nullptr;
   TControl* NavigationRightButton = nullptr;
-  std::unique_ptr<TListChartSource> ListChartSource;
+  TListChartSource* ListChartSource = nullptr;  // owned by the chart GraphC
   TColor ChBarSeries1Color = 0;
   TColor ChBarSeries2Color = 0;
   TColor ChBarSeries3Color = 0;

@@ -1,0 +1,62 @@
+#include "ui/menu_table.h"
+
+#include <cmath>
+
+#include "ui/state.h"
+
+std::vector<TMenuRow> MenuRows(std::int32_t userType, const std::string& teacherName,
+                               std::int32_t currentMode) {
+  const int cur = currentMode;
+  switch (userType) {
+    case utNone:
+      return {
+          {"Доска для свободного рисования", "", 2, mPaint, utNone},
+          {"Авторизация ученика", "ShowStudentLoginDlg", 3, mNone, utNone},
+          {"Авторизация учителя", "ShowTeacherLoginDlg", 4, mNone, utNone},
+          {"Закрыть программу", "CloseProgramm", 1, mNone, utNone},
+      };
+    case utTeacher: {
+      const bool full = teacherName != AdminName;
+      std::vector<TMenuRow> rows;
+      if (full) {
+        rows.push_back({"Доска для свободного рисования", "", 2, mPaint, utTeacher});
+        rows.push_back({"Управление лекциями", "", 5, mTeacherDemonstration, utTeacher});
+        rows.push_back({"Управление викторинами", "", 6, mTeacherVictorina, utTeacher});
+        rows.push_back(
+            {"Управление результатами викторин", "", 7, mTeacherVictorinaStat, utTeacher});
+        rows.push_back({"Редактирование профиля", "ShowTeacherEditDlg", 8, cur, utTeacher});
+      }
+      rows.push_back({"Добавить нового учителя", "ShowTeacherAddDlg", 9, cur, utTeacher});
+      if (full) {
+        rows.push_back({"Добавить ученика", "ShowStudentAddDlg", 10, cur, utTeacher});
+        rows.push_back({"Загрузить лекции из пакета", "ShowImportPackageDlg", 11, cur, utTeacher});
+        rows.push_back({"Выгрузить лекции в пакет", "ShowExportPackageDlg", 11, cur, utTeacher});
+      }
+      rows.push_back({"Информация о программе", "", 12, mAbout, utTeacher});
+      rows.push_back({"Завершить работу учителя", "", 13, mNone, utNone});
+      rows.push_back({"Закрыть программу", "CloseProgramm", 1, mNone, utNone});
+      return rows;
+    }
+    case utStudent:
+      return {
+          {"Доска для свободного рисования", "", 2, mPaint, utStudent},
+          {"Принять участие в викторине", "", 14, mStudentVictorina, utStudent},
+          {"Редактирование профиля", "ShowStudentEditDlg", 8, cur, utStudent},
+          {"Завершить работу ученика", "", 13, mNone, utNone},
+          {"Закрыть программу", "CloseProgramm", 1, mNone, utNone},
+      };
+    default:
+      return {};
+  }
+}
+
+TColor BlendColorValues(TColor Color1, TColor Color2, std::uint8_t Alpha) {
+  const TColor c1 = ColorToRGB(Color1);
+  const TColor c2 = ColorToRGB(Color2);
+  const double a = Alpha / 255.0;
+  auto mix = [a](std::uint8_t x1, std::uint8_t x2) {
+    // nearbyint rounds a half to the even neighbour in the default mode.
+    return static_cast<std::uint8_t>(std::nearbyint(x2 * a + x1 * (1.0 - a)));
+  };
+  return RGBToColor(mix(Red(c1), Red(c2)), mix(Green(c1), Green(c2)), mix(Blue(c1), Blue(c2)));
+}
