@@ -1,0 +1,471 @@
+// The drawing board on the real main window: strokes drawn with mouse events
+// through GDK's normal dispatch, Ctrl+Z, the wheel over the width button, the
+// width dialog's modal loop, the slide-turning drag and loading pictures.
+#include <gdk/gdk.h>
+#include <gdk/gdkkeysyms.h>
+#include <glibmm/main.h>
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <gtkmm/main.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "controls/gbutton.h"
+#include "datastore/slide.h"
+#include "support/relaunch.h"
+#include "toolkit/edit.h"
+#include "toolkit/image.h"
+#include "toolkit/jpeg.h"
+#include "toolkit/shape.h"
+#include "ui/app_windows.h"
+#include "ui/main_form.h"
+#include "ui/set_tool_size.h"
+
+namespace {
+
+constexpr TColor kInk = 0x403226;
+constexpr TColor kWhite = 0xFFFFFF;
+
+// The program's windows, made once for all tests here, as the program makes them.
+class DrawingWindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    windows_ = new TAppWindows();
+    windows_->Create();
+  }
+  static void TearDownTestSuite() {
+    delete windows_;
+    windows_ = nullptr;
+  }
+
+  void SetUp() override {
+    f_ = MainF;
+    ASSERT_NE(f_, nullptr);
+    WaitFor([&] { return Viewable(); });
+    ASSERT_TRUE(Viewable());
+    EnterMode(mPaint);
+  }
+
+  void EnterMode(std::int32_t mode) {
+    f_->State.Mode = mode;
+    f_->ShowMode();
+    Pump();
+  }
+
+  GdkWindow* Gdk() { return f_->Client().Widget().get_window()->gobj(); }
+  bool Viewable() {
+    auto w = f_->Client().Widget().get_window();
+    return w && gdk_window_is_viewable(w->gobj());
+  }
+  void Pump() {
+    gdk_display_sync(gdk_display_get_default());
+    while (Gtk::Main::events_pending()) Gtk::Main::iteration(false);
+  }
+  bool WaitFor(const std::function<bool()>& cond) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (!cond() && std::chrono::steady_clock::now() < end) {
+      Pump();
+      if (!cond()) g_usleep(1000);
+    }
+    return cond();
+  }
+
+  GdkEvent* New(GdkEventType type) {
+    GdkEvent* e = gdk_event_new(type);
+    e->any.window = GDK_WINDOW(g_object_ref(Gdk()));
+    e->any.send_event = TRUE;
+    return e;
+  }
+  void Put(GdkEvent* e) {
+    gdk_event_put(e);
+    gdk_event_free(e);
+    Pump();
+  }
+  void Button(GdkEventType type, int x, int y) {
+    GdkEvent* e = New(type);
+    e->button.x = x;
+    e->button.y = y;
+    e->button.button = 1;
+    e->button.state = type == GDK_BUTTON_PRESS ? 0 : GDK_BUTTON1_MASK;
+    e->button.time = ++time_;
+    Put(e);
+  }
+  void Move(int x, int y) {
+    GdkEvent* e = New(GDK_MOTION_NOTIFY);
+    e->motion.x = x;
+    e->motion.y = y;
+    e->motion.state = GDK_BUTTON1_MASK;
+    e->motion.time = ++time_;
+    Put(e);
+  }
+  void Scroll(int x, int y, GdkScrollDirection dir) {
+    GdkEvent* e = New(GDK_SCROLL);
+    e->scroll.x = x;
+    e->scroll.y = y;
+    e->scroll.direction = dir;
+    Put(e);
+  }
+  void CtrlZ() {
+    GdkWindow* top = f_->Window().get_window()->gobj();
+    GdkEvent* e = gdk_event_new(GDK_KEY_PRESS);
+    e->key.window = GDK_WINDOW(g_object_ref(top));
+    e->key.send_event = TRUE;
+    e->key.keyval = GDK_z;
+    e->key.state = GDK_CONTROL_MASK;
+    e->key.time = ++time_;
+    Put(e);
+  }
+  // The colour on the screen at a point of the window's client area.
+  TColor ScreenPixel(int x, int y) {
+    Pump();
+    gdk_window_process_all_updates();
+    gdk_test_render_sync(Gdk());
+    GdkPixbuf* pb = gdk_pixbuf_get_from_drawable(nullptr, Gdk(), nullptr, x, y, 0, 0, 1, 1);
+    if (!pb) return clNone;
+    const guchar* p = gdk_pixbuf_get_pixels(pb);
+    TColor c = RGBToColor(p[0], p[1], p[2]);
+    g_object_unref(pb);
+    return c;
+  }
+
+  TImage& Board() { return *f_->PaintBox; }
+  TColor BoardPixel(int x, int y) { return Board().Picture().Pixel(x, y); }
+  int InkPixels() {
+    int n = 0;
+    const TBitmap& b = Board().Picture();
+    for (int y = 0; y < b.Height(); ++y)
+      for (int x = 0; x < b.Width(); ++x) n += b.Pixel(x, y) == kInk;
+    return n;
+  }
+
+  static TAppWindows* windows_;
+  TMainF* f_ = nullptr;
+  guint32 time_ = 1;
+};
+
+TAppWindows* DrawingWindowTest::windows_ = nullptr;
+
+TEST_F(DrawingWindowTest, FreeBoardFillsItsFrameCleared) {
+  EXPECT_TRUE(f_->PaintBoxP->Visible());
+  EXPECT_TRUE(Board().Visible());
+  EXPECT_EQ(Board().BoundsRect(), f_->PaintBoxP->BoundsRect());
+  EXPECT_EQ(Board().Picture().Width(), f_->PaintBoxP->Width());
+  EXPECT_EQ(Board().Picture().Height(), f_->PaintBoxP->Height());
+  EXPECT_EQ(f_->State.Board.PaintTool.Tool, ptBrush);
+  EXPECT_TRUE(f_->ToolPaintBrushGB->Down());
+  EXPECT_EQ(Board().Cursor(), crCross);
+  EXPECT_EQ(InkPixels(), 0);
+}
+
+TEST_F(DrawingWindowTest, MouseStrokeDrawsOnTheBoardAndTheScreenAndCtrlZUndoesIt) {
+  const int left = Board().Left(), top = Board().Top();
+  Button(GDK_BUTTON_PRESS, left + 100, top + 100);
+  EXPECT_TRUE(f_->State.Board.PaintFlag);
+  EXPECT_EQ(InkPixels(), 0);  // nothing drawn on the press
+  for (int x = 110; x <= 300; x += 10) Move(left + x, top + 100);
+  Button(GDK_BUTTON_RELEASE, left + 300, top + 100);
+  EXPECT_FALSE(f_->State.Board.PaintFlag);
+
+  // A 10-pixel line in the pen colour along the path, white elsewhere.
+  for (int x = 100; x <= 300; x += 25) {
+    EXPECT_EQ(BoardPixel(x, 100), kInk) << x;
+    EXPECT_EQ(BoardPixel(x, 104), kInk) << x;
+    EXPECT_EQ(BoardPixel(x, 120), kWhite) << x;
+  }
+  EXPECT_EQ(ScreenPixel(left + 200, top + 100), kInk);
+  EXPECT_EQ(ScreenPixel(left + 200, top + 130), kWhite);
+
+  CtrlZ();
+  EXPECT_EQ(InkPixels(), 0);
+  EXPECT_EQ(ScreenPixel(left + 200, top + 100), kWhite);
+  // One level only: a second Ctrl+Z has nothing to restore.
+  EXPECT_FALSE(f_->State.Board.PaintScreenshot);
+  CtrlZ();
+  EXPECT_EQ(InkPixels(), 0);
+}
+
+TEST_F(DrawingWindowTest, ClickWithoutMovingDrawsNothing) {
+  const int left = Board().Left(), top = Board().Top();
+  Button(GDK_BUTTON_PRESS, left + 50, top + 50);
+  Button(GDK_BUTTON_RELEASE, left + 50, top + 50);
+  EXPECT_EQ(InkPixels(), 0);
+  EXPECT_TRUE(f_->State.Board.PaintScreenshot);
+}
+
+TEST_F(DrawingWindowTest, LeavingTheBoardEndsTheStroke) {
+  const int left = Board().Left(), top = Board().Top();
+  Button(GDK_BUTTON_PRESS, left + 50, top + 50);
+  Move(left + 80, top + 50);
+  Move(left - 20, top + 50);  // over the tool column
+  EXPECT_FALSE(f_->State.Board.PaintFlag);
+  const int before = InkPixels();
+  Move(left + 200, top + 200);
+  Button(GDK_BUTTON_RELEASE, left + 200, top + 200);
+  EXPECT_EQ(InkPixels(), before);
+}
+
+TEST_F(DrawingWindowTest, CtrlZWhereTheUndoButtonIsHiddenDoesNothing) {
+  const int left = Board().Left(), top = Board().Top();
+  Button(GDK_BUTTON_PRESS, left + 50, top + 50);
+  Move(left + 150, top + 50);
+  Button(GDK_BUTTON_RELEASE, left + 150, top + 50);
+  const int ink = InkPixels();
+  ASSERT_GT(ink, 0);
+  f_->State.Mode = mNone;
+  f_->ToolPaintUndoGB->Hide();
+  CtrlZ();
+  EXPECT_EQ(InkPixels(), ink);
+  EXPECT_TRUE(f_->State.Board.PaintScreenshot);
+}
+
+TEST_F(DrawingWindowTest, WheelOverTheWidthButtonOnly) {
+  TGButton& sizeB = *f_->ToolPaintSizeGB;
+  ASSERT_TRUE(sizeB.Visible());
+  f_->State.Board.PaintTool.Size = 10;
+  const int cx = sizeB.Left() + sizeB.Width() / 2, cy = sizeB.Top() + sizeB.Height() / 2;
+  Scroll(cx, cy, GDK_SCROLL_UP);
+  EXPECT_EQ(f_->State.Board.PaintTool.Size, 11);
+  EXPECT_EQ(sizeB.Text(), "11");
+  Scroll(cx, cy, GDK_SCROLL_DOWN);
+  Scroll(cx, cy, GDK_SCROLL_DOWN);
+  EXPECT_EQ(f_->State.Board.PaintTool.Size, 9);
+  // Right and bottom edges lie outside the button.
+  Scroll(sizeB.Left() + sizeB.Width(), cy, GDK_SCROLL_UP);
+  Scroll(cx, sizeB.Top() + sizeB.Height(), GDK_SCROLL_UP);
+  Scroll(Board().Left() + 20, Board().Top() + 20, GDK_SCROLL_UP);
+  EXPECT_EQ(f_->State.Board.PaintTool.Size, 9);
+  Scroll(sizeB.Left(), sizeB.Top(), GDK_SCROLL_UP);
+  EXPECT_EQ(f_->State.Board.PaintTool.Size, 10);
+
+  f_->State.Board.PaintTool.Size = 200;
+  Scroll(cx, cy, GDK_SCROLL_UP);
+  EXPECT_EQ(f_->State.Board.PaintTool.Size, 200);
+  f_->State.Board.PaintTool.Size = 1;
+  Scroll(cx, cy, GDK_SCROLL_DOWN);
+  EXPECT_EQ(f_->State.Board.PaintTool.Size, 1);
+  f_->State.Board.PaintTool.Size = 10;
+  f_->SetToolPaintToolDownAndCursor();
+}
+
+TEST_F(DrawingWindowTest, WidthDialogRunsModallyAndHoldsTheWidth) {
+  struct Case {
+    int penSize;
+    const char* typed;  // null: leave the field as it opened
+    bool ok;
+    int opened, result;
+  };
+  const Case cases[] = {
+      {150, nullptr, true, 100, 100},  // a wheel width above 100 opens as 100
+      {10, "37", true, 10, 37},       {10, "0", true, 10, 1},
+      {10, "150", true, 10, 100},     {20, "55", false, 20, 20},  // cancel changes nothing
+  };
+  for (const Case& c : cases) {
+    f_->State.Board.PaintTool.Size = c.penSize;
+    f_->SetToolPaintToolDownAndCursor();
+    int opened = -1;
+    auto conn = Glib::signal_timeout().connect(
+        [&] {
+          if (!SetToolSizeF->Visible()) return true;
+          opened = static_cast<int>(SetToolSizeF->ToolSizeE->Tag);
+          if (c.typed) SetToolSizeF->ToolSizeE->SetText(c.typed);
+          if (c.ok) {
+            SetToolSizeF->OKGBClick();
+          } else {
+            SetToolSizeF->CancelGBClick();
+          }
+          return false;
+        },
+        20);
+    f_->ToolPaintSizeGBClick();
+    conn.disconnect();
+    EXPECT_EQ(opened, c.opened) << c.penSize;
+    EXPECT_EQ(f_->State.Board.PaintTool.Size, c.result) << c.penSize;
+    EXPECT_EQ(f_->ToolPaintSizeGB->Text(), std::to_string(c.result)) << c.penSize;
+    EXPECT_FALSE(SetToolSizeF->Visible());
+  }
+  f_->State.Board.PaintTool.Size = 10;
+  f_->SetToolPaintToolDownAndCursor();
+}
+
+// Answers the window system's colour dialog once it is open: records the
+// colour it was preset to, picks `pick` and confirms (or cancels).
+class ColorDialogAnswer {
+ public:
+  ColorDialogAnswer(TColor pick, bool ok) {
+    conn_ = Glib::signal_timeout().connect(
+        [this, pick, ok] {
+          GList* tops = gtk_window_list_toplevels();
+          GtkWidget* dlg = nullptr;
+          for (GList* l = tops; l; l = l->next)
+            if (GTK_IS_COLOR_SELECTION_DIALOG(l->data) &&
+                gtk_widget_get_visible(GTK_WIDGET(l->data)))
+              dlg = GTK_WIDGET(l->data);
+          g_list_free(tops);
+          if (!dlg) return true;
+          GtkColorSelection* sel = GTK_COLOR_SELECTION(
+              gtk_color_selection_dialog_get_color_selection(GTK_COLOR_SELECTION_DIALOG(dlg)));
+          GdkColor c;
+          gtk_color_selection_get_current_color(sel, &c);
+          Preset = RGBToColor(c.red >> 8, c.green >> 8, c.blue >> 8);
+          c.red = (pick & 0xFF) * 257;
+          c.green = ((pick >> 8) & 0xFF) * 257;
+          c.blue = ((pick >> 16) & 0xFF) * 257;
+          gtk_color_selection_set_current_color(sel, &c);
+          gtk_dialog_response(GTK_DIALOG(dlg), ok ? GTK_RESPONSE_OK : GTK_RESPONSE_CANCEL);
+          return false;
+        },
+        20);
+  }
+  ~ColorDialogAnswer() { conn_.disconnect(); }
+  TColor Preset = clNone;
+
+ private:
+  sigc::connection conn_;
+};
+
+TEST_F(DrawingWindowTest, PenColourFromTheColourDialog) {
+  {
+    ColorDialogAnswer answer(0x00A000, false);
+    f_->ToolPaintColorGBClick();
+    EXPECT_EQ(answer.Preset, kInk);
+    EXPECT_EQ(f_->State.Board.PaintTool.Color, kInk);
+  }
+  {
+    ColorDialogAnswer answer(0x00A000, true);
+    f_->ToolPaintColorGBClick();
+    EXPECT_EQ(answer.Preset, kInk);
+  }
+  EXPECT_EQ(f_->State.Board.PaintTool.Color, 0x00A000u);
+  EXPECT_EQ(f_->ToolPaintColorGB->Font().Color, 0x00A000u);
+  const int left = Board().Left(), top = Board().Top();
+  Button(GDK_BUTTON_PRESS, left + 50, top + 60);
+  Move(left + 150, top + 60);
+  Button(GDK_BUTTON_RELEASE, left + 150, top + 60);
+  EXPECT_EQ(BoardPixel(100, 60), 0x00A000u);
+  f_->State.Board.PaintTool.Color = kInk;
+  f_->SetToolPaintToolDownAndCursor();
+}
+
+TEST_F(DrawingWindowTest, ToolButtonsLatchTheirToolAndSetTheCursor) {
+  f_->ToolPaintEllipseGBClick();
+  EXPECT_EQ(f_->State.Board.PaintTool.Tool, ptEllipse);
+  EXPECT_TRUE(f_->ToolPaintEllipseGB->Down());
+  EXPECT_FALSE(f_->ToolPaintBrushGB->Down());
+  EXPECT_EQ(Board().Cursor(), crCross);
+  f_->ToolPaintManualGBClick();
+  EXPECT_TRUE(f_->ToolPaintManualGB->Down());
+  EXPECT_FALSE(f_->ToolPaintEllipseGB->Down());
+  EXPECT_EQ(Board().Cursor(), crHandPoint);
+  // The manual tool on the free board turns nothing and draws nothing.
+  const int left = Board().Left(), top = Board().Top();
+  Button(GDK_BUTTON_PRESS, left + 50, top + 50);
+  Move(left + 250, top + 50);
+  Button(GDK_BUTTON_RELEASE, left + 250, top + 50);
+  EXPECT_EQ(InkPixels(), 0);
+  f_->ToolPaintBrushGBClick();
+}
+
+// The drag over the board with the manual tool turns slides while browsing in
+// lecture or quiz editing; the buttons' handlers are counted here.
+TEST_F(DrawingWindowTest, SlidingDragTurnsSlidesFrom80Pixels) {
+  int prev = 0, next = 0;
+  auto oldPrev = f_->SlidePrevGB->OnClick, oldNext = f_->SlideNextGB->OnClick;
+  f_->SlidePrevGB->OnClick = [&](TObject*) { ++prev; };
+  f_->SlideNextGB->OnClick = [&](TObject*) { ++next; };
+  auto drag = [&](int x1, int y1, int x2, int y2) {
+    f_->PaintBoxMouseDown(f_->PaintBox.get(), mbLeft, 0, x1, y1);
+    f_->PaintBoxMouseUp(f_->PaintBox.get(), mbLeft, 0, x2, y2);
+  };
+  auto& s = f_->State;
+  s.Board.PaintTool.Tool = ptManual;
+  struct Case {
+    std::int32_t mode;
+    bool editing;
+    int dx, dy;
+    int prev, next;
+  };
+  const Case cases[] = {
+      {mTeacherDemonstration, false, 79, 0, 0, 0},
+      {mTeacherDemonstration, false, 80, 0, 1, 0},
+      {mTeacherDemonstration, false, 80, 300, 1, 0},
+      {mTeacherVictorina, false, -79, 0, 0, 0},
+      {mTeacherVictorina, false, -80, -200, 0, 1},
+      {mTeacherVictorina, true, 200, 0, 0, 0},
+      {mPaint, false, 200, 0, 0, 0},
+      {mStudentVictorina, false, -200, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    prev = next = 0;
+    s.Mode = c.mode;
+    s.SlideEditing = c.editing;
+    drag(300, 200, 300 + c.dx, 200 + c.dy);
+    EXPECT_EQ(prev, c.prev) << c.mode << " " << c.dx;
+    EXPECT_EQ(next, c.next) << c.mode << " " << c.dx;
+    EXPECT_FALSE(s.Board.SlidingFlag);
+  }
+  // Leaving the board drops a drag in progress.
+  s.Mode = mTeacherDemonstration;
+  s.SlideEditing = false;
+  f_->PaintBoxMouseDown(f_->PaintBox.get(), mbLeft, 0, 300, 200);
+  f_->PaintBoxMouseLeave(f_->PaintBox.get());
+  f_->PaintBoxMouseUp(f_->PaintBox.get(), mbLeft, 0, 500, 200);
+  EXPECT_EQ(prev, 0);
+
+  f_->SlidePrevGB->OnClick = oldPrev;
+  f_->SlideNextGB->OnClick = oldNext;
+  s.Board.PaintTool.Tool = ptBrush;
+}
+
+TEST_F(DrawingWindowTest, LoadingAPictureFitsItAndABadFileChangesNothing) {
+  const std::string dir = zelmora::test::PrivateFolder();
+  TBitmap wide(1600, 900);
+  wide.Canvas().Brush.Color = 0x0000FF;
+  wide.Canvas().FillRect(0, 0, 1600, 900);
+  JpegSaveToFile(dir + "/wide.jpg", wide);
+  {
+    std::ofstream bad(dir + "/bad.jpg", std::ios::binary);
+    bad << "not a picture at all";
+  }
+
+  // A stroke first, so there is a drawing and an undo copy to keep.
+  const int left = Board().Left(), top = Board().Top();
+  Button(GDK_BUTTON_PRESS, left + 50, top + 50);
+  Move(left + 150, top + 50);
+  Button(GDK_BUTTON_RELEASE, left + 150, top + 50);
+  const TBitmap drawn = Board().Picture();
+  const TRect bounds = Board().BoundsRect();
+  ASSERT_TRUE(f_->State.Board.PaintScreenshot);
+
+  EXPECT_THROW(f_->ClearAndLoadPic(dir + "/bad.jpg"), EJpegError);
+  EXPECT_EQ(Board().BoundsRect(), bounds);
+  EXPECT_TRUE(f_->State.Board.PaintScreenshot);
+  EXPECT_EQ(Board().Picture().Pixel(100, 50), drawn.Pixel(100, 50));
+  EXPECT_EQ(Board().Picture().Pixel(100, 50), kInk);
+
+  f_->ClearAndLoadPic(dir + "/wide.jpg");
+  const TRect frame = f_->PaintBoxP->BoundsRect();
+  const TBitmap& pic = Board().Picture();
+  EXPECT_FALSE(f_->State.Board.PaintScreenshot);
+  if (frame.Width() * 900 < frame.Height() * 1600) {
+    EXPECT_EQ(pic.Width(), frame.Width());
+    EXPECT_EQ(Board().Left(), frame.Left);
+    EXPECT_EQ(Board().Width(), frame.Width());
+    EXPECT_LE(std::abs(Board().Top() - frame.Top - (frame.Height() - pic.Height()) / 2), 1);
+  } else {
+    EXPECT_EQ(pic.Height(), frame.Height());
+    EXPECT_EQ(Board().Top(), frame.Top);
+    EXPECT_LE(std::abs(Board().Left() - frame.Left - (frame.Width() - pic.Width()) / 2), 1);
+  }
+  EXPECT_EQ(Board().Width(), pic.Width());
+  EXPECT_EQ(Board().Height(), pic.Height());
+  const TColor mid = pic.Pixel(pic.Width() / 2, pic.Height() / 2);
+  EXPECT_GE(mid & 0xFF, 0xF0u);  // red, as near as JPEG keeps it
+  EXPECT_LE((mid >> 16) & 0xFF, 0x10u);
+}
+
+}  // namespace
