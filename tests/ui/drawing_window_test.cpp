@@ -22,6 +22,7 @@
 #include "toolkit/image.h"
 #include "toolkit/jpeg.h"
 #include "toolkit/shape.h"
+#include "toolkit/tree_view.h"
 #include "ui/app_windows.h"
 #include "ui/main_form.h"
 #include "ui/set_tool_size.h"
@@ -160,6 +161,27 @@ TEST_F(DrawingWindowTest, FreeBoardFillsItsFrameCleared) {
   EXPECT_TRUE(f_->ToolPaintBrushGB->Down());
   EXPECT_EQ(Board().Cursor(), crCross);
   EXPECT_EQ(InkPixels(), 0);
+}
+
+TEST_F(DrawingWindowTest, GuestReachesTheFreeBoardFromTheMenu) {
+  f_->State.UserType = utNone;
+  EnterMode(mNone);
+  f_->State.Board.PaintTool.Tool = ptEllipse;
+  f_->MenuGBClick();
+  Pump();
+  TTreeNode* item = nullptr;
+  for (TTreeNode* n : f_->MenuTV->VisibleNodes())
+    if (n->Text() == "Доска для свободного рисования") item = n;
+  ASSERT_NE(item, nullptr);
+  const TRect r = item->DisplayRect(false);
+  f_->MenuTVMouseDown(mbLeft, 0, 10, (r.Top + r.Bottom) / 2);
+  Pump();
+  EXPECT_EQ(f_->State.Mode, mPaint);
+  EXPECT_EQ(f_->State.Board.PaintTool.Tool, ptBrush);
+  EXPECT_TRUE(Board().Visible());
+  EXPECT_EQ(Board().BoundsRect(), f_->PaintBoxP->BoundsRect());
+  EXPECT_TRUE(f_->ToolPaintUndoGB->Visible());
+  EXPECT_EQ(ScreenPixel(Board().Left() + 30, Board().Top() + 30), kWhite);
 }
 
 TEST_F(DrawingWindowTest, MouseStrokeDrawsOnTheBoardAndTheScreenAndCtrlZUndoesIt) {
