@@ -1,0 +1,257 @@
+#pragma once
+// A main window on a small classroom data root for the slide display and
+// quiz run tests: one teacher, one student, quizzes with their questions,
+// the styled dialogs answered from a timer callback, and helpers that pump
+// the event loop.
+#include <gdk/gdk.h>
+#include <glibmm/main.h>
+#include <gtest/gtest.h>
+#include <gtkmm/main.h>
+
+#include <chrono>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/gbutton.h"
+#include "datastore/global_path.h"
+#include "datastore/slide.h"
+#include "datastore/student_victorina.h"
+#include "datastore/students.h"
+#include "datastore/teachers.h"
+#include "datastore/tema.h"
+#include "support/relaunch.h"
+#include "toolkit/edit.h"
+#include "toolkit/timer.h"
+#include "toolkit/tree_view.h"
+#include "ui/app_windows.h"
+#include "ui/custom_dialog.h"
+#include "ui/main_form.h"
+
+namespace quiz_test {
+
+namespace fs = std::filesystem;
+
+inline const std::string kTeacher = "Петров";
+inline const std::string kStudent = "Иванов Иван";
+inline const std::string kGroup = "1";
+inline const std::string kClass = "7А";
+
+struct TQuestionSpec {
+  std::string Name;
+  std::string Text;
+  std::vector<std::string> Variants;  // A..E, "" for an empty one
+  std::vector<bool> Good;
+  std::int32_t Attachment = tiNone;
+};
+
+inline void SaveQuestion(const std::string& tema, const std::string& podtema,
+                         const TQuestionSpec& q, std::int32_t type = stVictorina) {
+  TTema::Add(kTeacher, tema, podtema);
+  TSlide s;
+  s.ClearAndSetType(type);
+  s.Tema = tema;
+  s.Podtema = podtema;
+  s.Name = q.Name;
+  s.Text = q.Text;
+  s.TypeInteraktiv = q.Attachment;
+  for (std::size_t i = 0; i < q.Variants.size() && i < 5; ++i)
+    s.Variants[static_cast<int>(i) + 1] = q.Variants[i];
+  for (std::size_t i = 0; i < q.Good.size() && i < 5; ++i)
+    s.GoodAnswer[static_cast<int>(i) + 1] = q.Good[i];
+  s.SaveToFile(kTeacher, tema, podtema, q.Name, s.GetExtension());
+}
+
+// The result files of the data root's "student" folder.
+inline std::vector<std::string> ResultFiles() {
+  std::vector<std::string> files;
+  const fs::path dir = fs::path(GetGlobalPath()) / "student";
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(dir, ec))
+    if (e.path().extension() == ".sv") files.push_back(e.path().string());
+  return files;
+}
+
+inline std::vector<std::string> ReadLines(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+inline void Pump() {
+  gdk_display_sync(gdk_display_get_default());
+  while (Gtk::Main::events_pending()) Gtk::Main::iteration(false);
+}
+
+// Runs the loop until cond holds or the time is up; returns cond().
+inline bool PumpUntil(const std::function<bool()>& cond, int ms = 5000) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (!cond()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    Gtk::Main::iteration(false);
+    if (!Gtk::Main::events_pending()) g_usleep(2000);
+  }
+  return true;
+}
+
+// A button event of the main window's client area, through GDK's normal
+// dispatch (hit-testing, capture, click before release).
+inline void PutButton(TMainF& f, GdkEventType type, int x, int y) {
+  static guint32 time = 1;
+  GdkEvent* e = gdk_event_new(type);
+  e->any.window = GDK_WINDOW(g_object_ref(f.Client().Widget().get_window()->gobj()));
+  e->any.send_event = TRUE;
+  e->button.x = x;
+  e->button.y = y;
+  e->button.button = 1;
+  e->button.state = type == GDK_BUTTON_RELEASE ? GDK_BUTTON1_MASK : 0;
+  e->button.time = ++time;
+  gdk_event_put(e);
+  gdk_event_free(e);
+  Pump();
+}
+
+// A left click in the middle of a control of the main window's client area.
+inline void Click(TMainF& f, const TControl& c) {
+  const int x = c.Left() + c.Width() / 2, y = c.Top() + c.Height() / 2;
+  PutButton(f, GDK_BUTTON_PRESS, x, y);
+  PutButton(f, GDK_BUTTON_RELEASE, x, y);
+}
+
+// The colour painted in the main window's client area at (x, y).
+inline TColor PixelAt(TMainF& f, int x, int y) {
+  Pump();
+  GdkWindow* w = f.Client().Widget().get_window()->gobj();
+  gdk_window_process_all_updates();
+  gdk_test_render_sync(w);
+  GdkPixbuf* pb = gdk_pixbuf_get_from_drawable(nullptr, w, nullptr, x, y, 0, 0, 1, 1);
+  if (!pb) return clNone;
+  const guchar* p = gdk_pixbuf_get_pixels(pb);
+  const TColor c = RGBToColor(p[0], p[1], p[2]);
+  g_object_unref(pb);
+  return c;
+}
+
+class QuizWindowTest : public ::testing::Test {
+ protected:
+  // One answer to a styled dialog: the field values to type (none for a
+  // question) and whether to confirm.
+  struct TReply {
+    std::vector<std::string> Values;
+    bool Yes = true;
+  };
+
+  void SetUp() override {
+    zelmora::test::ClearDataRoot();
+    fs::create_directories(zelmora::test::DataRoot());
+    TTeachers teachers;
+    teachers.AddAndSave(kTeacher, "Физика", "pw");
+    TStudents students;
+    students.AddAndSave("Другой", "2", "8Б");
+    students.AddAndSave(kStudent, kGroup, kClass);
+  }
+
+  void OpenWindow() {
+    Windows = std::make_unique<TAppWindows>();
+    Windows->Create();
+    Form = Windows->Main.get();
+    Dialog = Windows->CustomDialog.get();
+    // Also links the catalog's own definitions in over their start-up
+    // fallbacks, which a static library would otherwise keep.
+    Form->CreateCatalogControls();
+    ASSERT_TRUE(PumpUntil([&] { return Form->ClientWidth() > 1000; }));
+    Pump();
+    Answerer = Glib::signal_timeout().connect(
+        [this] {
+          AnswerDialog();
+          return true;
+        },
+        20);
+  }
+
+  void TearDown() override {
+    Answerer.disconnect();
+    if (Form) {
+      Form->TimerStop();
+      Form->VictorinaNextSlideTimer->SetEnabled(false);
+      Form->Close();
+    }
+    Windows.reset();
+    Pump();
+  }
+
+  // Answers the styled dialog while it runs modally: records its text, types
+  // the next reply's values and presses its button.
+  void AnswerDialog() {
+    if (!Dialog || !Dialog->Modal() || Dialog->ModalResult() != 0) return;
+    Shown.push_back(Dialog->ACaption);
+    TReply r;
+    if (!Replies.empty()) {
+      r = Replies.front();
+      Replies.pop_front();
+    }
+    for (std::size_t i = 0; i < r.Values.size(); ++i)
+      if (TEdit* e = Dialog->FieldByName("Value" + std::to_string(i + 1) + "E"))
+        e->SetText(r.Values[i]);
+    if (r.Yes)
+      Dialog->YesGBClick();
+    else
+      Dialog->NoGBClick();
+  }
+
+  TMainState& S() { return Form->State; }
+  TStudentVictorina& Attempt() { return *Form->State.StudentVictorina; }
+
+  void LogIn() {
+    Replies.push_back({{kStudent, kClass, kGroup}, true});
+    Form->ShowStudentLoginDlg();
+    ASSERT_EQ(S().UserType, utStudent);
+    ASSERT_EQ(S().Mode, mStudentVictorina);
+    Shown.clear();  // the login's own dialog
+  }
+
+  static TTreeNode* Row(TTreeView& tv, const std::string& text) {
+    for (TTreeNode* n : tv.VisibleNodes())
+      if (n->Text() == text) return n;
+    return nullptr;
+  }
+
+  // Opens the quiz catalog, picks the teacher and the quiz row.
+  void PickQuiz(const std::string& quiz) {
+    Form->MenuNavigationGBClick();
+    ASSERT_TRUE(Form->TreeViewTV);
+    TTreeNode* teacher = Row(*Form->TreeViewTV, kTeacher);
+    ASSERT_NE(teacher, nullptr);
+    Form->TreeViewTV->SetSelected(teacher);
+    ASSERT_TRUE(PumpUntil([&] { return Row(*Form->ListTV, quiz) != nullptr; }));
+    Form->ListTV->SetSelected(Row(*Form->ListTV, quiz));
+    Pump();
+  }
+
+  // Double-clicks the picked quiz and confirms the start.
+  void StartQuiz(const std::string& quiz) {
+    PickQuiz(quiz);
+    Replies.push_back({{}, true});
+    Form->ListTVDblClick();
+  }
+
+  // Locks the current answer with the given buttons pressed.
+  void Answer(const std::vector<int>& pressed) {
+    for (int i : pressed) Click(*Form, *Form->VariantButton(i));
+    Click(*Form, *Form->VictorinaNextGB);
+  }
+
+  std::unique_ptr<TAppWindows> Windows;
+  TMainF* Form = nullptr;
+  TCustomDialogF* Dialog = nullptr;
+  sigc::connection Answerer;
+  std::deque<TReply> Replies;
+  std::vector<std::string> Shown;  // texts of the styled dialogs, in order
+};
+
+}  // namespace quiz_test
