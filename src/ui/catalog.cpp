@@ -447,8 +447,10 @@ void TMainF::ListTVChange(TTreeNode* Node) {
   if (!Node || !BrowsingModes(s.Mode) || Node->Level() != 0) return;
   if (s.SlideMaking || s.SlideEditing) return;
   s.Slide->Name = Node->Text();
-  s.Slide->LoadFromFile(s.Teacher.TeacherName, s.Slide->Tema, s.Slide->Podtema, s.Slide->Name,
-                        s.Slide->GetExtension());
+  // Copies: loading clears the slide whose fields would otherwise be the
+  // arguments.
+  const std::string tema = s.Slide->Tema, podtema = s.Slide->Podtema, name = s.Slide->Name;
+  s.Slide->LoadFromFile(s.Teacher.TeacherName, tema, podtema, name, s.Slide->GetExtension());
   ShowSlide(s.Slide.get());
 }
 
