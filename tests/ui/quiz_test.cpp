@@ -183,6 +183,34 @@ TEST_F(QuizRunTest, OneQuestionLockedWithNothingPressedEndsWithTheClosingMessage
   EXPECT_EQ(lines[6], "0");
 }
 
+TEST_F(QuizRunTest, AResizeDuringThePauseDoesNotLengthenIt) {
+  StartQuiz("Механика");
+  Answer({1});
+  const auto locked = std::chrono::steady_clock::now();
+  ASSERT_FALSE(PumpUntil([&] { return Attempt().Index == 1; }, 1200));
+  // The resize shows the locked question again, which switches the pause on again.
+  Form->LastClientWidth = -1;
+  Form->FormResize();
+  EXPECT_TRUE(Form->VictorinaNextSlideTimer->Enabled());
+  EXPECT_EQ(BarPixel(), kVictorinaGoodColor);
+  ASSERT_TRUE(PumpUntil([&] { return Attempt().Index == 1; }, 4000));
+  const auto waited = std::chrono::steady_clock::now() - locked;
+  EXPECT_LT(waited, std::chrono::milliseconds(2900));
+}
+
+TEST_F(QuizRunTest, AnUnreadableQuestionStartsNoClock) {
+  // A question whose kind line is not a number.
+  const std::string bad = TSlide::GetFilePath(kTeacher, "Оптика", "", "Линза", ".v");
+  PickQuiz("Оптика");
+  std::ofstream(bad, std::ios::binary) << "x\n0\nt\na\nb\n\n\n\n1\n0\n0\n0\n0\n";
+  Replies.push_back({{}, true});
+  EXPECT_ANY_THROW(Form->ListTVDblClick());
+  EXPECT_FALSE(Attempt().Begining);
+  EXPECT_FALSE(Form->VictorinaTimer->Enabled());
+  EXPECT_FALSE(Form->VictorinaP->Visible());
+  EXPECT_TRUE(ResultFiles().empty());
+}
+
 TEST_F(QuizRunTest, StartsNothingWhenRefusedEmptiedOrWithoutTeacher) {
   // "Нет" to the question: the side panel closes all the same.
   PickQuiz("Оптика");
