@@ -3,6 +3,8 @@
 // by TDrawingBoard (State.Board) on PaintBox's picture.
 #include <gdk/gdkkeysyms.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 
 #include "controls/gbutton.h"

@@ -443,6 +443,43 @@ TEST_F(DrawingWindowTest, SlidingDragTurnsSlidesFrom80Pixels) {
   s.Board.PaintTool.Tool = ptBrush;
 }
 
+// What a press on the board starts, by mode, tool and the kind of slide in hand.
+TEST_F(DrawingWindowTest, PressStartsAStrokeOrASwipeByModeToolAndSlide) {
+  auto& s = f_->State;
+  struct Case {
+    std::int32_t mode, tool, kind;
+    bool making;
+    bool stroke, swipe;
+  };
+  const Case cases[] = {
+      {mPaint, ptBrush, tiNone, false, true, false},
+      {mPaint, ptManual, tiNone, false, false, true},
+      {mTeacherDemonstration, ptLine, tiImage, false, true, false},
+      {mTeacherDemonstration, ptLine, tiGraph, false, false, true},
+      {mTeacherDemonstration, ptLine, tiMusic, false, false, false},
+      {mTeacherVictorina, ptManual, tiImage, false, false, true},
+      // While making, the slide in hand is the new one.
+      {mTeacherVictorina, ptBrush, tiImage, true, true, false},
+  };
+  for (const Case& c : cases) {
+    s.Mode = c.mode;
+    s.Board.PaintTool.Tool = c.tool;
+    s.SlideMaking = c.making;
+    s.Slide->TypeInteraktiv = c.making ? tiGraph : c.kind;
+    s.NewSlide->TypeInteraktiv = c.making ? c.kind : tiGraph;
+    f_->PaintBoxMouseDown(f_->PaintBox.get(), mbRight, 0, 40, 40);
+    EXPECT_EQ(s.Board.PaintFlag, c.stroke) << c.mode << " " << c.tool << " " << c.kind;
+    EXPECT_EQ(s.Board.SlidingFlag, c.swipe) << c.mode << " " << c.tool << " " << c.kind;
+    f_->PaintBoxMouseLeave(f_->PaintBox.get());
+    EXPECT_FALSE(s.Board.PaintFlag);
+    EXPECT_FALSE(s.Board.SlidingFlag);
+  }
+  s.SlideMaking = false;
+  s.Slide->TypeInteraktiv = tiNone;
+  s.NewSlide->TypeInteraktiv = tiNone;
+  s.Board.PaintTool.Tool = ptBrush;
+}
+
 TEST_F(DrawingWindowTest, LoadingAPictureFitsItAndABadFileChangesNothing) {
   const std::string dir = zelmora::test::PrivateFolder();
   TBitmap wide(1600, 900);
