@@ -184,23 +184,11 @@ class SlideDisplayTest : public QuizWindowTest {
     Pump();
   }
 
-  // Selects row k of the slide list and shows that slide, read by the test
-  // itself from the subtopic "T / S".
+  // Selects row k of the slide list, which loads and shows its slide.
   void SelectRow(int k) {
     Form->ListTV->SetSelected(Form->ListTV->TopLevel(k));
     Pump();
-    Current = LoadSlide(Form->ListTV->TopLevel(k)->Text());
-    Form->ShowSlide(&Current);
   }
-
-  static TSlide LoadSlide(const std::string& name) {
-    TSlide s;
-    s.SlideType = stDemonstration;
-    s.LoadFromFile(kTeacher, "T", "S", name, ".d");
-    return s;
-  }
-
-  TSlide Current;
 };
 
 TEST_F(SlideDisplayTest, EmptySlideShowsAClearedBoardOnlyOnTheFreeBoard) {
@@ -227,7 +215,6 @@ TEST_F(SlideDisplayTest, BrowsingTitleAndSideButtonsFollowTheSelectedRow) {
   ShowAsTeacher(mTeacherDemonstration);
   OpenSubtopic("T", "S");
   ASSERT_EQ(Form->ListTV->TopLevelCount(), 3);
-  SelectRow(0);
   EXPECT_EQ(Form->SlideNameL->Caption(), "Просмотр слайда демонстрации: T / S / A\n1 / 3");
   EXPECT_TRUE(Form->SlideNameL->Visible());
   EXPECT_EQ(Form->SlideTextAndVariantsL->Caption(), "text A");
@@ -253,13 +240,12 @@ TEST_F(SlideDisplayTest, BrowsingTitleAndSideButtonsFollowTheSelectedRow) {
 TEST_F(SlideDisplayTest, EditingShowsAPreviewTitleSaveAndCancelAndABlankText) {
   ShowAsTeacher(mTeacherDemonstration);
   OpenSubtopic("T", "S");
-  SelectRow(0);
-  Current.Text.clear();
-  Form->ShowSlide(&Current);
+  S().Slide->Text.clear();
+  Form->ShowSlide(S().Slide.get());
   EXPECT_FALSE(Form->SlideTextAndVariantsL->Visible());
 
   S().SlideEditing = true;
-  Form->ShowSlide(&Current);
+  Form->ShowSlide(S().Slide.get());
   EXPECT_EQ(Form->SlideNameL->Caption(), "Предпросмотр слайда демонстрации: T / S / A");
   EXPECT_EQ(Form->SlideTextAndVariantsL->Caption(), " ");
   EXPECT_TRUE(Form->SlideTextAndVariantsL->Visible());
