@@ -56,20 +56,41 @@ TRect FitBoardIntoFrame(const TRect& frame, const TRect& control, int bw, int bh
 
 namespace {
 
-// Copies the pixels that two bitmaps have in common, from src onto dst.
-void CopyPixels(TBitmap& dst, const TBitmap& src) {
-  const int w = std::min(dst.Width(), src.Width());
-  const int h = std::min(dst.Height(), src.Height());
-  if (w <= 0 || h <= 0) return;
+// Copies the pixels of `r` that two bitmaps have in common, from src onto dst.
+void CopyPixels(TBitmap& dst, const TBitmap& src, TRect r) {
+  r.Left = std::max(r.Left, 0);
+  r.Top = std::max(r.Top, 0);
+  r.Right = std::min({r.Right, dst.Width(), src.Width()});
+  r.Bottom = std::min({r.Bottom, dst.Height(), src.Height()});
+  if (r.IsEmpty()) return;
   const unsigned char* from = src.Data();
   unsigned char* to = dst.Data();
-  const int fs = src.Stride(), ts = dst.Stride();
-  if (w == dst.Width() && fs == ts && h == dst.Height()) {
-    std::memcpy(to, from, static_cast<std::size_t>(ts) * h);
+  const std::size_t fs = src.Stride(), ts = dst.Stride();
+  if (r.Left == 0 && r.Width() == dst.Width() && fs == ts) {
+    std::memcpy(to + r.Top * ts, from + r.Top * fs, ts * r.Height());
   } else {
-    for (int y = 0; y < h; ++y) std::memcpy(to + y * ts, from + y * fs, std::size_t(w) * 4);
+    const std::size_t x = std::size_t(r.Left) * 4, n = std::size_t(r.Width()) * 4;
+    for (int y = r.Top; y < r.Bottom; ++y) std::memcpy(to + y * ts + x, from + y * fs + x, n);
   }
   dst.Changed();
+}
+
+void CopyPixels(TBitmap& dst, const TBitmap& src) {
+  CopyPixels(dst, src, Rect(0, 0, dst.Width(), dst.Height()));
+}
+
+// The smallest rectangle holding both; an empty one adds nothing.
+TRect Union(const TRect& a, const TRect& b) {
+  if (a.IsEmpty()) return b;
+  if (b.IsEmpty()) return a;
+  return Rect(std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+              std::max(a.Bottom, b.Bottom));
+}
+
+// Pixels within `margin` of the box of two points.
+TRect Around(TPoint a, TPoint b, int margin) {
+  return Rect(std::min(a.X, b.X) - margin, std::min(a.Y, b.Y) - margin,
+              std::max(a.X, b.X) + margin + 1, std::max(a.Y, b.Y) + margin + 1);
 }
 
 bool IsShapeTool(int tool) {
@@ -83,6 +104,7 @@ void TDrawingBoard::StartStroke(const TBitmap& board, TPoint pos) {
   PaintStartPos = pos;
   if (PaintTool.Tool == ptBrush || PaintTool.Tool == ptEraser) PaintBrushPosition = pos;
   MakeScreenshot(board);
+  shapeBounds_ = TRect{};
 }
 
 void TDrawingBoard::StartSliding(TPoint pos) {
@@ -103,28 +125,37 @@ TRect TDrawingBoard::PaintMouseMove(TBitmap& board, TPoint pos) {
     PaintBrushPosition = pos;
     if (pos == from) return TRect{};
     can.Line(from.X, from.Y, pos.X, pos.Y);
-    const int m = can.Pen.Width / 2 + 2;
-    return Rect(std::min(from.X, pos.X) - m, std::min(from.Y, pos.Y) - m,
-                std::max(from.X, pos.X) + m + 1, std::max(from.Y, pos.Y) + m + 1);
+    return Around(from, pos, can.Pen.Width / 2 + 2);
   }
   if (!IsShapeTool(tool)) return TRect{};
 
   // Each step shows the shape over the drawing as it was when the drag began.
-  CopyPixels(board, PaintPrevBitmap);
+  // Outside the shape drawn last the board still equals the undo copy, so only
+  // that shape's place is put back (the whole board when the sizes differ).
+  const bool sameSize =
+      PaintPrevBitmap.Width() == board.Width() && PaintPrevBitmap.Height() == board.Height();
+  TRect changed = sameSize ? shapeBounds_ : Rect(0, 0, board.Width(), board.Height());
+  CopyPixels(board, PaintPrevBitmap, changed);
+  shapeBounds_ = TRect{};
   can.Brush.Style = bsClear;
   can.Pen.Color = PaintTool.Color;
   can.Pen.Width = PaintTool.Size;
   const TPoint s = PaintStartPos;
-  const TRect whole = Rect(0, 0, board.Width(), board.Height());
-  if (s == pos) return whole;
+  if (s == pos) return changed;
+  const int margin = PaintTool.Size / 2 + 2;
+  TRect drawn = Around(s, pos, margin);
   switch (tool) {
     case ptLine:
       can.Line(s.X, s.Y, pos.X, pos.Y);
       break;
-    case ptVector:
+    case ptVector: {
       can.Line(s.X, s.Y, pos.X, pos.Y);
       DrawVector(can, s, pos);
+      TPoint b1, b2;
+      ArrowHeadBarbs(s, pos, PaintTool.Size, b1, b2);
+      drawn = Union(drawn, Union(Around(pos, b1, margin), Around(pos, b2, margin)));
       break;
+    }
     case ptRectangle:
       can.Rectangle(s.X, s.Y, pos.X, pos.Y);
       break;
@@ -145,7 +176,8 @@ TRect TDrawingBoard::PaintMouseMove(TBitmap& board, TPoint pos) {
       can.Ellipse(s.X, s.Y, pos.X, pos.Y);
       break;
   }
-  return whole;
+  shapeBounds_ = drawn;
+  return Union(changed, drawn);
 }
 
 void TDrawingBoard::DrawVector(TCanvas& can, TPoint nachalo, TPoint konec) const {

@@ -93,4 +93,8 @@ class TDrawingBoard {
 
   // Draws the head of an arrow from `nachalo` to `konec` with the canvas's pen.
   void DrawVector(TCanvas& can, TPoint nachalo, TPoint konec) const;
+
+ private:
+  // Where the shape of the last step was drawn: all that differs from the undo copy.
+  TRect shapeBounds_;
 };

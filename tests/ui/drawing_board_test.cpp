@@ -153,27 +153,31 @@ TEST_F(DrawingBoardTest, BrushDrawsPenColourAndWidth) {
   EXPECT_FALSE(board_.PaintFlag);
 }
 
-TEST_F(DrawingBoardTest, BrushStepReportsEveryPixelItChanged) {
+TEST_F(DrawingBoardTest, EveryStepReportsEveryPixelItChanged) {
   // The window repaints only the reported part: a pixel changed outside it
   // would stay stale on the screen.
-  for (int size : {1, 2, 10, 31, 150}) {
-    board_.DrawClear(bmp_, 200, 200);
-    board_.PaintTool.Size = size;
-    board_.PaintTool.Tool = ptBrush;
-    board_.StartStroke(bmp_, {60, 120});
-    const std::vector<TColor> before = Pixels(bmp_);
-    const TRect dirty = board_.PaintMouseMove(bmp_, {130, 70});
-    const std::vector<TColor> after = Pixels(bmp_);
-    int changed = 0;
-    for (int y = 0; y < 200; ++y)
-      for (int x = 0; x < 200; ++x)
-        if (before[y * 200 + x] != after[y * 200 + x]) {
-          ++changed;
-          EXPECT_TRUE(dirty.Contains(x, y)) << "size " << size << " at " << x << "," << y;
-        }
-    EXPECT_GT(changed, 0) << "size " << size;
+  for (int tool = ptBrush; tool <= ptFillEllipse; ++tool) {
+    for (int size : {1, 2, 10, 31, 150}) {
+      board_.DrawClear(bmp_, 200, 200);
+      Drag(ptBrush, {0, 0}, {{199, 199}});  // something for the eraser to take away
+      board_.PaintTool.Size = size;
+      board_.PaintTool.Tool = tool;
+      board_.StartStroke(bmp_, {60, 120});
+      for (TPoint p : std::vector<TPoint>{{130, 70}, {180, 190}, {10, 5}, {61, 121}, {100, 100}}) {
+        const std::vector<TColor> before = Pixels(bmp_);
+        const TRect dirty = board_.PaintMouseMove(bmp_, p);
+        const std::vector<TColor> after = Pixels(bmp_);
+        int outside = 0;
+        for (int y = 0; y < 200; ++y)
+          for (int x = 0; x < 200; ++x)
+            outside += before[y * 200 + x] != after[y * 200 + x] && !dirty.Contains(x, y);
+        EXPECT_EQ(outside, 0) << "tool " << tool << " size " << size << " to " << p.X << "," << p.Y;
+      }
+    }
   }
-  // A step that goes nowhere changes nothing and reports nothing.
+  // A brush step that goes nowhere changes nothing and reports nothing.
+  board_.PaintTool.Tool = ptBrush;
+  board_.StartStroke(bmp_, {130, 70});
   EXPECT_TRUE(board_.PaintMouseMove(bmp_, {130, 70}).IsEmpty());
 }
 
