@@ -211,6 +211,37 @@ TEST_F(DrawingWindowTest, MouseStrokeDrawsOnTheBoardAndTheScreenAndCtrlZUndoesIt
   EXPECT_EQ(InkPixels(), 0);
 }
 
+// Only the changed part of the board is painted again on each move: the
+// screen must still show exactly the board when the drag ends.
+TEST_F(DrawingWindowTest, ScreenFollowsTheBoardThroughAShapeDrag) {
+  f_->ToolPaintVectorGBClick();
+  const int left = Board().Left(), top = Board().Top();
+  Button(GDK_BUTTON_PRESS, left + 200, top + 200);
+  for (TPoint p : {TPoint{400, 350}, TPoint{50, 20}, TPoint{330, 90}, TPoint{260, 260}})
+    Move(left + p.X, top + p.Y);
+  Button(GDK_BUTTON_RELEASE, left + 260, top + 260);
+  Pump();
+  gdk_window_process_all_updates();
+  gdk_test_render_sync(Gdk());
+  GdkPixbuf* pb = gdk_pixbuf_get_from_drawable(nullptr, Gdk(), nullptr, left, top, 0, 0, 420, 380);
+  ASSERT_NE(pb, nullptr);
+  const guchar* px = gdk_pixbuf_get_pixels(pb);
+  const int stride = gdk_pixbuf_get_rowstride(pb), n = gdk_pixbuf_get_n_channels(pb);
+  int differ = 0, ink = 0;
+  for (int y = 0; y < 380; ++y)
+    for (int x = 0; x < 420; ++x) {
+      const guchar* p = px + y * stride + x * n;
+      const TColor screen = RGBToColor(p[0], p[1], p[2]);
+      differ += screen != BoardPixel(x, y);
+      ink += screen == kInk;
+    }
+  g_object_unref(pb);
+  EXPECT_EQ(differ, 0);
+  EXPECT_GT(ink, 0);
+  EXPECT_EQ(BoardPixel(330, 90), kWhite);  // where an earlier step's arrow ended
+  f_->ToolPaintBrushGBClick();
+}
+
 TEST_F(DrawingWindowTest, ClickWithoutMovingDrawsNothing) {
   const int left = Board().Left(), top = Board().Top();
   Button(GDK_BUTTON_PRESS, left + 50, top + 50);
