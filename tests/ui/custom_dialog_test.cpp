@@ -1,0 +1,239 @@
+// The styled dialog through its real nested loop: layout of captions, fields
+// and buttons, the helpers' results, the "Заполните все поля" refusal, Enter,
+// password fields, and the forbidden-character hint with its timer.
+#include <gdk/gdkkeysyms.h>
+#include <gtest/gtest.h>
+#include <gtkmm/clipboard.h>
+#include <gtkmm/dialog.h>
+
+#include <memory>
+
+#include "controls/gbutton.h"
+#include "main_window_fixture.h"
+#include "support/relaunch.h"
+#include "toolkit/dim_layer.h"
+#include "toolkit/edit.h"
+#include "toolkit/label.h"
+#include "toolkit/message_box.h"
+#include "toolkit/timer.h"
+#include "ui/app_windows.h"
+#include "ui/custom_dialog.h"
+#include "ui/main_form.h"
+
+using namespace zelmora::test;
+
+namespace {
+
+class CustomDialogTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    windows_ = new TAppWindows();
+    windows_->Create();
+  }
+  static void TearDownTestSuite() {
+    delete windows_;
+    windows_ = nullptr;
+  }
+  void SetUp() override {
+    f_ = MainF;
+    d_ = CustomDialogF;
+    ASSERT_TRUE(WaitFor([&] { return Viewable(f_->Client()); }));
+  }
+
+  bool Open() { return d_->Visible() && Viewable(d_->Client()); }
+  // Types one key into the focused field of the dialog.
+  void Type(guint keyval) {
+    GdkEvent* e = gdk_event_new(GDK_KEY_PRESS);
+    e->key.window = GDK_WINDOW(g_object_ref(d_->Window().get_window()->gobj()));
+    e->key.send_event = TRUE;
+    e->key.keyval = keyval;
+    const gunichar uc = gdk_keyval_to_unicode(keyval);
+    char utf8[8] = {};
+    if (uc) g_unichar_to_utf8(uc, utf8);
+    e->key.string = g_strdup(utf8);
+    e->key.length = static_cast<gint>(strlen(utf8));
+    gdk_event_put(e);
+    gdk_event_free(e);
+    Pump();
+  }
+  void ClickButton(TGButton& b) { ClickAt(d_->Client(), b.Left() + 20, b.Top() + 10); }
+
+  static TAppWindows* windows_;
+  TMainF* f_ = nullptr;
+  TCustomDialogF* d_ = nullptr;
+};
+TAppWindows* CustomDialogTest::windows_ = nullptr;
+
+TEST_F(CustomDialogTest, MessageShowsOnlyTheRightButtonAndDimsWhileOpen) {
+  bool yesShown = true, dimmed = false;
+  std::string noText;
+  int noLeft = 0, height = 0, top = -1, captionHeight = 0;
+  WhenReady answer([&] { return Open(); },
+                   [&] {
+                     yesShown = d_->YesGB->Visible();
+                     noText = d_->NoGB->Text();
+                     noLeft = d_->NoGB->Left();
+                     height = d_->ClientHeight();
+                     top = d_->Top();
+                     captionHeight = d_->CaptionL->Height();
+                     dimmed = f_->ShadowBGRA->Visible();
+                     ClickButton(*d_->NoGB);
+                   });
+  EXPECT_EQ(f_->ShowCustomDialog("Время вышло", {}, {}, {}, {"", "OK"}, true), mrNo);
+  ASSERT_TRUE(answer.Done());
+  EXPECT_FALSE(yesShown);
+  EXPECT_EQ(noText, "OK");
+  EXPECT_EQ(noLeft, 296);
+  EXPECT_EQ(height, 20 + captionHeight + 25 + 32 + 20);
+  EXPECT_EQ(top, (1024 - height) / 2);
+  EXPECT_TRUE(dimmed);
+  EXPECT_FALSE(f_->ShadowBGRA->Visible());
+  EXPECT_FALSE(d_->Visible());
+
+  // The helper itself: one "OK" button, closed by it.
+  WhenReady ok([&] { return Open(); },
+               [&] {
+                 noText = d_->NoGB->Text();
+                 yesShown = d_->YesGB->Visible();
+                 ClickButton(*d_->NoGB);
+               });
+  f_->CustomShowMessage("Викторина завершена");
+  EXPECT_TRUE(ok.Done());
+  EXPECT_EQ(noText, "OK");
+  EXPECT_FALSE(yesShown);
+}
+
+TEST_F(CustomDialogTest, QuestionWithoutCaptionOrFieldsIs72High) {
+  int buttonsTop = 0, height = 0;
+  bool captionShown = true;
+  WhenReady answer([&] { return Open(); },
+                   [&] {
+                     buttonsTop = d_->YesGB->Top();
+                     height = d_->ClientHeight();
+                     captionShown = d_->CaptionL->Visible();
+                     ClickButton(*d_->YesGB);
+                   });
+  EXPECT_EQ(f_->ShowCustomDialog("", {}, {}, {}, {"Да", "Нет"}, false), mrYes);
+  EXPECT_EQ(buttonsTop, 20);
+  EXPECT_EQ(height, 72);
+  EXPECT_FALSE(captionShown);
+
+  WhenReady no([&] { return Open(); }, [&] { ClickButton(*d_->NoGB); });
+  EXPECT_EQ(f_->CustomMessageDlg("Удалить слайд?"), mrNo);
+  WhenReady yes([&] { return Open(); }, [&] { ClickButton(*d_->YesGB); });
+  EXPECT_EQ(f_->CustomMessageDlg("Удалить слайд?"), mrYes);
+}
+
+TEST_F(CustomDialogTest, EmptyFieldIsRefusedAndEnterInTheThirdFieldValidatesAll) {
+  std::vector<std::string> values{"Иван", "", "1"};
+  std::string refusal;
+  int boxes = 0;
+  bool stayedOpen = false, passwordHidden = false;
+  char shownAs = 0;
+  // The message box of the refusal, answered from its own loop.
+  WhenReady box([] { return OpenMessageBox() != nullptr; },
+                [&] {
+                  refusal = LastMessageText();
+                  ++boxes;
+                  OpenMessageBox()->response(Gtk::RESPONSE_OK);
+                });
+  WhenReady answer([&] { return Open(); },
+                   [&] {
+                     EXPECT_EQ(d_->Value1E->Top(), d_->Value1L->Top() + d_->Value1L->Height() + 5);
+                     passwordHidden = !d_->Value2E->Entry().get_visibility();
+                     shownAs = static_cast<char>(d_->Value2E->Entry().get_invisible_char());
+                     d_->Value3E->SetFocus();
+                     Type(GDK_Return);  // field 2 is empty
+                     stayedOpen = d_->Visible() && d_->ModalResult() == 0;
+                     d_->Value2E->SetText("тайна");
+                     d_->Value3E->SetFocus();
+                     Type(GDK_Return);
+                   });
+  EXPECT_TRUE(f_->CustomInputQuery("Авторизация", {"Имя", "Пароль", "Класс"}, values,
+                                   {false, true, false}));
+  EXPECT_TRUE(box.Done());
+  EXPECT_EQ(refusal, "Заполните все поля");
+  EXPECT_EQ(boxes, 1);
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_TRUE(passwordHidden);
+  EXPECT_EQ(shownAs, '*');
+  EXPECT_EQ(values, (std::vector<std::string>{"Иван", "тайна", "1"}));
+}
+
+TEST_F(CustomDialogTest, CancelLeavesTheValuesAndInputBoxReturnsEmpty) {
+  std::vector<std::string> values{"a", "b"};
+  WhenReady cancel([&] { return Open(); },
+                   [&] {
+                     d_->Value1E->SetText("changed");
+                     ClickButton(*d_->NoGB);
+                   });
+  EXPECT_FALSE(f_->CustomInputQuery("Профиль", {"Имя", "Предмет"}, values, {false, false}));
+  EXPECT_EQ(values, (std::vector<std::string>{"a", "b"}));
+
+  std::string cancelText;
+  WhenReady cancel2([&] { return Open(); },
+                    [&] {
+                      cancelText = d_->NoGB->Text();
+                      ClickButton(*d_->NoGB);
+                    });
+  EXPECT_EQ(f_->CustomInputBox("Новая тема", "Название", "Тема", false), "");
+  EXPECT_EQ(cancelText, "Отмена");
+
+  // OK with the first field cleaned and cut to 50 characters.
+  WhenReady ok([&] { return Open(); },
+               [&] {
+                 d_->Value1E->SetText(std::string(60, 'x'));
+                 ClickButton(*d_->YesGB);
+               });
+  EXPECT_EQ(f_->CustomInputBox("Новая тема", "Название", "", false), std::string(50, 'x'));
+  WhenReady ok2([&] { return Open(); },
+                [&] {
+                  d_->Value1E->SetText("Тема: <1>");
+                  ClickButton(*d_->YesGB);
+                });
+  EXPECT_EQ(f_->CustomInputBox("Новая тема", "Название", "", false), "Тема 1");
+}
+
+TEST_F(CustomDialogTest, TypedForbiddenCharacterIsDroppedWithAHintThatTheTimerHides) {
+  std::string typed, pasted;
+  bool hintAfterTyping = false, hintHidLater = false, hintAfterPaste = true;
+  WhenReady answer([&] { return Open(); },
+                   [&] {
+                     for (guint k : {guint('a'), guint(GDK_slash), guint('b')}) Type(k);
+                     typed = d_->Value1E->Text();
+                     hintAfterTyping = d_->HintP->Visible();
+                     EXPECT_EQ(d_->HintP->Top(), d_->Value1L->Top());
+                     hintHidLater = WaitFor([&] { return !d_->HintP->Visible(); },
+                                            std::chrono::milliseconds(4500));
+                     // Pasted text loses the slash and the line break, without a hint.
+                     Gtk::Clipboard::get()->set_text("c/d\ne");
+                     d_->Value1E->Entry().set_position(-1);
+                     d_->Value1E->Entry().paste_clipboard();
+                     WaitFor([&] { return d_->Value1E->Text().size() > 2; });
+                     pasted = d_->Value1E->Text();
+                     hintAfterPaste = d_->HintP->Visible();
+                     ClickButton(*d_->YesGB);
+                   });
+  EXPECT_EQ(f_->CustomInputBox("Новый слайд", "Название", "", false), "abcde");
+  EXPECT_EQ(typed, "ab");
+  EXPECT_TRUE(hintAfterTyping);
+  EXPECT_TRUE(hintHidLater);
+  EXPECT_EQ(pasted, "abcde");
+  EXPECT_FALSE(hintAfterPaste);
+  EXPECT_TRUE(d_->HideHintTimer->Enabled()) << "the hint timer keeps ticking";
+}
+
+TEST_F(CustomDialogTest, HintTextsOfTheWindowAndTheFirstField) {
+  EXPECT_EQ(d_->Hint(), "Ограничение длины: 50\nЗапрещенные символы: <>?*/\\:\"|");
+  EXPECT_EQ(d_->Value1E->Hint(), d_->Hint());
+  EXPECT_EQ(d_->HintP->Caption(), "  Запрещенные символы: <>?*/\\:\"|  ");
+  EXPECT_EQ(d_->Value1E->MaxLength(), 50);
+}
+
+TEST_F(CustomDialogTest, HelpersWithoutAWindowOrDialogDoNothing) {
+  EXPECT_EQ(f_->ShowModalForm(nullptr, true), mrCancel);
+  EXPECT_FALSE(f_->ShowStandartDialog(nullptr, "jpg", "", "", true));
+  EXPECT_FALSE(f_->ShadowBGRA->Visible());
+}
+
+}  // namespace
