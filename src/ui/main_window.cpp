@@ -162,6 +162,11 @@ void TMainF::FormCreate() {
   s.VictorinaResults = std::make_unique<TVictorinaResults>();
 
   ShadowBGRA->Hide();
+  // The top bar's round buttons take their pictures from the layout's list.
+  MenuGB->SetImages(GMenuButtonIL.get());
+  MenuGB->SetImageIndex(0);
+  MenuNavigationGB->SetImages(GMenuButtonIL.get());
+  MenuNavigationGB->SetImageIndex(1);
   for (TShape* sh : {ToolsP.get(), MusicBoxP.get(), PaintBoxP.get()})
     sh->Pen.Color = sh->Brush.Color;
   SlideNameL->SetAutoSize(true);
