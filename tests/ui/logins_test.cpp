@@ -9,8 +9,20 @@
 #include <string>
 #include <vector>
 
+#include <gdk/gdkkeysyms.h>
+#include <gtkmm/dialog.h>
+
+#include "controls/gbutton.h"
 #include "datastore/line_file.h"
+#include "main_window_fixture.h"
 #include "support/relaunch.h"
+#include "toolkit/edit.h"
+#include "toolkit/label.h"
+#include "toolkit/message_box.h"
+#include "toolkit/tree_view.h"
+#include "ui/app_windows.h"
+#include "ui/custom_dialog.h"
+#include "ui/main_form.h"
 #include "ui/menu_table.h"
 
 namespace fs = std::filesystem;
@@ -480,6 +492,126 @@ TEST_F(LoginsTest, LineBreaksNeverReachTheListFiles) {
   EXPECT_TRUE(Win.Messages.empty());
   EXPECT_EQ(ReadBytes(StudentsPath()), kStudentsBytes + "Орлов\n1\n10А\n");
   EXPECT_EQ(ReadBytes(TeachersPath()), kTeachersBytes + "Лебедев\nГеография\npw\n");
+}
+
+// The real program under Xvfb: the menu opens the real styled dialog, the fields are filled and
+// confirmed with Enter typed into the last field, refusals come in the window system's box.
+class LoginsWindowTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    zelmora::test::ClearDataRoot();
+    fs::create_directories(zelmora::test::DataRoot());
+    WriteBytes(zelmora::test::DataRoot() + "/teachers", kTeachersBytes);
+    WriteBytes(zelmora::test::DataRoot() + "/students", kStudentsBytes);
+    windows_ = std::make_unique<TAppWindows>();
+    windows_->Create();
+    f_ = MainF;
+    ASSERT_TRUE(zelmora::test::WaitFor([&] { return zelmora::test::Viewable(f_->Client()); }));
+  }
+  void TearDown() override { windows_.reset(); }
+
+  static bool DialogOpen() {
+    return CustomDialogF->Visible() && zelmora::test::Viewable(CustomDialogF->Client());
+  }
+
+  // Opens the main menu and chooses the row with this text, as a click on it would.
+  void Choose(const std::string& text) {
+    f_->MenuGBClick();
+    zelmora::test::Pump();
+    for (TTreeNode* n : f_->MenuTV->VisibleNodes())
+      if (n->Text() == text) {
+        const TRect r = n->DisplayRect(false);
+        f_->MenuTVMouseDown(mbLeft, 0, 20, (r.Top + r.Bottom) / 2);
+        zelmora::test::Pump();
+        return;
+      }
+    ADD_FAILURE() << "no menu item " << text;
+  }
+
+  // Fills the open dialog's fields and presses Enter in the last one.
+  static void FillAndEnter(const std::vector<std::string>& values) {
+    TEdit* last = nullptr;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      last = CustomDialogF->FieldByName("Value" + std::to_string(i + 1) + "E");
+      last->SetText(values[i]);
+    }
+    last->SetFocus();
+    zelmora::test::Pump();
+    GdkEvent* e = gdk_event_new(GDK_KEY_PRESS);
+    e->key.window = GDK_WINDOW(g_object_ref(CustomDialogF->Window().get_window()->gobj()));
+    e->key.send_event = TRUE;
+    e->key.keyval = GDK_Return;
+    e->key.string = g_strdup("\r");
+    e->key.length = 1;
+    gdk_event_put(e);
+    gdk_event_free(e);
+  }
+
+  std::unique_ptr<TAppWindows> windows_;
+  TMainF* f_ = nullptr;
+};
+
+TEST_F(LoginsWindowTest, StudentAndTeacherLogInThroughTheRealDialogs) {
+  using zelmora::test::WhenReady;
+  std::string caption;
+  std::vector<std::string> prompts;
+  {
+    WhenReady answer(DialogOpen, [&] {
+      caption = CustomDialogF->CaptionL->Caption();
+      for (int i = 1; i <= 3; ++i) {
+        TEdit* e = CustomDialogF->FieldByName("Value" + std::to_string(i) + "E");
+        prompts.push_back(e && e->Visible() ? "shown" : "hidden");
+      }
+      FillAndEnter({"Смирнова", "8Б", "1"});
+    });
+    Choose("Авторизация ученика");
+    ASSERT_TRUE(answer.Done());
+  }
+  EXPECT_TRUE(zelmora::test::WaitFor([&] { return !DialogOpen(); }));
+  EXPECT_EQ(caption, "Авторизация ученика");
+  EXPECT_EQ(prompts, (std::vector<std::string>{"shown", "shown", "shown"}));
+  EXPECT_EQ(f_->State.UserType, utStudent);
+  EXPECT_EQ(f_->State.Mode, mStudentVictorina);
+  EXPECT_EQ(f_->MenuTextL->Caption(), "УЧАСТИЕ В ВИКТОРИНЕ");
+  EXPECT_EQ(f_->UserTypeL->Caption(), "УЧЕНИК");
+  EXPECT_EQ(f_->UserNameL->Caption(), "Смирнова\n\n8Б\n1");
+
+  Choose("Завершить работу ученика");
+  ASSERT_EQ(f_->State.UserType, utNone);
+
+  // A wrong password: the message box says so, and the user stays a guest.
+  char passwordChar = 0;
+  std::string refusal;
+  {
+    WhenReady box([] { return OpenMessageBox() != nullptr; },
+                  [&] {
+                    refusal = LastMessageText();
+                    OpenMessageBox()->response(Gtk::RESPONSE_OK);
+                  });
+    WhenReady answer(DialogOpen, [&] {
+      passwordChar = CustomDialogF->Value2E->PasswordChar();
+      FillAndEnter({"Петров", "pw2"});
+    });
+    Choose("Авторизация учителя");
+    ASSERT_TRUE(answer.Done());
+    ASSERT_TRUE(zelmora::test::WaitFor([&] { return box.Done(); }));
+  }
+  EXPECT_EQ(passwordChar, '*');
+  EXPECT_EQ(refusal, "Неверный пароль");
+  EXPECT_EQ(f_->State.UserType, utNone);
+  EXPECT_EQ(f_->UserTypeL->Caption(), "ГОСТЬ");
+
+  {
+    WhenReady answer(DialogOpen, [&] { FillAndEnter({"Петров", "pw1"}); });
+    Choose("Авторизация учителя");
+    ASSERT_TRUE(answer.Done());
+  }
+  EXPECT_EQ(f_->State.UserType, utTeacher);
+  EXPECT_EQ(f_->State.Mode, mTeacherDemonstration);
+  EXPECT_EQ(f_->MenuTextL->Caption(), "УПРАВЛЕНИЕ ЛЕКЦИЯМИ");
+  EXPECT_EQ(f_->UserNameL->Caption(), "Петров\n\nФизика");
+  EXPECT_EQ(ReadBytes(zelmora::test::DataRoot() + "/teachers"), kTeachersBytes);
+  EXPECT_EQ(ReadBytes(zelmora::test::DataRoot() + "/students"), kStudentsBytes);
 }
 
 }  // namespace
