@@ -1,0 +1,132 @@
+// Forms and timers on the real event loop: a modal form's nested loop keeps
+// timers ticking and ends with the result set or with mrCancel on close; a
+// dialog form stands centred on the screen; a timer restarted or switched
+// off from its own handler keeps exactly one source.
+#include <gtest/gtest.h>
+#include <gtkmm/main.h>
+
+#include <chrono>
+
+#include "toolkit/form.h"
+#include "toolkit/guard.h"
+#include "toolkit/timer.h"
+
+namespace {
+
+void RunFor(std::chrono::milliseconds d) {
+  const auto end = std::chrono::steady_clock::now() + d;
+  while (std::chrono::steady_clock::now() < end) {
+    while (Gtk::Main::events_pending()) Gtk::Main::iteration(false);
+    g_usleep(1000);
+  }
+}
+
+TEST(Timer, TicksOnlyWhileEnabledAndStopsFromItsOwnHandler) {
+  TTimer t;
+  t.SetInterval(10);
+  int ticks = 0;
+  t.OnTimer = [&](TObject* sender) {
+    EXPECT_EQ(sender, &t);
+    if (++ticks == 3) t.SetEnabled(false);
+  };
+  RunFor(std::chrono::milliseconds(60));
+  EXPECT_EQ(ticks, 0) << "a new timer is off";
+  t.SetEnabled(true);
+  RunFor(std::chrono::milliseconds(200));
+  EXPECT_EQ(ticks, 3);
+  EXPECT_FALSE(t.Enabled());
+}
+
+TEST(Timer, RestartFromItsHandlerKeepsOneSource) {
+  TTimer t;
+  t.SetInterval(20);
+  int ticks = 0;
+  // Each tick sets the interval again: a leaked old source would double the rate.
+  t.OnTimer = [&](TObject*) {
+    ++ticks;
+    t.SetInterval(20);
+  };
+  t.SetEnabled(true);
+  RunFor(std::chrono::milliseconds(300));
+  t.SetEnabled(false);
+  EXPECT_GE(ticks, 5);
+  EXPECT_LE(ticks, 16);
+}
+
+TEST(Timer, ExceptionInHandlerIsReportedAndTheTimerGoesOn) {
+  TTimer t;
+  t.SetInterval(10);
+  int ticks = 0;
+  t.OnTimer = [&](TObject*) {
+    ++ticks;
+    throw std::runtime_error("boom");
+  };
+  std::vector<std::string> errors;
+  TErrorReporter old = SetErrorReporter([&](const std::string& m) { errors.push_back(m); });
+  t.SetEnabled(true);
+  RunFor(std::chrono::milliseconds(100));
+  t.SetEnabled(false);
+  SetErrorReporter(old);
+  EXPECT_GE(ticks, 2);
+  EXPECT_EQ(errors.size(), static_cast<std::size_t>(ticks));
+  EXPECT_EQ(errors.front(), "boom");
+}
+
+class TestDialog : public TForm {
+ public:
+  TestDialog() {
+    SetDialogStyle();
+    SetClientSize(300, 200);
+  }
+  int shows = 0;
+
+ protected:
+  void FormShow() override { ++shows; }
+};
+
+TEST(Form, ModalLoopKeepsTimersTickingUntilAResultIsSet) {
+  TestDialog d;
+  TTimer t;
+  t.SetInterval(10);
+  int ticks = 0;
+  int leftSeen = -1, topSeen = -1;
+  t.OnTimer = [&](TObject*) {
+    if (++ticks == 3) {
+      leftSeen = d.Left();
+      topSeen = d.Top();
+      d.SetModalResult(6);
+    }
+  };
+  t.SetEnabled(true);
+  EXPECT_EQ(d.ShowModal(), 6);
+  t.SetEnabled(false);
+  EXPECT_EQ(ticks, 3);
+  EXPECT_EQ(d.shows, 1);
+  EXPECT_FALSE(d.Visible());
+  EXPECT_FALSE(d.Modal());
+  // Centred on the 1280 x 1024 screen.
+  EXPECT_EQ(leftSeen, (1280 - 300) / 2);
+  EXPECT_EQ(topSeen, (1024 - 200) / 2);
+}
+
+TEST(Form, ClosingAModalFormGivesCancel) {
+  TestDialog d;
+  TTimer t;
+  t.SetInterval(10);
+  t.OnTimer = [&](TObject*) {
+    t.SetEnabled(false);
+    d.Close();
+  };
+  t.SetEnabled(true);
+  EXPECT_EQ(d.ShowModal(), 2);
+  // A result set before closing is kept.
+  t.OnTimer = [&](TObject*) {
+    t.SetEnabled(false);
+    d.SetModalResult(7);
+    d.Close();
+  };
+  t.SetEnabled(true);
+  EXPECT_EQ(d.ShowModal(), 7);
+}
+
+}  // namespace
