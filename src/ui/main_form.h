@@ -294,6 +294,11 @@ class TMainF : public TForm {
   void SetMemoScrollPosition(TMemo* M, class TGScrollBar* MScrollBar, std::int32_t NewPosition);
   // Binds the bars, the wheel, resizing and opening or closing rows.
   void BindCatalogScrolling();
+  // Every file that includes this header refers to catalog.cpp through this
+  // flag, so linking from the static library always takes the catalog's own
+  // methods and never the weak stand-ins for areas not yet written.
+  static bool CatalogLinkAnchor();
+  static inline const bool CatalogLinked = CatalogLinkAnchor();
   // --- end catalog ---
 
   // --- methods of other areas that start-up, ShowMode, the resize handler
