@@ -47,11 +47,11 @@ icon 19 -draw "line 5,10 15,10" -draw "line 15,10 10,5" -draw "line 15,10 10,15"
 
 user() { # user <index> <head colour> <body colour> <extra draw arguments...>
   n=$1; head=$2; body=$3; shift 3
-  "$IM" -size 80x80 xc:'#646400' -stroke none \
+  "$IM" -size 80x80 xc:'#006464' -stroke none \
     -fill "$body" -draw "ellipse 40,78 28,24 180,360" \
-    -fill "$head" -draw "circle 40,28 40,12" "$@" "users/user_$n.png"
+    -fill "$head" -draw "circle 40,28 40,12" "$@" "users/user_$(printf %02d "$n").png"
 }
-user 0 '#C0C0C0' '#A0A0A0' -fill '#585800' -font "$FONT" -pointsize 22 \
+user 0 '#C0C0C0' '#A0A0A0' -fill '#005858' -font "$FONT" -pointsize 22 \
   -gravity north -annotate +0+15 "?"
 user 1 '#FFD8A0' '#40A0FF' -fill '#FFFFFF' -draw "rectangle 34,60 46,72"
 user 2 '#FFD8A0' '#804000' -fill '#FFFFFF' -draw "rectangle 26,58 40,74" \

@@ -32,6 +32,8 @@ TAppWindows::~TAppWindows() {
 }
 
 void TAppWindows::Create() {
+  // Registering again is harmless; a test that makes the windows needs it too.
+  RegisterCompiledResources();
   Main = std::make_unique<TMainF>();
   MainF = Main.get();
   Main->SetMainForm();

@@ -11,8 +11,12 @@
 #include "main_window_fixture.h"
 #include "support/relaunch.h"
 #include "toolkit/dim_layer.h"
+#include "toolkit/image.h"
+#include "toolkit/image_list.h"
 #include "toolkit/label.h"
+#include "toolkit/memo.h"
 #include "toolkit/panel.h"
+#include "toolkit/resources.h"
 #include "toolkit/tree_view.h"
 #include "ui/app_windows.h"
 #include "ui/custom_dialog.h"
@@ -387,6 +391,106 @@ TEST_F(MainWindowTest, CloseProgramFromTheMenuEndsTheLoopAndFreesTheState) {
   EXPECT_EQ(f_->State.AudioPlayer, nullptr);
   EXPECT_EQ(f_->State.Teachers, nullptr);
   EXPECT_TRUE(f_->MenuNodes.empty());
+}
+
+TEST_F(MainWindowTest, ProfileItemKeepsTheModeAndOpensTheProfileDialog) {
+  f_->State.Teacher = TTeacher{"Петров", "Физика", "pw"};
+  EnterMode(mTeacherDemonstration, utTeacher);
+  auto* before = f_->MenuNodes.front().get();
+  std::string caption;
+  WhenReady cancel([] { return CustomDialogF->Visible() && Viewable(CustomDialogF->Client()); },
+                   [&] {
+                     caption = CustomDialogF->CaptionL->Caption();
+                     CustomDialogF->NoGBClick();
+                   });
+  f_->MenuGBClick();
+  ChooseMenuItem("Редактирование профиля");
+  EXPECT_TRUE(cancel.Done());
+  EXPECT_FALSE(caption.empty());
+  EXPECT_EQ(f_->State.Mode, mTeacherDemonstration);
+  EXPECT_EQ(f_->MenuNodes.front().get(), before) << "the menu was rebuilt";
+  EXPECT_FALSE(f_->ShadowBGRA->Visible());
+}
+
+TEST_F(MainWindowTest, LoginItemSwitchesToTheStartScreenBeforeItsDialog) {
+  EnterMode(mPaint, utNone);
+  std::int32_t modeWhileAsked = -1;
+  WhenReady cancel([] { return CustomDialogF->Visible() && Viewable(CustomDialogF->Client()); },
+                   [&] {
+                     modeWhileAsked = f_->State.Mode;
+                     CustomDialogF->NoGBClick();
+                   });
+  f_->MenuGBClick();
+  ChooseMenuItem("Авторизация ученика");
+  EXPECT_TRUE(cancel.Done());
+  EXPECT_EQ(modeWhileAsked, mNone);
+  EXPECT_EQ(f_->State.Mode, mNone);
+  EXPECT_EQ(f_->State.UserType, utNone);
+}
+
+TEST_F(MainWindowTest, DimmingRecoloursTheGridColoursAndTheMemoAndRestoresThem) {
+  TMemo memo;
+  memo.SetParent(&f_->Client());
+  memo.SetBounds(100, 100, 300, 200);
+  memo.SetColor(0x3E3E00);
+  f_->AgreementM = &memo;
+  f_->ShadowStringGrid(nullptr, true);
+  EXPECT_EQ(f_->State.SGFontColor, RGBToColor(55, 55, 55));
+  EXPECT_EQ(f_->State.SGHeaderColor, RGBToColor(0, 28, 28));
+  EXPECT_EQ(f_->State.SGColor, RGBToColor(0, 13, 13));
+  EXPECT_EQ(f_->State.SGSelectColor, RGBToColor(0, 35, 35));
+  f_->ShadowStringGrid(nullptr, false);
+  EXPECT_EQ(f_->State.SGFontColor, 0xFFFFFFu);
+  EXPECT_EQ(f_->State.SGColor, 0x3E3E00u);
+  EXPECT_EQ(f_->State.SGHeaderColor, 0x808000u);
+  EXPECT_EQ(f_->State.SGSelectColor, 0xA4A400u);
+
+  f_->MenuGBClick();
+  EXPECT_EQ(memo.Color(), RGBToColor(0, 13, 13));
+  EXPECT_EQ(memo.Font().Color, RGBToColor(55, 55, 55));
+  f_->MenuHide(false);
+  EXPECT_EQ(memo.Color(), 0x3E3E00u);
+  EXPECT_EQ(memo.Font().Color, 0xFFFFFFu);
+  // A hidden memo is left alone.
+  memo.Hide();
+  f_->MenuGBClick();
+  EXPECT_EQ(memo.Color(), 0x3E3E00u);
+  f_->MenuHide(false);
+  f_->AgreementM = nullptr;
+}
+
+TEST_F(MainWindowTest, PicturesOfTheMenuAndTheUserPanelAreCompiledIn) {
+  EXPECT_EQ(f_->GMenuIL->Count(), 20);
+  EXPECT_EQ(f_->GMenuIL->Width(), 20);
+  EXPECT_EQ(f_->UsersIL->Count(), 3);
+  EXPECT_EQ(f_->UsersIL->Width(), 80);
+  // The guest's picture: a grey head on the panel's dark teal.
+  const TBitmap& pic = f_->UserI->Picture();
+  ASSERT_EQ(pic.Width(), 80);
+  EXPECT_EQ(pic.Pixel(2, 2), 0x646400u);
+  EXPECT_EQ(pic.Pixel(40, 16), RGBToColor(0xC0, 0xC0, 0xC0));
+}
+
+TEST(AgreementText, IsACompiledInTextWithCrLfLines) {
+  RegisterCompiledResources();
+  auto text = FindResource("AgreementText", "TXT");
+  ASSERT_TRUE(text.has_value());
+  const std::string t(*text);
+  EXPECT_GT(t.size(), 4000u);
+  EXPECT_LT(t.size(), 5000u);
+  EXPECT_TRUE(g_utf8_validate(t.data(), static_cast<gssize>(t.size()), nullptr));
+  int lines = 0, empty = 0;
+  std::size_t start = 0;
+  for (std::size_t at; (at = t.find('\n', start)) != std::string::npos; start = at + 1) {
+    ASSERT_GT(at, 0u);
+    EXPECT_EQ(t[at - 1], '\r') << "a line feed without its carriage return";
+    ++lines;
+    if (at - 1 == start) ++empty;
+  }
+  EXPECT_EQ(start, t.size()) << "the last line ends with CR LF too";
+  EXPECT_EQ(lines, 46);
+  EXPECT_EQ(empty, 2);
+  EXPECT_NE(t.find("Zelmora"), std::string::npos);
 }
 
 }  // namespace

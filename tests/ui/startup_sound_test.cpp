@@ -92,6 +92,12 @@ TEST_F(StartupSoundTest, IntroIsMeasuredThenPlayedAtFullVolume) {
   EXPECT_TRUE(MainF->State.AudioPlayer->IsPlaying());
   EXPECT_TRUE(errors_.empty());
   EXPECT_EQ(MainF->State.Mode, mNone);
+  // Opening the menu pauses the track; closing it does not resume it.
+  MainF->MenuGBClick();
+  EXPECT_FALSE(MainF->State.AudioPlayer->IsPlaying());
+  MainF->MenuHide(false);
+  Pump();
+  EXPECT_FALSE(MainF->State.AudioPlayer->IsPlaying());
 }
 
 TEST_F(StartupSoundTest, EmptyDataRootStartsSilentlyWithTheGuest) {
