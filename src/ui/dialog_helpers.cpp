@@ -58,16 +58,31 @@ int TMainF::ShowCustomDialog(const std::string& ACaption, const std::vector<std:
   // One question at a time: a second one asked while the dialog is open
   // (from a timer of the nested loop) would overwrite the open one's fields.
   if (d->Visible()) return mrCancel;
-  TDimmed dim(*this, ShadowBackground);
-  d->ACaption = ACaption;
-  d->APrompts = APrompts;
-  d->AValues = AValues;
-  d->APasswords = APasswords;
-  d->AButtonsLabels = AButtonsLabels;
-  return d->ShowModal();
+  int result;
+  {
+    TDimmed dim(*this, ShadowBackground);
+    d->ACaption = ACaption;
+    d->APrompts = APrompts;
+    d->AValues = AValues;
+    d->APasswords = APasswords;
+    d->AButtonsLabels = AButtonsLabels;
+    result = d->ShowModal();
+  }
+  // Messages that came while the dialog was open (a quiz that timed out)
+  // are shown now, in their order.
+  while (!PendingMessages.empty()) {
+    const std::string msg = PendingMessages.front();
+    PendingMessages.erase(PendingMessages.begin());
+    CustomShowMessage(msg);
+  }
+  return result;
 }
 
 void TMainF::CustomShowMessage(const std::string& aMsg) {
+  if (CustomDialogF && CustomDialogF->Visible()) {
+    PendingMessages.push_back(aMsg);
+    return;
+  }
   ShowCustomDialog(aMsg, {}, {}, {}, {"", "OK"}, ShadowDialogBackground);
 }
 

@@ -136,6 +136,8 @@ class TMainF : public TForm {
   std::unique_ptr<TFileDialog> SavePictureDialog;
   std::unique_ptr<TColorDialog> ColorDialog;
   std::unique_ptr<TPrintDialog> PrintDialog;
+  // Messages asked for while the styled dialog was open, shown after it.
+  std::vector<std::string> PendingMessages;
 
   int ShowModalForm(TForm* F, bool ShadowBackground);
   bool ShowStandartDialog(TFileDialog* D, const std::string& dDefaultExt,

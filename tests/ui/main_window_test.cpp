@@ -365,6 +365,37 @@ TEST_F(QuizInterruptTest, AttemptEndedWhileTheQuestionIsOpenIsNotEndedAgain) {
   f_->MenuHide(false);
 }
 
+TEST_F(QuizInterruptTest, TimeOutDuringTheQuestionIsShownAfterItCloses) {
+  std::vector<std::string> shown;
+  bool menuOpenDuringMessage = true;
+  auto captionIs = [&](const char* c) {
+    return DialogOpen() && CustomDialogF->CaptionL->Caption() == c;
+  };
+  WhenReady question([&] { return captionIs("Вы не завершили викторину. Прервать?"); },
+                     [&] {
+                       shown.push_back(CustomDialogF->CaptionL->Caption());
+                       // The quiz clock runs out now and reports it.
+                       f_->State.StudentVictorina->EndVictorina();
+                       f_->State.Mode = mNone;
+                       f_->CustomShowMessage("Время вышло");
+                       CustomDialogF->YesGBClick();
+                     });
+  WhenReady message([&] { return captionIs("Время вышло"); },
+                    [&] {
+                      shown.push_back(CustomDialogF->CaptionL->Caption());
+                      menuOpenDuringMessage = f_->MainMenuPanel->Visible();
+                      CustomDialogF->NoGBClick();
+                    });
+  f_->MenuGBClick();
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{"Вы не завершили викторину. Прервать?", "Время вышло"}));
+  EXPECT_FALSE(menuOpenDuringMessage);
+  EXPECT_EQ(ResultFiles(), 1);
+  EXPECT_TRUE(f_->MainMenuPanel->Visible());
+  EXPECT_TRUE(f_->PendingMessages.empty());
+  f_->MenuHide(false);
+}
+
 TEST_F(QuizInterruptTest, ASecondQuestionWhileOneIsOpenIsRefused) {
   int inner = -1;
   WhenReady answer([&] { return DialogOpen(); },
