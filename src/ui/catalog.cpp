@@ -279,6 +279,8 @@ void TMainF::CreateCatalogControls() {
     ListTVMouseDown(b, s, x, y);
   };
   ListTV->OnClick = [this](TObject*) { ListTVClick(); };
+  // A double-click on a quiz row starts that quiz.
+  ListTV->OnDblClick = [this](TObject*) { ListTVDblClick(); };
   ListTV->OnAdvancedCustomDrawItem = [this](TTreeView*, TCanvas& c, TTreeNode* n, const TRect& full,
                                             const TRect& text) {
     ListTVAdvancedCustomDrawItem(c, n, full, text);

@@ -457,6 +457,27 @@ TEST_F(CatalogWindow, MemoBarCountsDisplayLinesAndMovesTheCaretByLines) {
   EXPECT_EQ(memo.SelStart(), LineStart(memo.Lines(), 2 + visible));
 }
 
+TEST_F(CatalogWindow, DraggingTheSplitterSharesTheHeightBetweenTheTrees) {
+  Enter(mTeacherDemonstration);
+  TMainF& m = Main();
+  m.NavidationMenuPanel->SetBounds(0, 0, 400, 700);
+  const int treeHeight = m.TreeViewTV->Height();
+  const int listTop = m.ListTV->Top();
+  const int listBottom = m.ListTV->Top() + m.ListTV->Height();
+  ASSERT_GT(treeHeight, 100);
+  m.HSplitter->MouseDown(mbLeft, ssLeft, 100, 2);
+  m.HSplitter->MouseMove(ssLeft, 100, 42);
+  m.HSplitter->MouseUp(mbLeft, 0, 100, 42);
+  EXPECT_EQ(m.TreeViewTV->Height(), treeHeight + 40);
+  EXPECT_EQ(m.TreeViewGSB->Height(), treeHeight + 40);
+  EXPECT_EQ(m.ListTV->Top(), listTop + 40);
+  EXPECT_EQ(m.ListTV->Top() + m.ListTV->Height(), listBottom);
+  // The list keeps a least height however far the splitter goes.
+  m.HSplitter->MouseDown(mbLeft, ssLeft, 100, 2);
+  m.HSplitter->MouseMove(ssLeft, 100, 2000);
+  EXPECT_GE(m.ListTV->Height(), 50);
+}
+
 // Opens the catalog through its button and picks a slide with a real click.
 TEST_F(CatalogWindow, OpeningTheCatalogAndClickingARowShowsThatSlide) {
   for (const char* f : {"first.d", "second.d", "third.d"}) Touch(catalog_ + "/T/" + f, f);
