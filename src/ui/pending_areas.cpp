@@ -1,21 +1,18 @@
-// Fallbacks for main-window methods whose areas are not written yet. Each is
-// a weak definition: the area's own file defines the method for real and its
-// definition replaces the one here at link time. Until then the window starts
-// and switches modes without that area's part.
+// Fallbacks for main-window methods whose areas are not written yet, so the
+// window starts and switches modes without that area's part. Each is a weak
+// definition; a static library may still pick it over the area's own, so the
+// area that defines one of these has it removed here in the same change.
 #include "audio/audio_player.h"
 #include "ui/main_form.h"
 
 #define ZELMORA_PENDING __attribute__((weak))
 
 ZELMORA_PENDING void TMainF::SetGraphBoxVisible(bool) {}
-ZELMORA_PENDING void TMainF::LoadTreeView() {}
-ZELMORA_PENDING void TMainF::LoadVictorinaTreeView() {}
 ZELMORA_PENDING void TMainF::HideInsertObjects() {}
 ZELMORA_PENDING void TMainF::ShowAbout() {}
 ZELMORA_PENDING void TMainF::ToolAboutButtonsShow() {}
 ZELMORA_PENDING void TMainF::SetAboutControlsVisible(bool) {}
 ZELMORA_PENDING void TMainF::SetAboutControlsPosition() {}
-ZELMORA_PENDING void TMainF::UpdateMemoScrollBar() {}
 ZELMORA_PENDING void TMainF::ShowResults() {}
 ZELMORA_PENDING void TMainF::SetStatColWidth() {}
 ZELMORA_PENDING void TMainF::ApplyStatGridLook(bool) {}
