@@ -396,6 +396,11 @@ TEST_F(QuizInterruptTest, TimeOutDuringTheQuestionIsShownAfterItCloses) {
   f_->MenuHide(false);
 }
 
+TEST_F(QuizInterruptTest, ClosingTheWindowDuringAnAttemptWritesNoResult) {
+  windows_.reset();
+  EXPECT_EQ(ResultFiles(), 0);
+}
+
 TEST_F(QuizInterruptTest, ASecondQuestionWhileOneIsOpenIsRefused) {
   int inner = -1;
   WhenReady answer([&] { return DialogOpen(); },
