@@ -7,8 +7,11 @@
 #include <utility>
 
 #include "controls/gbutton.h"
+#include "controls/gprogressbar.h"
+#include "toolkit/image.h"
 #include "toolkit/image_list.h"
 #include "toolkit/label.h"
+#include "toolkit/panel.h"
 #include "toolkit/shape.h"
 #include "ui/main_form.h"
 #include "ui/state.h"
@@ -374,6 +377,52 @@ bool TMainF::CreateLayoutControls() {
   StatL->Font().Size = 15;
   StatL->Hide();
 
+  GMusicBoxIL = std::make_unique<TImageList>(110, 110);
+  AddMusicBoxPictures(*GMusicBoxIL);
+  MusicPlayGB = RoundButton(Client(), kMusicPlaySize, kMusicPlaySize, kMusicPlaySize);
+  MusicPlayGB->Name = "MusicPlayGB";
+  MusicPlayGB->SetImages(GMusicBoxIL.get());
+  MusicPlayGB->SetImageIndex(0);
+  auto slider = [this](const char* name, int progress) {
+    auto g = std::make_shared<TGProgressBar>();
+    g->Name = name;
+    g->SetParent(&Client());
+    g->SetBounds(0, 0, 100, 32);
+    g->SetProgress(progress);
+    g->Hide();
+    return g;
+  };
+  MusicPositionGPB = slider("MusicPositionGPB", 0);
+  MusicVolumeGPB = slider("MusicVolumeGPB", 80);
+  MusicTimeL = std::make_unique<TLabel>();
+  MusicTimeL->Name = "MusicTimeL";
+  MusicTimeL->SetParent(&Client());
+  MusicTimeL->Font().Color = clWhite;
+  MusicTimeL->Font().Style = fsBold;
+  MusicTimeL->SetCaption("00:00 / 00:00");
+  MusicTimeL->SetBounds(0, 0, 150, 15);
+  MusicTimeL->Hide();
+
+  // The catalog panel's edit rows; the menu's picture list is made before them.
+  auto rowButton = [this](const char* name, const std::string& hint, int image) {
+    auto b = RoundButton(*NavidationMenuPanel, 32, 32, 10);
+    b->Name = name;
+    b->SetHint(hint);
+    if (GMenuIL) {
+      b->SetImages(GMenuIL.get());
+      b->SetImageIndex(image);
+    }
+    return b;
+  };
+  TreeViewAddTemaGB = rowButton("TreeViewAddTemaGB", "Создать тему", 17);
+  TreeViewAddPodtemaGB =
+      rowButton("TreeViewAddPodtemaGB", "Создать подтему для выбранной темы", 18);
+  TreeViewDeleteGB = rowButton("TreeViewDeleteGB", "Удалить тему/подтему", 16);
+  TreeViewEditGB = rowButton("TreeViewEditGB", "Правка темы/подтемы", 2);
+  ListAddGB = rowButton("ListAddGB", "Создать слайд", 17);
+  ListDeleteGB = rowButton("ListDeleteGB", "Удалить слайд", 16);
+  ListEditGB = rowButton("ListEditGB", "Правка слайда", 2);
+
   EditSlideNameGB = RoundButton(Client(), 30, 30, 10);
   EditSlideNameGB->Name = "EditSlideNameGB";
   EditSlideTextAndVariantsGB = RoundButton(Client(), 30, 30, 10);
@@ -439,6 +488,16 @@ void TMainF::ToolResultButtonsShow() {
   ShowToolStack(*this, tsResult);
 }
 
+void TMainF::SetGraphBoxPosition() {
+  if (!GraphC) return;
+  Place(*GraphC, ContentBounds(caChart, State.Mode, ClientWidth(), ClientHeight(),
+                               TitleHeight(*this), TextHeight(*this)));
+}
+
+void TMainF::SetGraphBoxVisible(bool v) {
+  if (GraphC) GraphC->SetVisible(v);
+}
+
 void TMainF::SetPaintBoxPosition() {
   Place(*PaintBoxP, ContentBounds(caPaintFrame, State.Mode, ClientWidth(), ClientHeight(),
                                   TitleHeight(*this), TextHeight(*this)));
@@ -447,15 +506,28 @@ void TMainF::SetPaintBoxPosition() {
 void TMainF::SetMusicBoxPosition() {
   Place(*MusicBoxP, ContentBounds(caMusicBox, State.Mode, ClientWidth(), ClientHeight(),
                                   TitleHeight(*this), TextHeight(*this)));
+  const TMusicBoxPlaces p = MusicBoxPlaces(MusicBoxP->BoundsRect(), MusicVolumeGPB->Height(),
+                                           MusicPositionGPB->Height(), MusicTimeL->Height());
+  Place(*MusicVolumeGPB, p.MusicVolumeGPB);
+  Place(*MusicPositionGPB, p.MusicPositionGPB);
+  Place(*MusicPlayGB, p.MusicPlayGB);
+  MusicPlayGB->SetRadius(kMusicPlaySize);
+  MusicTimeL->SetLeft(p.MusicTimeL.X);
+  MusicTimeL->SetTop(p.MusicTimeL.Y);
   MusicBoxP->Invalidate();
 }
 
 void TMainF::SetPaintBoxVisible(bool v) {
   PaintBoxP->SetVisible(v);
+  if (PaintBox) PaintBox->SetVisible(v);
 }
 
 void TMainF::SetMusicBoxVisible(bool v) {
-  MusicBoxP->SetVisible(v);
+  for (TControl* c :
+       {static_cast<TControl*>(MusicBoxP.get()), static_cast<TControl*>(MusicVolumeGPB.get()),
+        static_cast<TControl*>(MusicPositionGPB.get()), static_cast<TControl*>(MusicPlayGB.get()),
+        static_cast<TControl*>(MusicTimeL.get())})
+    c->SetVisible(v);
 }
 
 void TMainF::SetVictorinaControlsPosition() {
@@ -518,11 +590,43 @@ void TMainF::SetNavButtonsPosition() {
 }
 
 void TMainF::SetStatControlsPosition() {
-  Place(*StatL, StatPlaces(ClientWidth(), ClientHeight(), StatL->Height()).StatL);
+  const TStatPlaces p = StatPlaces(ClientWidth(), ClientHeight(), StatL->Height());
+  Place(*StatL, p.StatL);
+  if (StatSG) Place(*StatSG, p.StatSG);
 }
 
 void TMainF::SetStatControlsVisible(bool v) {
   StatL->SetVisible(v);
+  if (StatSG) StatSG->SetVisible(v);
+}
+
+namespace {
+
+// Lines the buttons up after the heading label, on its row; placed also when hidden.
+void LineUpAfter(const TLabel* heading, std::initializer_list<TGButton*> buttons, bool v) {
+  if (!heading) return;
+  std::vector<int> widths;
+  for (TGButton* b : buttons) widths.push_back(b->Width());
+  const std::vector<int> lefts = RowLefts(heading->Left(), heading->Width(), widths);
+  std::size_t k = 0;
+  for (TGButton* b : buttons) {
+    b->SetLeft(lefts[k++]);
+    b->SetTop(heading->Top());
+    b->SetVisible(v);
+  }
+}
+
+}  // namespace
+
+void TMainF::SetTreeViewButtonsVisible(bool v) {
+  LineUpAfter(TreeViewL.get(),
+              {TreeViewAddTemaGB.get(), TreeViewAddPodtemaGB.get(), TreeViewDeleteGB.get(),
+               TreeViewEditGB.get()},
+              v);
+}
+
+void TMainF::SetListButtonsVisible(bool v) {
+  LineUpAfter(ListL.get(), {ListAddGB.get(), ListDeleteGB.get(), ListEditGB.get()}, v);
 }
 
 void TMainF::SetSlideEditButtonsVisible(bool v) {

@@ -178,6 +178,15 @@ class TMainF : public TForm {
   std::unique_ptr<TGButton> SlidePrevGB, SlideNextGB, SlideSaveGB, SlideCancelGB;
   std::unique_ptr<TLabel> StatL;
   std::unique_ptr<TGButton> EditSlideNameGB, EditSlideTextAndVariantsGB;
+  // The music box's controls; GMusicBoxIL: 0 play, 1 pause, 2 stop (110 x 110).
+  std::unique_ptr<TImageList> GMusicBoxIL;
+  std::unique_ptr<TGButton> MusicPlayGB;
+  // Shared, so that the window's destructor needs no complete type for them.
+  std::shared_ptr<class TGProgressBar> MusicPositionGPB, MusicVolumeGPB;
+  std::unique_ptr<TLabel> MusicTimeL;
+  // The edit rows of the catalog panel, after the headings TreeViewL and ListL.
+  std::unique_ptr<TGButton> TreeViewAddTemaGB, TreeViewAddPodtemaGB, TreeViewDeleteGB,
+      TreeViewEditGB, ListAddGB, ListDeleteGB, ListEditGB;
   // Made while the window is built, before anyone wires the buttons' events.
   bool LayoutControlsCreated = CreateLayoutControls();
   bool CreateLayoutControls();
@@ -189,9 +198,12 @@ class TMainF : public TForm {
   void ToolMusicButtonsShow();
   void ToolGraphButtonsShow();
   void ToolStatButtonsShow();
+  void SetGraphBoxPosition();
   void SetPaintBoxPosition();
   void SetMusicBoxPosition();
   void SetVictorinaVariantButtonsPosition();
+  void SetTreeViewButtonsVisible(bool v);
+  void SetListButtonsVisible(bool v);
   // --- end layout ---
 
   // --- drawing (drawing board, its tool buttons, undo, pen colour and width) ---

@@ -179,3 +179,25 @@ void AddMenuButtonPictures(TImageList& list) {
   };
   for (const auto& p : pictures) AddPicture(list, 25, p);
 }
+
+void AddMusicBoxPictures(TImageList& list) {
+  const std::function<void(TCanvas&)> pictures[] = {
+      // 0: play
+      [](TCanvas& c) {
+        Solid(c);
+        c.Polygon({{38, 25}, {88, 55}, {38, 85}});
+      },
+      // 1: pause
+      [](TCanvas& c) {
+        Solid(c);
+        c.FillRect(Rect(33, 28, 50, 83));
+        c.FillRect(Rect(61, 28, 78, 83));
+      },
+      // 2: stop
+      [](TCanvas& c) {
+        Solid(c);
+        c.FillRect(Rect(30, 30, 80, 80));
+      },
+  };
+  for (const auto& p : pictures) AddPicture(list, 110, p);
+}

@@ -223,6 +223,7 @@ void ExpectPictures(void (*fill)(TImageList&), int size, int count, std::set<int
 TEST(LayoutPictures, ToolAndSideButtonPicturesAreDrawnOnATransparentGround) {
   ExpectPictures(AddToolButtonPictures, 20, 23, {0, 19});
   ExpectPictures(AddMenuButtonPictures, 25, 6, {});
+  ExpectPictures(AddMusicBoxPictures, 110, 3, {});
 }
 
 }  // namespace
@@ -231,8 +232,10 @@ TEST(LayoutPictures, ToolAndSideButtonPicturesAreDrawnOnATransparentGround) {
 // The formulas applied to the real main window under Xvfb (client 1280 x 1024).
 
 #include "controls/gbutton.h"
+#include "controls/gprogressbar.h"
 #include "main_window_fixture.h"
 #include "support/relaunch.h"
+#include "toolkit/image.h"
 #include "toolkit/label.h"
 #include "toolkit/shape.h"
 #include "ui/app_windows.h"
@@ -409,9 +412,54 @@ TEST_F(LayoutWindowTest, ContentAreasFollowTheModeAndTheVisibleText) {
   f_->SlideTextAndVariantsL->Show();
   f_->SetMusicBoxPosition();
   EXPECT_EQ(f_->MusicBoxP->BoundsRect(), Bounds(120, 100, 1100, 874));
+  // The music box's controls along its bottom, the play button in its middle.
+  EXPECT_EQ(f_->MusicVolumeGPB->BoundsRect(), Bounds(120 + 1100 - 125, 100 + 874 - 57, 100, 32));
+  EXPECT_EQ(f_->MusicPositionGPB->BoundsRect(), Bounds(145, 917, 925, 32));
+  EXPECT_EQ(f_->MusicPlayGB->BoundsRect(), Bounds(120 + 475, 100 + 362, 150, 150));
+  EXPECT_EQ(f_->MusicTimeL->Left(), 145);
+  EXPECT_EQ(f_->MusicTimeL->Top(), 917 - f_->MusicTimeL->Height() - 10);
+  f_->SetMusicBoxVisible(true);
+  for (TControl* c : {static_cast<TControl*>(f_->MusicBoxP.get()),
+                      static_cast<TControl*>(f_->MusicVolumeGPB.get()),
+                      static_cast<TControl*>(f_->MusicPositionGPB.get()),
+                      static_cast<TControl*>(f_->MusicPlayGB.get()),
+                      static_cast<TControl*>(f_->MusicTimeL.get())})
+    EXPECT_TRUE(c->Visible()) << c->Name;
+  EXPECT_EQ(f_->MusicVolumeGPB->Progress(), 80);
+  EXPECT_EQ(f_->MusicTimeL->Caption(), "00:00 / 00:00");
+  // The round play button shows its play picture in the middle of the box.
+  EXPECT_EQ(PixelAt(f_->Client(), 120 + 550, 100 + 437), clWhite);
+  f_->SetMusicBoxVisible(false);
+  EXPECT_FALSE(f_->MusicPlayGB->Visible());
+  EXPECT_FALSE(f_->MusicTimeL->Visible());
+
   f_->State.Mode = mPaint;
   f_->SetPaintBoxPosition();
   EXPECT_EQ(f_->PaintBoxP->BoundsRect(), Bounds(60, 60, 1220, 964));
+  f_->SetPaintBoxVisible(true);
+  EXPECT_TRUE(f_->PaintBox->Visible());
+  f_->SetPaintBoxVisible(false);
+  EXPECT_FALSE(f_->PaintBox->Visible());
+}
+
+TEST_F(LayoutWindowTest, CatalogEditRowsFollowTheirHeadings) {
+  f_->CreateCatalogControls();  // the catalog makes its headings when first filled
+  ASSERT_TRUE(f_->TreeViewL && f_->ListL);
+  f_->TreeViewL->SetBounds(10, 50, 80, 32);
+  f_->ListL->SetBounds(10, 400, 100, 32);
+  f_->SetTreeViewButtonsVisible(true);
+  f_->SetListButtonsVisible(false);
+  EXPECT_EQ(f_->TreeViewAddTemaGB->BoundsRect(), Bounds(93, 50, 32, 32));
+  EXPECT_EQ(f_->TreeViewAddPodtemaGB->Left(), 128);
+  EXPECT_EQ(f_->TreeViewDeleteGB->Left(), 163);
+  EXPECT_EQ(f_->TreeViewEditGB->BoundsRect(), Bounds(198, 50, 32, 32));
+  EXPECT_TRUE(f_->TreeViewEditGB->Visible());
+  EXPECT_EQ(f_->TreeViewAddPodtemaGB->Hint(), "Создать подтему для выбранной темы");
+  // Placed also while hidden.
+  EXPECT_FALSE(f_->ListAddGB->Visible());
+  EXPECT_EQ(f_->ListAddGB->BoundsRect(), Bounds(113, 400, 32, 32));
+  EXPECT_EQ(f_->ListEditGB->Left(), 183);
+  EXPECT_EQ(f_->ListEditGB->Parent(), f_->ListL->Parent());
 }
 
 }  // namespace
