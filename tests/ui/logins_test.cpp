@@ -13,6 +13,7 @@
 #include <gtkmm/dialog.h>
 
 #include "controls/gbutton.h"
+#include "datastore/errors.h"
 #include "datastore/line_file.h"
 #include "main_window_fixture.h"
 #include "support/relaunch.h"
@@ -481,6 +482,27 @@ TEST_F(LoginsTest, TeacherRenamedToAdminTakesHisCatalogAlongAndIsThenLocked) {
   EXPECT_EQ(Win.Messages, std::vector<std::string>{"Этот профиль редактированию не подлежит"});
   EXPECT_EQ(Win.Initial, (std::vector<std::string>{"admin", "Физика", "pw1"}));
   EXPECT_EQ(ReadBytes(TeachersPath()), "admin\nФизика\npw1\nСидорова\nХимия\npw2\n");
+}
+
+// A list file that cannot be written: the error reaches the caller before the logged-in user
+// changes or is shown again.
+TEST_F(LoginsTest, UnwritableListEndsTheEditBeforeTheUserChanges) {
+  LogInAsStudent("Смирнова", "1", "8Б");
+  fs::remove(StudentsPath());
+  fs::create_directories(StudentsPath() + "/in the way");
+  Win.Answer = {"Смирнова-Орлова", "8Б", "1"};
+  EXPECT_THROW(Run(&TLogins::ShowStudentEditDlg), EFileError);
+  EXPECT_EQ(St.Student.StudentName, "Смирнова");
+  EXPECT_TRUE(Win.Events.empty());
+
+  LogInAsTeacher("Петров", "Физика", "pw1");
+  fs::remove(TeachersPath());
+  fs::create_directories(TeachersPath() + "/in the way");
+  Win.Answer = {"Петров", "Астрономия", "pw1"};
+  EXPECT_THROW(Run(&TLogins::ShowTeacherEditDlg), EFileError);
+  EXPECT_EQ(St.Teacher.TacherSubject, "Физика");
+  EXPECT_TRUE(Win.Events.empty());
+  EXPECT_TRUE(Win.Messages.empty());
 }
 
 TEST_F(LoginsTest, LineBreaksNeverReachTheListFiles) {
