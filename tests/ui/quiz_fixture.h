@@ -99,12 +99,12 @@ inline bool PumpUntil(const std::function<bool()>& cond, int ms = 5000) {
   return true;
 }
 
-// A button event of the main window's client area, through GDK's normal
+// A left-button event of a control's own window, through GDK's normal
 // dispatch (hit-testing, capture, click before release).
-inline void PutButton(TMainF& f, GdkEventType type, int x, int y) {
+inline void PutButton(GdkWindow* w, GdkEventType type, int x, int y) {
   static guint32 time = 1;
   GdkEvent* e = gdk_event_new(type);
-  e->any.window = GDK_WINDOW(g_object_ref(f.Client().Widget().get_window()->gobj()));
+  e->any.window = GDK_WINDOW(g_object_ref(w));
   e->any.send_event = TRUE;
   e->button.x = x;
   e->button.y = y;
@@ -119,8 +119,9 @@ inline void PutButton(TMainF& f, GdkEventType type, int x, int y) {
 // A left click in the middle of a control of the main window's client area.
 inline void Click(TMainF& f, const TControl& c) {
   const int x = c.Left() + c.Width() / 2, y = c.Top() + c.Height() / 2;
-  PutButton(f, GDK_BUTTON_PRESS, x, y);
-  PutButton(f, GDK_BUTTON_RELEASE, x, y);
+  GdkWindow* w = f.Client().Widget().get_window()->gobj();
+  PutButton(w, GDK_BUTTON_PRESS, x, y);
+  PutButton(w, GDK_BUTTON_RELEASE, x, y);
 }
 
 // The colour painted in the main window's client area at (x, y).
@@ -161,9 +162,6 @@ class QuizWindowTest : public ::testing::Test {
     Windows->Create();
     Form = Windows->Main.get();
     Dialog = Windows->CustomDialog.get();
-    // Also links the catalog's own definitions in over their start-up
-    // fallbacks, which a static library would otherwise keep.
-    Form->CreateCatalogControls();
     ASSERT_TRUE(PumpUntil([&] { return Form->ClientWidth() > 1000; }));
     Pump();
     Answerer = Glib::signal_timeout().connect(
@@ -238,6 +236,18 @@ class QuizWindowTest : public ::testing::Test {
     PickQuiz(quiz);
     Replies.push_back({{}, true});
     Form->ListTVDblClick();
+  }
+
+  // A real double click on a row of the quiz list, through GDK.
+  void DoubleClickRow(const std::string& quiz) {
+    TTreeNode* row = Row(*Form->ListTV, quiz);
+    ASSERT_NE(row, nullptr);
+    const TRect r = row->DisplayRect(false);
+    GdkWindow* w = Form->ListTV->Widget().get_window()->gobj();
+    const int x = r.Left + r.Width() / 2, y = r.Top + r.Height() / 2;
+    for (GdkEventType t : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE, GDK_BUTTON_PRESS,
+                           GDK_2BUTTON_PRESS, GDK_BUTTON_RELEASE})
+      PutButton(w, t, x, y);
   }
 
   // Locks the current answer with the given buttons pressed.

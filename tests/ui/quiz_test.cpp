@@ -43,7 +43,12 @@ class QuizRunTest : public QuizWindowTest {
 };
 
 TEST_F(QuizRunTest, StudentTakesAWholeQuizAndTheResultFileHoldsSevenLines) {
-  StartQuiz("Механика");
+  PickQuiz("Механика");
+  Replies.push_back({{}, true});
+  DoubleClickRow("Механика");
+  ASSERT_TRUE(PumpUntil([&] { return Attempt().Begining; }));
+  ASSERT_EQ(Shown.size(), 1u);
+  EXPECT_EQ(Shown[0], "Начать викторину \"Механика\"?");
   ASSERT_TRUE(Attempt().Begining);
   ASSERT_EQ(Attempt().Count, 3);
   EXPECT_EQ(S().MenuPanel, nullptr);  // the catalog closed
