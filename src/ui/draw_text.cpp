@@ -72,6 +72,8 @@ TSize FitToProportions(TSize target, TSize source) {
 }
 
 void DrawBitmap(TBitmap& DstBitmap, const TBitmap& srcBitmap, bool resize) {
+  // An empty picture has no proportions to keep and nothing to stretch.
+  if (DstBitmap.Empty() || srcBitmap.Empty()) return;
   if (resize) {
     const TSize fit = FitToProportions({DstBitmap.Width(), DstBitmap.Height()},
                                        {srcBitmap.Width(), srcBitmap.Height()});

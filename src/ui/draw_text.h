@@ -30,5 +30,6 @@ int DrawText(TCanvas& can, const std::string& str, const TRect& Rct);
 TSize FitToProportions(TSize target, TSize source);
 
 // Stretches the whole source onto the whole target; with resize the target first takes the
-// source's proportions (FitToProportions), so the picture is not distorted.
+// source's proportions (FitToProportions), so the picture is not distorted. Nothing happens when
+// either bitmap is empty.
 void DrawBitmap(TBitmap& DstBitmap, const TBitmap& srcBitmap, bool resize);

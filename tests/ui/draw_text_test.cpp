@@ -210,4 +210,18 @@ TEST(DrawBitmap, StretchesOrFitsTheWholeSource) {
   }
 }
 
+TEST(DrawBitmap, AnEmptyBitmapOnEitherSideChangesNothing) {
+  const TBitmap src = HalvesSource();
+  TBitmap empty;
+  TBitmap dst(40, 20);
+  dst.Canvas().Brush.Color = clLime;
+  dst.Canvas().FillRect(Rect(0, 0, 40, 20));
+  DrawBitmap(dst, empty, true);
+  EXPECT_EQ(dst.Width(), 40);
+  EXPECT_EQ(dst.Height(), 20);
+  EXPECT_EQ(dst.Pixel(5, 5), clLime);
+  DrawBitmap(empty, src, true);
+  EXPECT_TRUE(empty.Empty());
+}
+
 }  // namespace
