@@ -286,7 +286,6 @@ void ShowToolStack(TMainF& f, TToolStack stack) {
     if (!b) continue;
     b->SetTop(slot.Top);
     b->Show();
-    b->BringToFront();  // above the column, which the window makes after the buttons
   }
 }
 
@@ -305,6 +304,9 @@ void Place(TControl& c, const TRect& r) {
 
 }  // namespace
 
+// Made after the window's own shapes (the tool column, the quiz bar, the music box), so these
+// buttons lie above them without ever being raised: raising would also lift them over the
+// dimming layer while a dialog is open.
 bool TMainF::CreateLayoutControls() {
   GButtonsIL = std::make_unique<TImageList>(20, 20);
   AddToolButtonPictures(*GButtonsIL);
@@ -548,7 +550,6 @@ void TMainF::SetVictorinaVariantButtonsPosition() {
   for (std::size_t k = 0; k < shown.size(); ++k) {
     shown[k]->SetLeft(lefts[k]);
     shown[k]->SetTop(VictorinaP->Top() + 10);
-    shown[k]->BringToFront();
   }
 }
 
@@ -557,7 +558,6 @@ void TMainF::SetVictorinaControlsVisible(bool v) {
        {static_cast<TControl*>(VictorinaP.get()), static_cast<TControl*>(VictorinaTimerGB.get()),
         static_cast<TControl*>(VictorinaNextGB.get())}) {
     c->SetVisible(v);
-    if (v) c->BringToFront();
   }
   if (!v)
     for (int i = 1; i <= 5; ++i) VariantButton(i)->Hide();
@@ -646,6 +646,5 @@ void TMainF::SetSlideEditButtonsVisible(bool v) {
     button->SetTop(label->Top());
     button->SetLeft(CentredLeft(label->Left(), label->Width(), button->Width()));
     button->Show();
-    button->BringToFront();
   }
 }

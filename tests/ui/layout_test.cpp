@@ -303,6 +303,25 @@ TEST_F(LayoutWindowTest, FreeBoardStacksTheDrawingToolsOverTheColumn) {
   EXPECT_TRUE(ShownToolButtons().empty());
 }
 
+// A quiz bar or tool stack shown while a dialog dims the window (a timer of the dialog's loop
+// may show the next question) stays under the dimming.
+TEST_F(LayoutWindowTest, ControlsShownWhileDimmedStayDimmed) {
+  f_->State.Mode = mStudentVictorina;
+  f_->SetShadowVisible(true);
+  f_->SetVictorinaControlsVisible(true);
+  f_->SetVictorinaControlsPosition();
+  f_->Variant1GB->Show();
+  f_->SetVictorinaVariantButtonsPosition();
+  f_->ToolsP->Show();
+  f_->ToolPaintButtonsShow();
+  const auto dim = [&](TColor c) { return TMainF::BlendColors(c, clBlack, 200); };
+  EXPECT_EQ(PixelAt(f_->Client(), 20, 999), dim(f_->VictorinaTimerGB->ColorNormalBrush()));
+  EXPECT_EQ(PixelAt(f_->Client(), 625, 999), dim(f_->Variant1GB->ColorNormalBrush()));
+  EXPECT_EQ(PixelAt(f_->Client(), 20, 85), dim(f_->ToolPaintNewGB->ColorNormalBrush()));
+  f_->SetShadowVisible(false);
+  EXPECT_EQ(PixelAt(f_->Client(), 20, 999), f_->VictorinaTimerGB->ColorNormalBrush());
+}
+
 TEST_F(LayoutWindowTest, StacksForEachScreen) {
   f_->State.Mode = mTeacherDemonstration;
   f_->ToolButtonsHide();
