@@ -18,6 +18,7 @@
 #include "controls/gbutton.h"
 #include "datastore/slide.h"
 #include "support/relaunch.h"
+#include "toolkit/dim_layer.h"
 #include "toolkit/edit.h"
 #include "toolkit/image.h"
 #include "toolkit/jpeg.h"
@@ -50,6 +51,23 @@ class DrawingWindowTest : public ::testing::Test {
     WaitFor([&] { return Viewable(); });
     ASSERT_TRUE(Viewable());
     EnterMode(mPaint);
+    // The real pointer rests on the board, so the crossing events the server
+    // sends when windows come and go agree with the synthesised ones.
+    int ox = 0, oy = 0;
+    gdk_window_get_origin(Gdk(), &ox, &oy);
+    gdk_display_warp_pointer(gdk_display_get_default(), gdk_screen_get_default(),
+                             ox + Board().Left() + Board().Width() / 2,
+                             oy + Board().Top() + Board().Height() / 2);
+    Settle();
+  }
+
+  // Lets events that the server sends late (crossings after a dialog closed) arrive.
+  void Settle() {
+    for (int i = 0; i < 10; ++i) {
+      Pump();
+      g_usleep(5000);
+    }
+    Pump();
   }
 
   void EnterMode(std::int32_t mode) {
@@ -395,6 +413,7 @@ TEST_F(DrawingWindowTest, PenColourFromTheColourDialog) {
   }
   EXPECT_EQ(f_->State.Board.PaintTool.Color, 0x00A000u);
   EXPECT_EQ(f_->ToolPaintColorGB->Font().Color, 0x00A000u);
+  Settle();
   const int left = Board().Left(), top = Board().Top();
   Button(GDK_BUTTON_PRESS, left + 50, top + 60);
   Move(left + 150, top + 60);
