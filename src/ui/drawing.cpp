@@ -159,7 +159,6 @@ void TMainF::MakeScreenshot() {
 void TMainF::DrawClear() {
   State.Board.DrawClear(PaintBox->Picture(), PaintBox->Width(), PaintBox->Height());
   // The board lies over its frame, under the dimming layer.
-  PaintBox->SetVisible(PaintBoxP->Visible());
   PaintBox->BringToFront();
   if (ShadowBGRA && ShadowBGRA->Visible()) ShadowBGRA->BringToFront();
   PaintBox->Invalidate();

@@ -200,6 +200,13 @@ TEST_F(DrawingWindowTest, GuestReachesTheFreeBoardFromTheMenu) {
   EXPECT_EQ(Board().BoundsRect(), f_->PaintBoxP->BoundsRect());
   EXPECT_TRUE(f_->ToolPaintUndoGB->Visible());
   EXPECT_EQ(ScreenPixel(Board().Left() + 30, Board().Top() + 30), kWhite);
+
+  // Another mode takes the board away, frame and drawing alike.
+  const int x = Board().Left() + 30, y = Board().Top() + 30;
+  EnterMode(mNone);
+  EXPECT_FALSE(Board().Visible());
+  EXPECT_FALSE(f_->PaintBoxP->Visible());
+  EXPECT_EQ(ScreenPixel(x, y), 0x585800u);  // the window's own colour
 }
 
 TEST_F(DrawingWindowTest, MouseStrokeDrawsOnTheBoardAndTheScreenAndCtrlZUndoesIt) {
