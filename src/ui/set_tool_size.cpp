@@ -4,6 +4,7 @@
 
 #include "controls/gbutton.h"
 #include "toolkit/edit.h"
+#include "toolkit/guard.h"
 #include "toolkit/label.h"
 #include "ui/drawing_board.h"
 #include "ui/main_form.h"
@@ -75,9 +76,20 @@ TSetToolSizeF::TSetToolSizeF() : TDialogForm(300, 142, "Выбор толщин�
   ToolSizeE->OnUTF8KeyPress = [](TObject*, std::string& key) {
     if (!IsToolSizeKey(key)) key.clear();
   };
-  ToolSizeE->OnMouseWheel = [this](TObject*, TShiftState, int WheelDelta, TPoint, bool& Handled) {
-    ToolSizeEMouseWheel(WheelDelta, Handled);
-  };
+  // The wheel turns over the text field inside the edit control: take it there.
+  ToolSizeE->Entry().signal_scroll_event().connect(
+      [this](GdkEventScroll* e) {
+        const int delta = e->direction == GDK_SCROLL_UP     ? 120
+                          : e->direction == GDK_SCROLL_DOWN ? -120
+                                                            : 0;
+        if (delta == 0) return true;
+        Guarded([&] {
+          bool handled = false;
+          ToolSizeEMouseWheel(delta, handled);
+        });
+        return true;
+      },
+      false);
 
   ToolSizeDownGB = MakeButton(client, "-", 90, 48, 24, 24);
   ToolSizeDownGB->OnClick = [this](TObject*) { ToolSizeDownGBClick(); };

@@ -1,6 +1,7 @@
 #include <gdk/gdk.h>
 #include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
+#include <gtkmm/entry.h>
 #include <gtkmm/main.h>
 
 #include <string>
@@ -169,6 +170,28 @@ TEST(ToolSizeDialogKeys, TypedNonDigitsAreSwallowedEditingKeysWork) {
   key(GDK_BackSpace);
   EXPECT_EQ(dlg.ToolSizeE->Text(), "4");
   EXPECT_EQ(dlg.ToolSizeE->Tag, 4);
+  // The wheel over the field, sent to the window under the pointer there.
+  auto scroll = [&](GdkScrollDirection dir) {
+    Gtk::Entry& entry = dlg.ToolSizeE->Entry();
+    GdkWindow* target = entry.get_window()->gobj();
+    GList* kids = gdk_window_peek_children(target);
+    if (kids) target = GDK_WINDOW(kids->data);  // the entry's text area
+    GdkEvent* e = gdk_event_new(GDK_SCROLL);
+    e->scroll.window = GDK_WINDOW(g_object_ref(target));
+    e->scroll.send_event = TRUE;
+    e->scroll.x = 5;
+    e->scroll.y = 5;
+    e->scroll.direction = dir;
+    gdk_event_put(e);
+    gdk_event_free(e);
+    pump();
+  };
+  scroll(GDK_SCROLL_UP);
+  EXPECT_EQ(dlg.ToolSizeE->Tag, 5);
+  scroll(GDK_SCROLL_DOWN);
+  scroll(GDK_SCROLL_DOWN);
+  EXPECT_EQ(dlg.ToolSizeE->Tag, 3);
+  EXPECT_EQ(dlg.ToolSizeE->Text(), "3");
   key(GDK_Return);
   EXPECT_EQ(dlg.ModalResult(), mrOk);
   dlg.Hide();
