@@ -199,3 +199,39 @@ TEST(ToolSizeDialogKeys, TypedNonDigitsAreSwallowedEditingKeysWork) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ToolSizeDialogLook, TealWithABlackFrameAndADarkField) {
+  TSetToolSizeF dlg;
+  EXPECT_EQ(dlg.Caption(), "Выбор толщины линий");
+  EXPECT_EQ(dlg.Width(), 300);
+  EXPECT_EQ(dlg.Height(), 142);
+  dlg.Show();
+  GdkWindow* w = nullptr;
+  for (int i = 0; i < 200 && !(w && gdk_window_is_viewable(w)); ++i) {
+    gdk_display_sync(gdk_display_get_default());
+    while (Gtk::Main::events_pending()) Gtk::Main::iteration(false);
+    w = dlg.Client().Widget().get_window() ? dlg.Client().Widget().get_window()->gobj() : nullptr;
+    g_usleep(2000);
+  }
+  ASSERT_NE(w, nullptr);
+  auto pixel = [&](GdkWindow* win, int x, int y) {
+    gdk_window_process_all_updates();
+    gdk_test_render_sync(win);
+    GdkPixbuf* pb = gdk_pixbuf_get_from_drawable(nullptr, win, nullptr, x, y, 0, 0, 1, 1);
+    if (!pb) return clNone;
+    const guchar* p = gdk_pixbuf_get_pixels(pb);
+    const TColor c = RGBToColor(p[0], p[1], p[2]);
+    g_object_unref(pb);
+    return c;
+  };
+  EXPECT_EQ(pixel(w, 0, 0), clBlack);
+  EXPECT_EQ(pixel(w, 299, 141), clBlack);
+  EXPECT_EQ(pixel(w, 5, 70), clTeal);
+  GdkWindow* field = dlg.ToolSizeE->Entry().get_window()->gobj();
+  EXPECT_EQ(pixel(field, 3, 3), 0x646400u);
+  dlg.Hide();
+}
+
+}  // namespace
