@@ -226,7 +226,8 @@ bool TTreeView::ReportChange() {
     changePending_ = false;
     if (OnChange) OnChange(this, selected_);
   });
-  return false;  // one turn only
+  // A selection made by the handler itself is reported on the next turn.
+  return changePending_;
 }
 
 void TTreeView::NodeChanged() {

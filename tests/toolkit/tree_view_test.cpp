@@ -103,6 +103,16 @@ TEST_F(TreeViewTest, SelectionIsReportedOnceForTheRowSelectedAtTheEnd) {
   EXPECT_TRUE(reports.empty());
 }
 
+TEST_F(TreeViewTest, SelectionMadeByTheHandlerIsReportedToo) {
+  tree.OnChange = [this](TObject*, TTreeNode* n) {
+    reports.push_back(n->Text());
+    if (n->Text() == "A") tree.SetSelected(Row("D"));
+  };
+  tree.SetSelected(Row("A"));
+  Pump();
+  EXPECT_EQ(reports, (std::vector<std::string>{"A", "D"}));
+}
+
 TEST_F(TreeViewTest, ReportIsDroppedWhenTheTreeGoesFirst) {
   auto shortLived = std::make_unique<TTreeView>();
   int calls = 0;
