@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "controls/gbutton.h"
 #include "controls/gscrollbar.h"
 #include "datastore/global_path.h"
 #include "datastore/slide.h"
@@ -319,6 +320,9 @@ void TMainF::SetCatalogControlsPosition() {
   ListTV->SetBounds(kCatalogMargin, top, treeWidth, listHeight);
   ListScrollP->SetBounds(width - kCatalogMargin - kBarWidth, top, kBarWidth, listHeight);
   ListGSB->SetBounds(0, 0, kBarWidth, listHeight);
+  // The edit rows follow their headings.
+  if (TreeViewAddTemaGB) SetTreeViewButtonsVisible(TreeViewAddTemaGB->Visible());
+  if (ListAddGB) SetListButtonsVisible(ListAddGB->Visible());
 }
 
 namespace {
@@ -337,6 +341,8 @@ void TMainF::LoadTreeView() {
   CreateCatalogControls();
   SetHeading(*TreeViewL, "  ТЕМЫ");
   SetHeading(*ListL, "  СЛАЙДЫ");
+  SetTreeViewButtonsVisible(true);
+  SetListButtonsVisible(true);
   ShowSlide(nullptr);
   TreeViewTV->Clear();
   ListTV->Clear();
@@ -359,6 +365,8 @@ void TMainF::LoadVictorinaTreeView() {
   CreateCatalogControls();
   SetHeading(*TreeViewL, "  УЧИТЕЛЯ");
   SetHeading(*ListL, "  ВИКТОРИНЫ");
+  SetTreeViewButtonsVisible(false);
+  SetListButtonsVisible(false);
   ShowSlide(nullptr);
   TreeViewTV->Clear();
   ListTV->Clear();

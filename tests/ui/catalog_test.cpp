@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "controls/gbutton.h"
 #include "controls/gscrollbar.h"
 #include "datastore/slide.h"
 #include "support/relaunch.h"
@@ -195,6 +196,9 @@ TEST_F(CatalogWindow, LectureEditingListsSortedTopicsAndShowsTheFirstSlide) {
 
   EXPECT_EQ(m.TreeViewL->Caption(), "  ТЕМЫ");
   EXPECT_EQ(m.ListL->Caption(), "  СЛАЙДЫ");
+  EXPECT_TRUE(m.TreeViewAddTemaGB->Visible());
+  EXPECT_TRUE(m.ListEditGB->Visible());
+  EXPECT_EQ(m.ListAddGB->Top(), m.ListL->Top());
   EXPECT_EQ(RowTexts(*m.TreeViewTV), (std::vector<std::string>{"a", "b"}));
   TTreeNode* a = m.TreeViewTV->GetFirstNode();
   ASSERT_EQ(a->Count(), 2);
@@ -266,6 +270,8 @@ TEST_F(CatalogWindow, QuizTakingListsTeachersAndTheirQuizzes) {
   Pump();
   EXPECT_EQ(m.TreeViewL->Caption(), "  УЧИТЕЛЯ");
   EXPECT_EQ(m.ListL->Caption(), "  ВИКТОРИНЫ");
+  EXPECT_FALSE(m.TreeViewEditGB->Visible());
+  EXPECT_FALSE(m.ListAddGB->Visible());
   EXPECT_EQ(RowTexts(*m.TreeViewTV), (std::vector<std::string>{"Анна", "Иван"}));
   EXPECT_TRUE(PumpUntil([&] { return m.ListTV->TopLevelCount() == 0; }));
 
@@ -471,6 +477,7 @@ TEST_F(CatalogWindow, DraggingTheSplitterSharesTheHeightBetweenTheTrees) {
   EXPECT_EQ(m.TreeViewTV->Height(), treeHeight + 40);
   EXPECT_EQ(m.TreeViewGSB->Height(), treeHeight + 40);
   EXPECT_EQ(m.ListTV->Top(), listTop + 40);
+  EXPECT_EQ(m.ListAddGB->Top(), m.ListL->Top());
   EXPECT_EQ(m.ListTV->Top() + m.ListTV->Height(), listBottom);
   // The list keeps a least height however far the splitter goes.
   m.HSplitter->MouseDown(mbLeft, ssLeft, 100, 2);
