@@ -53,7 +53,10 @@ bool TFileDialog::Execute() {
   }
   if (dialog.run() != Gtk::RESPONSE_OK) return false;
   std::filesystem::path chosen(dialog.get_filename());
-  if (Kind == Save && !DefaultExt.empty() && !chosen.has_extension()) chosen += "." + DefaultExt;
+  if (Kind == Save && !DefaultExt.empty() && !chosen.has_extension()) {
+    // Both "jpg" and ".jpg" name the same extension.
+    chosen += DefaultExt.front() == '.' ? DefaultExt : "." + DefaultExt;
+  }
   FileName = chosen.string();
   return true;
 }

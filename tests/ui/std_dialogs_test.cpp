@@ -1,0 +1,114 @@
+// The standard file and colour dialogs through the main window's helpers,
+// answered from their own loops: dimming while open, the default extension,
+// the chosen file and colour, and cancelling.
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "main_window_fixture.h"
+#include "support/relaunch.h"
+#include "toolkit/dim_layer.h"
+#include "toolkit/std_dialogs.h"
+#include "ui/app_windows.h"
+#include "ui/main_form.h"
+
+namespace fs = std::filesystem;
+using namespace zelmora::test;
+
+namespace {
+
+// The shown toplevel of this GTK type, or null.
+GtkWidget* OpenDialogOf(GType type) {
+  GList* list = gtk_window_list_toplevels();
+  GtkWidget* found = nullptr;
+  for (GList* l = list; l; l = l->next)
+    if (G_TYPE_CHECK_INSTANCE_TYPE(l->data, type) && gtk_widget_get_mapped(GTK_WIDGET(l->data)))
+      found = GTK_WIDGET(l->data);
+  g_list_free(list);
+  return found;
+}
+
+class StdDialogsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    windows_ = new TAppWindows();
+    windows_->Create();
+  }
+  static void TearDownTestSuite() {
+    delete windows_;
+    windows_ = nullptr;
+  }
+  void SetUp() override {
+    f_ = MainF;
+    ASSERT_TRUE(WaitFor([&] { return Viewable(f_->Client()); }));
+  }
+  static TAppWindows* windows_;
+  TMainF* f_ = nullptr;
+};
+TAppWindows* StdDialogsTest::windows_ = nullptr;
+
+TEST_F(StdDialogsTest, SaveDialogAddsTheDefaultExtensionAndDims) {
+  const std::string folder = PrivateFolder() + "/saved";
+  fs::create_directories(folder);
+  bool dimmed = false;
+  std::string title;
+  WhenReady answer([] { return OpenDialogOf(GTK_TYPE_FILE_CHOOSER_DIALOG) != nullptr; },
+                   [&] {
+                     GtkWidget* d = OpenDialogOf(GTK_TYPE_FILE_CHOOSER_DIALOG);
+                     dimmed = f_->ShadowBGRA->Visible();
+                     title = gtk_window_get_title(GTK_WINDOW(d));
+                     gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(d), "picture");
+                   });
+  // The chooser may hold back an answer until its folder is read: ask again
+  // until it closes.
+  WhenReady confirm(
+      [&] {
+        GtkWidget* d = answer.Done() ? OpenDialogOf(GTK_TYPE_FILE_CHOOSER_DIALOG) : nullptr;
+        if (d) gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_OK);
+        return answer.Done() && !d;
+      },
+      [] {});
+  EXPECT_TRUE(f_->ShowStandartDialog(f_->SavePictureDialog.get(), ".jpg", "Файл JPG|*.jpg",
+                                     folder + "/slide.jpg", true));
+  EXPECT_TRUE(answer.Done());
+  EXPECT_TRUE(dimmed);
+  EXPECT_EQ(title, "Сохранить графический файл как...");
+  EXPECT_EQ(f_->SavePictureDialog->FileName, folder + "/picture.jpg");
+  EXPECT_FALSE(f_->ShadowBGRA->Visible());
+}
+
+TEST_F(StdDialogsTest, CancelledOpenDialogGivesFalse) {
+  std::string title;
+  WhenReady answer([] { return OpenDialogOf(GTK_TYPE_FILE_CHOOSER_DIALOG) != nullptr; },
+                   [&] {
+                     GtkWidget* d = OpenDialogOf(GTK_TYPE_FILE_CHOOSER_DIALOG);
+                     title = gtk_window_get_title(GTK_WINDOW(d));
+                     gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_CANCEL);
+                   });
+  EXPECT_FALSE(f_->ShowStandartDialog(f_->OpenDialog.get(), "", "Все|*", "", true));
+  EXPECT_EQ(title, "Открыть файл");
+  EXPECT_FALSE(f_->ShadowBGRA->Visible());
+}
+
+TEST_F(StdDialogsTest, ColourDialogStartsBlackAndGivesTheChosenColour) {
+  EXPECT_EQ(f_->ColorDialog->Color, clBlack);
+  GdkColor start{};
+  WhenReady answer([] { return OpenDialogOf(GTK_TYPE_COLOR_SELECTION_DIALOG) != nullptr; },
+                   [&] {
+                     GtkWidget* d = OpenDialogOf(GTK_TYPE_COLOR_SELECTION_DIALOG);
+                     GtkWidget* sel = gtk_color_selection_dialog_get_color_selection(
+                         GTK_COLOR_SELECTION_DIALOG(d));
+                     gtk_color_selection_get_current_color(GTK_COLOR_SELECTION(sel), &start);
+                     GdkColor c{0, 0x4040, 0x3232, 0x2626};
+                     gtk_color_selection_set_current_color(GTK_COLOR_SELECTION(sel), &c);
+                     gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_OK);
+                   });
+  EXPECT_TRUE(f_->ShowStandartColorDialog(true));
+  EXPECT_EQ(start.red | start.green | start.blue, 0);
+  EXPECT_EQ(f_->ColorDialog->Color, 0x263240u);
+  EXPECT_FALSE(f_->ShadowBGRA->Visible());
+}
+
+}  // namespace
