@@ -166,6 +166,8 @@ void TCustomDialogF::FormShow() {
   }
   if (Value1E->Visible()) {
     Value1E->SetFocus();
+    // The first field keeps its text unselected, the caret at its end.
+    Value1E->Entry().set_position(-1);
     HintP->SetTop(Value1L->Top());
   }
   YesGB->SetTop(lay.ButtonsTop);

@@ -68,6 +68,7 @@ TEST_F(CustomDialogTest, MessageShowsOnlyTheRightButtonAndDimsWhileOpen) {
   bool yesShown = true, dimmed = false;
   std::string noText;
   int noLeft = 0, height = 0, top = -1, captionHeight = 0;
+  TColor frame = clNone, inside = clNone;
   WhenReady answer([&] { return Open(); },
                    [&] {
                      yesShown = d_->YesGB->Visible();
@@ -77,6 +78,8 @@ TEST_F(CustomDialogTest, MessageShowsOnlyTheRightButtonAndDimsWhileOpen) {
                      top = d_->Top();
                      captionHeight = d_->CaptionL->Height();
                      dimmed = f_->ShadowBGRA->Visible();
+                     frame = PixelAt(d_->Client(), 0, 0);
+                     inside = PixelAt(d_->Client(), 5, d_->ClientHeight() - 5);
                      ClickButton(*d_->NoGB);
                    });
   EXPECT_EQ(f_->ShowCustomDialog("Время вышло", {}, {}, {}, {"", "OK"}, true), mrNo);
@@ -87,6 +90,8 @@ TEST_F(CustomDialogTest, MessageShowsOnlyTheRightButtonAndDimsWhileOpen) {
   EXPECT_EQ(height, 20 + captionHeight + 25 + 32 + 20);
   EXPECT_EQ(top, (1024 - height) / 2);
   EXPECT_TRUE(dimmed);
+  EXPECT_EQ(frame, clBlack);
+  EXPECT_EQ(inside, clTeal);
   EXPECT_FALSE(f_->ShadowBGRA->Visible());
   EXPECT_FALSE(d_->Visible());
 
@@ -140,6 +145,9 @@ TEST_F(CustomDialogTest, EmptyFieldIsRefusedAndEnterInTheThirdFieldValidatesAll)
   WhenReady answer([&] { return Open(); },
                    [&] {
                      EXPECT_EQ(d_->Value1E->Top(), d_->Value1L->Top() + d_->Value1L->Height() + 5);
+                     int from = 0, to = 0;
+                     EXPECT_FALSE(d_->Value1E->Entry().get_selection_bounds(from, to))
+                         << "the first field's text is not selected";
                      passwordHidden = !d_->Value2E->Entry().get_visibility();
                      shownAs = static_cast<char>(d_->Value2E->Entry().get_invisible_char());
                      d_->Value3E->SetFocus();

@@ -196,6 +196,11 @@ TEST_F(MainWindowTest, MenuItemSwitchesModeAndBackButtonCloses) {
 
   // A click between rows or below the last one does nothing.
   f_->MenuGBClick();
+  // The selection follows the mouse.
+  TTreeNode* second = f_->MenuTV->VisibleNodes()[1];
+  const TRect r2 = second->DisplayRect(false);
+  f_->MenuTVMouseMove(0, 20, (r2.Top + r2.Bottom) / 2);
+  EXPECT_EQ(f_->MenuTV->Selected(), second);
   const TRect last = f_->MenuTV->VisibleNodes().back()->DisplayRect(false);
   f_->MenuTVMouseDown(mbLeft, 0, 20, last.Bottom + 10);
   f_->MenuTVMouseDown(mbLeft, 0, 20, last.Top);  // on the edge: not inside
