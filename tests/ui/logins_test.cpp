@@ -636,4 +636,33 @@ TEST_F(LoginsWindowTest, StudentAndTeacherLogInThroughTheRealDialogs) {
   EXPECT_EQ(ReadBytes(zelmora::test::DataRoot() + "/students"), kStudentsBytes);
 }
 
+TEST_F(LoginsWindowTest, TeacherProfileEditShowsTheNewSubjectAndKeepsTheMode) {
+  using zelmora::test::WhenReady;
+  {
+    WhenReady answer(DialogOpen, [&] { FillAndEnter({"Петров", "pw1"}); });
+    Choose("Авторизация учителя");
+    ASSERT_TRUE(answer.Done());
+  }
+  ASSERT_EQ(f_->State.Mode, mTeacherDemonstration);
+
+  std::vector<std::string> initial;
+  char masked = 0;
+  {
+    WhenReady answer(DialogOpen, [&] {
+      for (int i = 1; i <= 3; ++i)
+        initial.push_back(CustomDialogF->FieldByName("Value" + std::to_string(i) + "E")->Text());
+      masked = CustomDialogF->Value3E->PasswordChar();
+      FillAndEnter({"Петров", "Астрономия", "pw1"});
+    });
+    Choose("Редактирование профиля");
+    ASSERT_TRUE(answer.Done());
+  }
+  EXPECT_EQ(initial, (std::vector<std::string>{"Петров", "Физика", "pw1"}));
+  EXPECT_EQ(masked, '*');
+  EXPECT_EQ(f_->UserNameL->Caption(), "Петров\n\nАстрономия");
+  EXPECT_EQ(f_->State.Mode, mTeacherDemonstration);
+  EXPECT_EQ(ReadBytes(zelmora::test::DataRoot() + "/teachers"),
+            "Петров\nАстрономия\npw1\nСидорова\nХимия\npw2\n");
+}
+
 }  // namespace
