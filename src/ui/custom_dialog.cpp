@@ -99,6 +99,9 @@ TCustomDialogF::TCustomDialogF() : TDialogForm(kDialogWidth, 283) {
   HintP->Font().Color = clWhite;
   HintP->Font().Style = fsBold;
   HintP->SetCaption("  " + ForbiddenSymbolsText() + "  ");
+  // Sized to its text and kept at the top right edge, whatever the font.
+  HintP->SetAutoSize(true);
+  HintP->SetLeft(296 + 207 - HintP->Width());
   HintP->Hide();
 
   HideHintTimer = std::make_unique<TTimer>();

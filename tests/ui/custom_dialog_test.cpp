@@ -236,6 +236,9 @@ TEST_F(CustomDialogTest, HintTextsOfTheWindowAndTheFirstField) {
   EXPECT_EQ(d_->Value1E->Hint(), d_->Hint());
   EXPECT_EQ(d_->HintP->Caption(), "  Запрещенные символы: <>?*/\\:\"|  ");
   EXPECT_EQ(d_->Value1E->MaxLength(), 50);
+  // The whole hint shows, its right edge where the fields end.
+  EXPECT_EQ(d_->HintP->Left() + d_->HintP->Width(), 503);
+  EXPECT_EQ(d_->HintP->Width(), d_->HintP->TextSize(0).cx);
 }
 
 TEST_F(CustomDialogTest, HelpersWithoutAWindowOrDialogDoNothing) {
