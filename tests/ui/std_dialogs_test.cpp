@@ -3,6 +3,7 @@
 // the chosen file and colour, and cancelling.
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
+#include <gtk/gtkprintunixdialog.h>
 
 #include <filesystem>
 #include <memory>
@@ -109,6 +110,31 @@ TEST_F(StdDialogsTest, ColourDialogStartsBlackAndGivesTheChosenColour) {
   EXPECT_EQ(start.red | start.green | start.blue, 0);
   EXPECT_EQ(f_->ColorDialog->Color, 0x263240u);
   EXPECT_FALSE(f_->ShadowBGRA->Visible());
+}
+
+TEST_F(StdDialogsTest, PrintDialogCancelledOrConfirmedWithItsDimming) {
+  bool dimmed = true;
+  WhenReady cancel([] { return OpenDialogOf(GTK_TYPE_PRINT_UNIX_DIALOG) != nullptr; },
+                   [&] {
+                     dimmed = f_->ShadowBGRA->Visible();
+                     gtk_dialog_response(GTK_DIALOG(OpenDialogOf(GTK_TYPE_PRINT_UNIX_DIALOG)),
+                                         GTK_RESPONSE_CANCEL);
+                   });
+  // A slide is printed from a picture of the window: no dimming then.
+  EXPECT_FALSE(f_->ShowStandartPrintDialog(false));
+  EXPECT_TRUE(cancel.Done());
+  EXPECT_FALSE(dimmed);
+
+  WhenReady ok([] { return OpenDialogOf(GTK_TYPE_PRINT_UNIX_DIALOG) != nullptr; },
+               [&] {
+                 dimmed = f_->ShadowBGRA->Visible();
+                 gtk_dialog_response(GTK_DIALOG(OpenDialogOf(GTK_TYPE_PRINT_UNIX_DIALOG)),
+                                     GTK_RESPONSE_OK);
+               });
+  EXPECT_TRUE(f_->ShowStandartPrintDialog(true));
+  EXPECT_TRUE(dimmed);
+  EXPECT_FALSE(f_->ShadowBGRA->Visible());
+  EXPECT_TRUE(f_->PrintDialog->Settings);
 }
 
 }  // namespace
