@@ -37,9 +37,8 @@ std::string TSlide::GetFilePath(const std::string& TeacherName, const std::strin
   return TTema::GetPath(TeacherName, sTema, sPodtema) + "/" + sName + sExtension;
 }
 
-void TSlide::LoadFromFile(const std::string& TeacherName, const std::string& sTema,
-                          const std::string& sPodtema, const std::string& sName,
-                          const std::string& sExtension) {
+void TSlide::LoadFromFile(const std::string& TeacherName, std::string sTema, std::string sPodtema,
+                          std::string sName, std::string sExtension) {
   const std::string path = GetFilePath(TeacherName, sTema, sPodtema, sName, sExtension);
   ClearAndSetType(SlideType);
   Name = sName;

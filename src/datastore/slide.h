@@ -57,9 +57,10 @@ class TSlide {
   // ".v", ".d" or "" by SlideType.
   std::string GetExtension() const;
 
-  void LoadFromFile(const std::string& TeacherName, const std::string& sTema,
-                    const std::string& sPodtema, const std::string& sName,
-                    const std::string& sExtension);
+  // The names are taken by value: callers pass this slide's own Tema, Name,
+  // ... and the load clears them before it uses them.
+  void LoadFromFile(const std::string& TeacherName, std::string sTema, std::string sPodtema,
+                    std::string sName, std::string sExtension);
   // Takes a full slide file path apart into topic, subtopic, name and
   // extension, then loads it as above.
   void LoadFromFile(const std::string& TeacherName, const std::string& sfilename);

@@ -88,6 +88,13 @@ TEST_F(SlideTest, AQuestionRoundTripsThroughItsFileInASubtopic) {
   EXPECT_EQ(back.Tema, "Физика");
   EXPECT_EQ(back.Podtema, "Ток");
   EXPECT_EQ(back.Name, "Вопрос 1");
+
+  // Reloading a slide from its own fields (as cancelling an edit does).
+  back.Text = "changed";
+  back.LoadFromFile("T", back.Tema, back.Podtema, back.Name, back.GetExtension());
+  EXPECT_EQ(back.Text, q.Text);
+  EXPECT_EQ(back.Name, "Вопрос 1");
+  EXPECT_EQ(back.FileName, topic + "/Ток/Вопрос 1.v");
 }
 
 TEST_F(SlideTest, ReadsAnyLineEndsTrimsOnlyTheTwoNumbers) {
