@@ -517,7 +517,3 @@ void TMainF::TreeViewTVAdvancedCustomDrawItem(TCanvas& Canvas, TTreeNode* Node, 
   DrawText(Canvas, Node->Text(),
            Rect(TreeViewTV->Indent, Text.Top + 5, TreeViewTV->Width() - 5, Text.Bottom - 5));
 }
-
-bool TMainF::CatalogLinkAnchor() {
-  return true;
-}

@@ -103,8 +103,8 @@ class TMainF : public TForm {
 
   void MenuCreate();
   void MenuDestroy();
-  void AddMenuItem(const std::string& MText, const std::string& MFormShowName,
-                   int MImageIndex, std::int32_t MMode, std::int32_t MUserType);
+  void AddMenuItem(const std::string& MText, const std::string& MFormShowName, int MImageIndex,
+                   std::int32_t MMode, std::int32_t MUserType);
   void ShowUser();
   void MenuShow(TPanel* pan, bool animated, bool right);
   void MenuHide(bool animated);
@@ -141,25 +141,19 @@ class TMainF : public TForm {
 
   int ShowModalForm(TForm* F, bool ShadowBackground);
   bool ShowStandartDialog(TFileDialog* D, const std::string& dDefaultExt,
-                          const std::string& dFilter,
-                          const std::string& dFileName, bool ShadowBackground);
+                          const std::string& dFilter, const std::string& dFileName,
+                          bool ShadowBackground);
   bool ShowStandartPrintDialog(bool ShadowBackground);
   bool ShowStandartColorDialog(bool ShadowBackground);
-  int ShowCustomDialog(const std::string& ACaption,
-                       const std::vector<std::string>& APrompts,
-                       const std::vector<std::string>& AValues,
-                       const std::vector<bool>& APasswords,
-                       const std::vector<std::string>& AButtonsLabels,
-                       bool ShadowBackground);
+  int ShowCustomDialog(const std::string& ACaption, const std::vector<std::string>& APrompts,
+                       const std::vector<std::string>& AValues, const std::vector<bool>& APasswords,
+                       const std::vector<std::string>& AButtonsLabels, bool ShadowBackground);
   void CustomShowMessage(const std::string& aMsg);
   int CustomMessageDlg(const std::string& aMsg);
-  std::string CustomInputBox(const std::string& ACaption,
-                             const std::string& APrompt,
+  std::string CustomInputBox(const std::string& ACaption, const std::string& APrompt,
                              const std::string& aValue, bool APassword);
-  bool CustomInputQuery(const std::string& ACaption,
-                        const std::vector<std::string>& APrompts,
-                        std::vector<std::string>& AValues,
-                        const std::vector<bool>& APasswords);
+  bool CustomInputQuery(const std::string& ACaption, const std::vector<std::string>& APrompts,
+                        std::vector<std::string>& AValues, const std::vector<bool>& APasswords);
   // --- end dialogs ---
 
   // The controls above are made here, before the areas below make theirs.
@@ -308,16 +302,11 @@ class TMainF : public TForm {
   void SetMemoScrollPosition(TMemo* M, class TGScrollBar* MScrollBar, std::int32_t NewPosition);
   // Binds the bars, the wheel, resizing and opening or closing rows.
   void BindCatalogScrolling();
-  // Every file that includes this header refers to catalog.cpp through this
-  // flag, so linking from the static library always takes the catalog's own
-  // methods and never the weak stand-ins for areas not yet written.
-  static bool CatalogLinkAnchor();
-  static inline const bool CatalogLinked = CatalogLinkAnchor();
   // --- end catalog ---
 
   // --- methods of other areas that start-up, ShowMode, the resize handler
-  // and the menu call. Each is defined in its area's file; until that file
-  // defines it, pending_areas.cpp holds a weak fallback that does nothing.
+  // and the menu call. Each is defined in its area's file; the areas not
+  // written yet have their do-nothing versions in pending_areas.cpp.
   // layout.cpp
   void ToolButtonsHide();
   void ToolPaintButtonsShow();

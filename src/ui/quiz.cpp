@@ -5,6 +5,7 @@
 #include "toolkit/timer.h"
 #include "toolkit/tree_view.h"
 #include "ui/format_time.h"
+#include "ui/logins.h"
 #include "ui/main_form.h"
 #include "ui/slide_display.h"
 
@@ -40,7 +41,7 @@ void TMainF::ListTVDblClick() {
     return;
   }
   auto& v = *s.StudentVictorina;
-  v.BeginVictorina(*s.Teachers, s.Students->GetIdByName(s.Student.StudentName), teacherId, quiz);
+  v.BeginVictorina(*s.Teachers, StudentPosition(*s.Students, s.Student), teacherId, quiz);
   if (v.Count == 0) {
     // Nothing to ask: the attempt is dropped unstored.
     v.Begining = false;

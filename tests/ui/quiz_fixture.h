@@ -153,7 +153,9 @@ class QuizWindowTest : public ::testing::Test {
     TTeachers teachers;
     teachers.AddAndSave(kTeacher, "Физика", "pw");
     TStudents students;
-    students.AddAndSave("Другой", "2", "8Б");
+    // A namesake in another class comes first: the attempt must name the
+    // logged-in student, not the first one of that name.
+    students.AddAndSave(kStudent, "2", "8Б");
     students.AddAndSave(kStudent, kGroup, kClass);
   }
 

@@ -106,7 +106,7 @@ TEST_F(QuizRunTest, StudentTakesAWholeQuizAndTheResultFileHoldsSevenLines) {
   ASSERT_EQ(files.size(), 1u);
   const auto lines = ReadLines(files[0]);
   ASSERT_EQ(lines.size(), 7u);
-  EXPECT_EQ(lines[0], "1");  // the second student of the list
+  EXPECT_EQ(lines[0], "1");  // the logged-in student, not his namesake before him
   EXPECT_EQ(lines[1], "0");
   EXPECT_EQ(lines[2], "Механика");
   EXPECT_TRUE(std::regex_match(lines[3], std::regex(R"(\d{4}-\d\d-\d\d \d\d-\d\d-\d\d)")));
