@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "toolkit/gdk_input.h"
 #include "toolkit/guard.h"
 
 // ---------------------------------------------------------------- TControl
@@ -161,33 +162,6 @@ bool TControl::MouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) {
 // ------------------------------------------------------------- TWinControl
 
 namespace {
-
-TShiftState ShiftFromState(guint state) {
-  TShiftState s = 0;
-  if (state & GDK_SHIFT_MASK) s |= ssShift;
-  if (state & GDK_CONTROL_MASK) s |= ssCtrl;
-  if (state & GDK_MOD1_MASK) s |= ssAlt;
-  if (state & GDK_BUTTON1_MASK) s |= ssLeft;
-  if (state & GDK_BUTTON2_MASK) s |= ssMiddle;
-  if (state & GDK_BUTTON3_MASK) s |= ssRight;
-  return s;
-}
-
-bool ButtonOf(guint button, TMouseButton& b) {
-  switch (button) {
-    case 1:
-      b = mbLeft;
-      return true;
-    case 2:
-      b = mbMiddle;
-      return true;
-    case 3:
-      b = mbRight;
-      return true;
-    default:
-      return false;
-  }
-}
 
 TShiftState ButtonFlag(TMouseButton b) {
   return b == mbLeft ? ssLeft : b == mbRight ? ssRight : ssMiddle;

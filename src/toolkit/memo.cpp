@@ -4,41 +4,8 @@
 #include <gdkmm/cursor.h>
 #include <pangomm/fontdescription.h>
 
+#include "toolkit/gdk_input.h"
 #include "toolkit/guard.h"
-
-namespace {
-
-TShiftState ShiftOf(guint state) {
-  TShiftState s = 0;
-  if (state & GDK_SHIFT_MASK) s |= ssShift;
-  if (state & GDK_CONTROL_MASK) s |= ssCtrl;
-  if (state & GDK_MOD1_MASK) s |= ssAlt;
-  if (state & GDK_BUTTON1_MASK) s |= ssLeft;
-  if (state & GDK_BUTTON2_MASK) s |= ssMiddle;
-  if (state & GDK_BUTTON3_MASK) s |= ssRight;
-  return s;
-}
-
-bool ButtonOf(guint button, TMouseButton& b) {
-  if (button == 1)
-    b = mbLeft;
-  else if (button == 2)
-    b = mbMiddle;
-  else if (button == 3)
-    b = mbRight;
-  else
-    return false;
-  return true;
-}
-
-Gdk::Color GdkColorOf(TColor c) {
-  Gdk::Color g;
-  const TColor rgb = ColorToRGB(c);
-  g.set_rgb(Red(rgb) * 257, Green(rgb) * 257, Blue(rgb) * 257);
-  return g;
-}
-
-}  // namespace
 
 TMemo::TMemo() {
   scroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_NEVER);
@@ -175,8 +142,8 @@ void TMemo::SetFocus() {
 }
 
 void TMemo::ApplyLook() {
-  const Gdk::Color back = GdkColorOf(Color());
-  const Gdk::Color fore = GdkColorOf(Font().Color);
+  const Gdk::Color back = ColorToGdk(Color());
+  const Gdk::Color fore = ColorToGdk(Font().Color);
   for (Gtk::StateType state : {Gtk::STATE_NORMAL, Gtk::STATE_INSENSITIVE}) {
     view_.modify_base(state, back);
     view_.modify_text(state, fore);
@@ -213,7 +180,7 @@ bool TMemo::ViewButtonPress(GdkEventButton* e) {
     if (e->type == GDK_2BUTTON_PRESS) {
       DblClick();
     } else if (e->type == GDK_BUTTON_PRESS) {
-      MouseDown(button, ShiftOf(e->state), static_cast<int>(e->x), static_cast<int>(e->y));
+      MouseDown(button, ShiftFromState(e->state), static_cast<int>(e->x), static_cast<int>(e->y));
     }
   });
   return skipDefault_;
@@ -226,14 +193,15 @@ bool TMemo::ViewButtonRelease(GdkEventButton* e) {
   Guarded([&] {
     const int x = static_cast<int>(e->x), y = static_cast<int>(e->y);
     if (button == mbLeft && ClientRect().Contains(x, y)) Click();
-    MouseUp(button, ShiftOf(e->state), x, y);
+    MouseUp(button, ShiftFromState(e->state), x, y);
   });
   return skipDefault_;
 }
 
 bool TMemo::ViewMotion(GdkEventMotion* e) {
   skipDefault_ = false;
-  Guarded([&] { MouseMove(ShiftOf(e->state), static_cast<int>(e->x), static_cast<int>(e->y)); });
+  Guarded(
+      [&] { MouseMove(ShiftFromState(e->state), static_cast<int>(e->x), static_cast<int>(e->y)); });
   return skipDefault_;
 }
 
@@ -244,8 +212,8 @@ bool TMemo::ViewScroll(GdkEventScroll* e) {
   if (delta == 0) return false;
   bool handled = false;
   Guarded([&] {
-    handled =
-        MouseWheel(ShiftOf(e->state), delta, Point(static_cast<int>(e->x), static_cast<int>(e->y)));
+    handled = MouseWheel(ShiftFromState(e->state), delta,
+                         Point(static_cast<int>(e->x), static_cast<int>(e->y)));
   });
   return handled;
 }
@@ -253,7 +221,7 @@ bool TMemo::ViewScroll(GdkEventScroll* e) {
 bool TMemo::ViewKeyPress(GdkEventKey* e) {
   unsigned key = e->keyval;
   Guarded([&] {
-    if (OnKeyDown) OnKeyDown(this, key, ShiftOf(e->state));
+    if (OnKeyDown) OnKeyDown(this, key, ShiftFromState(e->state));
   });
   if (key == 0) return true;
   const bool enter = key == GDK_KEY_Return || key == GDK_KEY_KP_Enter || key == GDK_KEY_ISO_Enter;
