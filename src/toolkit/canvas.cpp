@@ -6,34 +6,16 @@
 #include <cmath>
 
 #include "toolkit/bitmap.h"
+#include "toolkit/font_layout.h"
 
 namespace {
 
 // One line of text in the canvas font; the caller unrefs it.
 PangoLayout* MakeLayout(cairo_t* cr, const TFont& font, const std::string& text) {
-  PangoLayout* layout = pango_cairo_create_layout(cr);
-  cairo_font_options_t* options = cairo_font_options_create();
-  if (font.Quality == fqNonAntialiased) {
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
-  } else if (font.Quality == fqAntialiased) {
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-  }
-  // Metrics must not depend on the screen's hinting: text measured on an
-  // offscreen bitmap has to match what is painted in a window.
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
-  pango_cairo_context_set_font_options(pango_layout_get_context(layout), options);
-  pango_layout_context_changed(layout);
-  cairo_font_options_destroy(options);
-
-  PangoFontDescription* desc = pango_font_description_new();
-  pango_font_description_set_family(desc, font.Name.c_str());
-  pango_font_description_set_absolute_size(desc, std::max(1, font.Size) * PANGO_SCALE);
-  pango_font_description_set_weight(desc,
-                                    font.Style & fsBold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-  pango_font_description_set_style(desc,
-                                   font.Style & fsItalic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-  pango_layout_set_font_description(layout, desc);
-  pango_font_description_free(desc);
+  PangoLayout* layout = NewFontLayout(cr, font,
+                                      font.Quality == fqNonAntialiased ? CAIRO_ANTIALIAS_NONE
+                                      : font.Quality == fqAntialiased  ? CAIRO_ANTIALIAS_GRAY
+                                                                       : CAIRO_ANTIALIAS_DEFAULT);
   if (font.Style & fsUnderline) {
     PangoAttrList* attrs = pango_attr_list_new();
     pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));

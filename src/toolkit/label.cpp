@@ -4,28 +4,15 @@
 
 #include <algorithm>
 
+#include "toolkit/font_layout.h"
+
 namespace {
 
 // A layout of the whole caption (line feeds start new lines), wrapped at
 // blanks within width when width > 0; the caller unrefs it.
 PangoLayout* CaptionLayout(cairo_t* cr, const TFont& font, const std::string& text, int width) {
-  PangoLayout* layout = pango_cairo_create_layout(cr);
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_antialias(
-      options, font.Quality == fqNonAntialiased ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_GRAY);
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
-  pango_cairo_context_set_font_options(pango_layout_get_context(layout), options);
-  pango_layout_context_changed(layout);
-  cairo_font_options_destroy(options);
-  PangoFontDescription* desc = pango_font_description_new();
-  pango_font_description_set_family(desc, font.Name.c_str());
-  pango_font_description_set_absolute_size(desc, std::max(1, font.Size) * PANGO_SCALE);
-  pango_font_description_set_weight(desc,
-                                    font.Style & fsBold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-  pango_font_description_set_style(desc,
-                                   font.Style & fsItalic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-  pango_layout_set_font_description(layout, desc);
-  pango_font_description_free(desc);
+  PangoLayout* layout = NewFontLayout(
+      cr, font, font.Quality == fqNonAntialiased ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_GRAY);
   if (width > 0) {
     pango_layout_set_width(layout, width * PANGO_SCALE);
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD);

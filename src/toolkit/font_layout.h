@@ -1,0 +1,32 @@
+#pragma once
+// The Pango layout both the canvas and the label measure and paint text with.
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+
+#include "toolkit/canvas.h"
+
+// An empty layout in the font's family, size, weight and slant, with the given
+// antialiasing; the caller sets the text and unrefs it.
+inline PangoLayout* NewFontLayout(cairo_t* cr, const TFont& font, cairo_antialias_t antialias) {
+  PangoLayout* layout = pango_cairo_create_layout(cr);
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_antialias(options, antialias);
+  // Metrics must not depend on the screen's hinting: text measured on an
+  // offscreen bitmap has to match what is painted in a window.
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
+  pango_cairo_context_set_font_options(pango_layout_get_context(layout), options);
+  pango_layout_context_changed(layout);
+  cairo_font_options_destroy(options);
+
+  PangoFontDescription* desc = pango_font_description_new();
+  pango_font_description_set_family(desc, font.Name.c_str());
+  pango_font_description_set_absolute_size(desc, std::max(1, font.Size) * PANGO_SCALE);
+  pango_font_description_set_weight(desc,
+                                    font.Style & fsBold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_font_description_set_style(desc,
+                                   font.Style & fsItalic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+  pango_layout_set_font_description(layout, desc);
+  pango_font_description_free(desc);
+  return layout;
+}
