@@ -20,3 +20,23 @@ void TGColoredControl::UsePair(TCanvas& canvas, TPair pair) const {
       break;
   }
 }
+
+void TGColoredControl::MouseLeave() {
+  TGraphicControl::MouseLeave();
+  FFocused = false;
+  Invalidate();
+}
+
+void TGSliderControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  TGColoredControl::MouseUp(Button, Shift, X, Y);
+  FChanging = false;
+  // The dragged part shows whether the mouse is over it now, not how the drag
+  // began.
+  if (Enabled()) FFocused = StrictlyInside(HandleRect(), X, Y);
+  Invalidate();
+}
+
+void TGSliderControl::CaptureLost() {
+  FChanging = false;
+  Invalidate();
+}

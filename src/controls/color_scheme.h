@@ -29,10 +29,19 @@ class TGColoredControl : public TGraphicControl {
   const std::string& TagString() const { return FTagString; }
   void SetTagString(const std::string& s) { FTagString = s; }
 
+  // The mouse is over the control (the knob or gripper, for the sliders).
+  bool Focused() const { return FFocused; }
+
+  void MouseLeave() override;
+
  protected:
   enum class TPair { Normal, Focused, Down, Disabled };
   // Sets the canvas pen and brush colours to one pair.
   void UsePair(TCanvas& canvas, TPair pair) const;
+  // The border does not count: a press there is beside the rectangle.
+  static bool StrictlyInside(const TRect& r, int x, int y) {
+    return r.Left < x && x < r.Right && r.Top < y && y < r.Bottom;
+  }
   template <class T>
   void Store(T& field, const T& value) {
     if (field == value) return;
@@ -49,4 +58,26 @@ class TGColoredControl : public TGraphicControl {
   TColor FColorNormalBrush = 0xA4A400;
   TColor FColorNormalPen = 0xA4A400;
   std::string FTagString;
+  bool FFocused = false;
+};
+
+// A slider with one part the mouse drags (the progress bar's knob, the scroll
+// bar's gripper): pressed inside it starts a drag that the release or a lost
+// capture ends.
+class TGSliderControl : public TGColoredControl {
+ public:
+  bool Changing() const { return FChanging; }
+
+  void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  void CaptureLost() override;
+
+ protected:
+  // The dragged part in the control's coordinates.
+  virtual TRect HandleRect() const = 0;
+  // The colours of the dragged part: lit while the mouse is over it or drags it.
+  TPair HandlePair() const {
+    return !Enabled() ? TPair::Disabled : (FFocused || FChanging) ? TPair::Focused : TPair::Normal;
+  }
+
+  bool FChanging = false;
 };

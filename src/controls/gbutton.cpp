@@ -72,12 +72,6 @@ void TGButton::MouseEnter() {
   Invalidate();
 }
 
-void TGButton::MouseLeave() {
-  TGColoredControl::MouseLeave();
-  FFocused = false;
-  Invalidate();
-}
-
 void TGButton::CaptureLost() {
   FClick = false;
   Invalidate();

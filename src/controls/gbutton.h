@@ -31,19 +31,16 @@ class TGButton : public TGColoredControl {
   const std::string& Text() const { return FText; }
   void SetText(const std::string& v) { Store(FText, v); }
 
-  // The mouse is over the button; a mouse button is held down on it.
-  bool Focused() const { return FFocused; }
+  // A mouse button is held down on it.
   bool Pressed() const { return FClick; }
 
   void Paint(TCanvas& Canvas) override;
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void MouseEnter() override;
-  void MouseLeave() override;
   void CaptureLost() override;
 
  private:
-  bool FFocused = false;
   bool FClick = false;
   bool FDown = false;
   bool FDownFixing = false;

@@ -3,14 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace {
-
-bool StrictlyInside(const TRect& r, int x, int y) {
-  return r.Left < x && x < r.Right && r.Top < y && y < r.Bottom;
-}
-
-}  // namespace
-
 TGProgressBar::TGProgressBar() {
   SetBounds(0, 0, 100, 32);
 }
@@ -30,9 +22,7 @@ void TGProgressBar::Paint(TCanvas& Canvas) {
   const int band = bottom - top;
   Canvas.RoundRect(0, top, Width(), bottom, band, band);
 
-  UsePair(Canvas, !Enabled()                ? TPair::Disabled
-                  : (FFocused || FChanging) ? TPair::Focused
-                                            : TPair::Normal);
+  UsePair(Canvas, HandlePair());
   Canvas.Ellipse(KnobRect());
 }
 
@@ -65,24 +55,5 @@ void TGProgressBar::MouseMove(TShiftState Shift, int X, int Y) {
     }
   }
   TGColoredControl::MouseMove(Shift, X, Y);
-  Invalidate();
-}
-
-void TGProgressBar::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  TGColoredControl::MouseUp(Button, Shift, X, Y);
-  FChanging = false;
-  // The knob shows whether the mouse is over it now, not how the drag began.
-  if (Enabled()) FFocused = StrictlyInside(KnobRect(), X, Y);
-  Invalidate();
-}
-
-void TGProgressBar::MouseLeave() {
-  TGColoredControl::MouseLeave();
-  FFocused = false;
-  Invalidate();
-}
-
-void TGProgressBar::CaptureLost() {
-  FChanging = false;
   Invalidate();
 }

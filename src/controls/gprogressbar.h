@@ -5,7 +5,7 @@
 // Progress in its OnMouseDown and OnMouseMove handlers.
 #include "controls/color_scheme.h"
 
-class TGProgressBar : public TGColoredControl {
+class TGProgressBar : public TGSliderControl {
  public:
   TGProgressBar();
 
@@ -15,21 +15,17 @@ class TGProgressBar : public TGColoredControl {
 
   // The knob's square in the slider's coordinates.
   TRect KnobRect() const;
-  bool Focused() const { return FFocused; }
-  bool Changing() const { return FChanging; }
 
   void Paint(TCanvas& Canvas) override;
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void MouseMove(TShiftState Shift, int X, int Y) override;
-  void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
-  void MouseLeave() override;
-  void CaptureLost() override;
+
+ protected:
+  TRect HandleRect() const override { return KnobRect(); }
 
  private:
   // Puts the knob's centre at x, when the knob has room to travel.
   void FollowMouse(int x);
 
-  bool FFocused = false;
-  bool FChanging = false;
   int FProgress = 0;
 };

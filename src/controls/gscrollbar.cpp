@@ -3,14 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace {
-
-bool StrictlyInside(const TRect& r, int x, int y) {
-  return r.Left < x && x < r.Right && r.Top < y && y < r.Bottom;
-}
-
-}  // namespace
-
 TGScrollBar::TGScrollBar() {
   SetBounds(0, 0, 15, 100);
 }
@@ -52,9 +44,7 @@ void TGScrollBar::Paint(TCanvas& Canvas) {
   const int m = std::min(Width(), Height());
   Canvas.RoundRect(0, 0, Width(), Height(), m, m);
 
-  UsePair(Canvas, !Enabled()                ? TPair::Disabled
-                  : (FFocused || FChanging) ? TPair::Focused
-                                            : TPair::Normal);
+  UsePair(Canvas, HandlePair());
   const TRect g = GripRect();
   const int gm = std::min(g.Width(), g.Height());
   Canvas.RoundRect(g.Left, g.Top, g.Right, g.Bottom, gm, gm);
@@ -104,24 +94,5 @@ void TGScrollBar::MouseMove(TShiftState Shift, int X, int Y) {
     }
   }
   TGColoredControl::MouseMove(Shift, X, Y);
-  Invalidate();
-}
-
-void TGScrollBar::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  TGColoredControl::MouseUp(Button, Shift, X, Y);
-  FChanging = false;
-  // The gripper shows whether the mouse is over it now, not how the drag began.
-  if (Enabled()) FFocused = StrictlyInside(GripRect(), X, Y);
-  Invalidate();
-}
-
-void TGScrollBar::MouseLeave() {
-  TGColoredControl::MouseLeave();
-  FFocused = false;
-  Invalidate();
-}
-
-void TGScrollBar::CaptureLost() {
-  FChanging = false;
   Invalidate();
 }

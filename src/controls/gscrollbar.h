@@ -9,7 +9,7 @@
 
 enum TGScrollBarOrientation { sboHorizontal = 0, sboVertical = 1 };
 
-class TGScrollBar : public TGColoredControl {
+class TGScrollBar : public TGSliderControl {
  public:
   TGScrollBar();
 
@@ -27,15 +27,13 @@ class TGScrollBar : public TGColoredControl {
 
   // The gripper in the bar's coordinates, from the current size and values.
   TRect GripRect() const;
-  bool Focused() const { return FFocused; }
-  bool Changing() const { return FChanging; }
 
   void Paint(TCanvas& Canvas) override;
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void MouseMove(TShiftState Shift, int X, int Y) override;
-  void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
-  void MouseLeave() override;
-  void CaptureLost() override;
+
+ protected:
+  TRect HandleRect() const override { return GripRect(); }
 
  private:
   bool Vertical() const { return FOrientation == sboVertical; }
@@ -44,8 +42,6 @@ class TGScrollBar : public TGColoredControl {
   // Within 0..Max.
   int Hold(std::int64_t position) const;
 
-  bool FFocused = false;
-  bool FChanging = false;
   TPoint FStartPoint;
   int FGripPersent = 80;
   int FMax = 4;
