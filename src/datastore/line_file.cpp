@@ -2,9 +2,11 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <fnmatch.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -13,13 +15,13 @@
 
 #include "datastore/errors.h"
 
-namespace {
-
 std::string FileErrorText(const std::string& action, const std::string& path, int err) {
   std::string text = "Cannot " + action + " file \"" + path + "\"";
   if (err != 0) text += std::string(": ") + std::strerror(err);
   return text;
 }
+
+namespace {
 
 std::string ParentFolder(const std::string& path) {
   const auto slash = path.rfind('/');
@@ -99,13 +101,14 @@ bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 void WriteLineFile(const std::string& path, const TLines& lines) {
-  std::string bytes;
-  for (const auto& line : lines) {
-    RequireOneLine(path, line);
-    bytes += line;
-    bytes += '\n';
-  }
-  WriteFileAtomically(path, bytes);
+  for (const auto& line : lines) RequireOneLine(path, line);
+  WriteFileAtomically(path, JoinLines(lines));
+}
+
+std::string JoinLines(const TLines& lines) {
+  std::string text;
+  for (const auto& line : lines) (text += line) += '\n';
+  return text;
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
@@ -226,18 +229,34 @@ bool RenameNoReplace(const std::string& from, const std::string& to) {
   return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
+std::vector<std::string> FolderEntries(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return names;
+  while (dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+  }
+  ::closedir(dir);
+  return names;
+}
+
+std::vector<std::string> FilesMatching(const std::string& folder, const std::string& pattern) {
+  std::vector<std::string> names;
+  for (auto& name : FolderEntries(folder)) {
+    if (::fnmatch(pattern.c_str(), name.c_str(), 0) != 0) continue;
+    if (DirectoryExists(folder + "/" + name)) continue;
+    names.push_back(std::move(name));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 void DeleteTree(const std::string& path) {
   struct stat st;
   if (::lstat(path.c_str(), &st) != 0) return;
   if (S_ISDIR(st.st_mode)) {
-    if (DIR* dir = ::opendir(path.c_str())) {
-      while (dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name == "." || name == "..") continue;
-        DeleteTree(path + "/" + name);
-      }
-      ::closedir(dir);
-    }
+    for (const auto& name : FolderEntries(path)) DeleteTree(path + "/" + name);
     ::rmdir(path.c_str());
   } else {
     ::unlink(path.c_str());

@@ -4,6 +4,10 @@
 #include <string_view>
 #include <vector>
 
+// The text of an EFileError: "Cannot <action> file "<path>"", followed by the
+// system's reason when err is not 0.
+std::string FileErrorText(const std::string& action, const std::string& path, int err);
+
 // A stored line file: one value per line.
 using TLines = std::vector<std::string>;
 
@@ -24,6 +28,8 @@ bool SameTextIgnoringCase(std::string_view a, std::string_view b);
 // the file whole or not at all. A line holding CR or LF would shift every
 // later line, so it is refused (EFileError) before the file is touched.
 void WriteLineFile(const std::string& path, const TLines& lines);
+// The bytes of a line file: each line followed by one LF; not checked.
+std::string JoinLines(const TLines& lines);
 
 // Replaces the file with these bytes whole or not at all (a temporary file in
 // the same folder renamed over it); creates missing folders. Throws EFileError.
@@ -50,6 +56,13 @@ std::string Trim(const std::string& text);
 bool FileExists(const std::string& path);
 // True for an existing folder (a link to one counts).
 bool DirectoryExists(const std::string& path);
+// The names in a folder other than "." and "..", in the order the file system
+// lists them; none when the folder cannot be read.
+std::vector<std::string> FolderEntries(const std::string& folder);
+// The names in a folder that match the shell pattern and are not folders (nor
+// links to one), in byte order so that the list does not depend on the file
+// system.
+std::vector<std::string> FilesMatching(const std::string& folder, const std::string& pattern);
 // Creates the folder with every missing folder above it; failure is ignored.
 void ForceDirectories(const std::string& path);
 // Renames a file or folder in one step, never over an existing target.

@@ -1,6 +1,5 @@
 #include "datastore/package.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,12 +20,6 @@ namespace {
 
 constexpr std::size_t kChunk = std::size_t{1} << 20;
 
-std::string FileErrorText(const std::string& action, const std::string& path, int err) {
-  std::string text = "Cannot " + action + " file \"" + path + "\"";
-  if (err != 0) text += std::string(": ") + std::strerror(err);
-  return text;
-}
-
 std::string ParentOf(const std::string& path) {
   const auto slash = path.rfind('/');
   return slash == std::string::npos ? "." : path.substr(0, slash);
@@ -46,25 +39,6 @@ bool IsLineFile(const std::string& ext) {
 }
 bool IsPacked(const std::string& ext) {
   return IsLineFile(ext) || ext == ".jpg" || ext == ".mp3";
-}
-
-std::string JoinLines(const TLines& lines) {
-  std::string text;
-  for (const auto& line : lines) (text += line) += '\n';
-  return text;
-}
-
-// The entries of a folder in the order the file system lists them.
-std::vector<std::string> FolderEntries(const std::string& folder) {
-  std::vector<std::string> names;
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return names;
-  while (dirent* entry = ::readdir(dir)) {
-    const std::string_view name = entry->d_name;
-    if (name != "." && name != "..") names.emplace_back(name);
-  }
-  ::closedir(dir);
-  return names;
 }
 
 // The files of a catalog: those of each topic and of each subtopic, two

@@ -1,7 +1,5 @@
 #include "datastore/student_victorina.h"
 
-#include <dirent.h>
-#include <fnmatch.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,29 +57,6 @@ void SortQuestions(std::vector<TQuestion>& questions) {
   for (std::size_t i = 0; i < keyed.size(); ++i) questions[i] = std::move(keyed[i].second);
 }
 
-// The names of the non-folder entries of a folder that match "*.v", in byte
-// order so that the listing does not depend on the file system.
-std::vector<std::string> QuestionFiles(const std::string& folder) {
-  std::vector<std::string> names;
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return names;
-  while (dirent* entry = ::readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name == "." || name == ".." || ::fnmatch("*.v", name.c_str(), 0) != 0) continue;
-    if (DirectoryExists(folder + "/" + name)) continue;
-    names.push_back(name);
-  }
-  ::closedir(dir);
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-std::string ResultText(const TLines& lines) {
-  std::string text;
-  for (const auto& line : lines) (text += line) += '\n';
-  return text;
-}
-
 // "<base>.sv", then "<base> (2).sv", "<base> (3).sv", ...
 std::string ResultName(const std::string& base, int n) {
   return n == 1 ? base + ".sv" : base + " (" + std::to_string(n) + ").sv";
@@ -120,7 +95,7 @@ void TStudentVictorina::BeginVictorina(const TTeachers& sTeachers, std::int32_t 
   if (!teacher.empty()) {
     const std::string folder = TTema::GetPath(teacher, tema, podtema);
     try {
-      for (const auto& name : QuestionFiles(folder)) {
+      for (const auto& name : FilesMatching(folder, "*.v")) {
         TQuestion q;
         q.SlideFileName = folder + "/" + name;
         TSlide slide;
@@ -194,7 +169,7 @@ std::string TStudentVictorina::EndVictorina() {
   static std::atomic<unsigned> counter{0};
   const std::string temp =
       folder + "/.result-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
-  WriteFileAtomically(temp, ResultText(lines));
+  WriteFileAtomically(temp, JoinLines(lines));
   int err = 0;
   for (int n = 1; n <= 10000; ++n) {
     const std::string target = folder + "/" + ResultName(base, n);

@@ -1,10 +1,6 @@
 #include "datastore/victorina_results.h"
 
-#include <dirent.h>
-#include <fnmatch.h>
 #include <unistd.h>
-
-#include <algorithm>
 
 #include "datastore/global_path.h"
 #include "datastore/line_file.h"
@@ -14,25 +10,6 @@ namespace {
 
 constexpr std::size_t kResultLines = 7;
 
-// Non-folder entries matching "*.sv", in byte order of their names so that
-// the list does not depend on the file system.
-std::vector<std::string> ResultFiles(const std::string& folder) {
-  std::vector<std::string> names;
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return names;
-  while (dirent* entry = ::readdir(dir)) {
-    const char* name = entry->d_name;
-    if (std::string_view(name) == "." || std::string_view(name) == "..") continue;
-    if (::fnmatch("*.sv", name, 0) != 0) continue;
-    if (entry->d_type == DT_DIR) continue;
-    if (entry->d_type != DT_REG && DirectoryExists(folder + "/" + name)) continue;
-    names.emplace_back(name);
-  }
-  ::closedir(dir);
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 }  // namespace
 
 void TVictorinaResults::LoadVictorinaResults(const TStudents& sStudents, std::int32_t sTeacherId) {
@@ -40,7 +17,7 @@ void TVictorinaResults::LoadVictorinaResults(const TStudents& sStudents, std::in
   Count = 0;
   const std::string folder = GetGlobalPath() + "/student";
   const std::string teacher = IntToStr(sTeacherId);
-  for (const auto& name : ResultFiles(folder)) {
+  for (const auto& name : FilesMatching(folder, "*.sv")) {
     const std::string path = folder + "/" + name;
     const TLines lines = ReadLineFile(path);
     if (lines.size() != kResultLines || lines[1] != teacher) continue;
