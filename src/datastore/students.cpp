@@ -18,14 +18,11 @@ bool TStudents::Find(const std::string& n, const std::string& g, const std::stri
 }
 
 TStudent TStudents::GetById(std::int32_t Id) const {
-  if (Id < 0 || Id >= Count()) return TStudent();
-  return List[static_cast<size_t>(Id)];
+  return EntryAt(List, Id);
 }
 
 std::int32_t TStudents::GetIdByName(const std::string& n) const {
-  for (size_t i = 0; i < List.size(); ++i)
-    if (List[i].StudentName == n) return static_cast<std::int32_t>(i);
-  return -1;
+  return FirstIndexWhere(List, [&](const TStudent& s) { return s.StudentName == n; });
 }
 
 void TStudents::AddAndSave(const std::string& n, const std::string& g, const std::string& c) {

@@ -37,14 +37,11 @@ std::string TTeachers::GetSubject(const std::string& n, const std::string& p) co
 }
 
 TTeacher TTeachers::GetById(std::int32_t Id) const {
-  if (Id < 0 || Id >= Count()) return TTeacher();
-  return List[static_cast<size_t>(Id)];
+  return EntryAt(List, Id);
 }
 
 std::int32_t TTeachers::GetIdByName(const std::string& n) const {
-  for (size_t i = 0; i < List.size(); ++i)
-    if (List[i].TeacherName == n) return static_cast<std::int32_t>(i);
-  return -1;
+  return FirstIndexWhere(List, [&](const TTeacher& t) { return t.TeacherName == n; });
 }
 
 void TTeachers::AddAndSave(const std::string& n, const std::string& s, const std::string& p) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -20,3 +21,18 @@ void WriteUserListFile(const std::string& fileName, const std::vector<TUserLines
 // break, so the list in memory is refused the value before it changes.
 void RequireOneLineValues(const std::string& fileName,
                           std::initializer_list<const std::string*> values);
+
+// A copy of the entry at a position, or an empty record for one out of range.
+template <class T>
+T EntryAt(const std::vector<T>& list, std::int32_t id) {
+  if (id < 0 || static_cast<std::size_t>(id) >= list.size()) return T();
+  return list[static_cast<std::size_t>(id)];
+}
+
+// The position of the first entry that satisfies pred, or -1.
+template <class T, class Pred>
+std::int32_t FirstIndexWhere(const std::vector<T>& list, Pred pred) {
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (pred(list[i])) return static_cast<std::int32_t>(i);
+  return -1;
+}
