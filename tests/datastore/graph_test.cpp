@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <locale>
 #include <string>
 
 #include "datastore/errors.h"
@@ -165,6 +167,26 @@ TEST(GraphAccessors, NamesValuesAndIndexBounds) {
 
   EXPECT_THROW(g.Data[0][1], std::out_of_range);
   EXPECT_THROW(g.Data[1][11], std::out_of_range);
+}
+
+TEST(GraphAccessors, ValuesReadTheSameUnderALocaleWithADecimalComma) {
+  const char* previous = std::setlocale(LC_ALL, nullptr);
+  const std::string saved = previous ? previous : "C";
+  if (!std::setlocale(LC_ALL, "ru_RU.UTF-8")) GTEST_SKIP() << "ru_RU.UTF-8 is not installed";
+  std::locale::global(std::locale("ru_RU.UTF-8"));
+  TGraph g;
+  g.Data[2][2] = "12,5";
+  g.Data[3][3] = "-0.25";
+  g.Data[4][4] = "1 000,75";
+  const float values[] = {g.GetParametrValue(1, 1), g.GetParametrValue(2, 2),
+                          g.GetParametrValue(3, 3)};
+  const std::string cleaned = TGraph::GoodParametrValue("3,5");
+  std::locale::global(std::locale::classic());
+  std::setlocale(LC_ALL, saved.c_str());
+  EXPECT_FLOAT_EQ(values[0], 12.5f);
+  EXPECT_FLOAT_EQ(values[1], -0.25f);
+  EXPECT_FLOAT_EQ(values[2], 1000.75f);
+  EXPECT_EQ(cleaned, "3.5");
 }
 
 TEST(GraphAccessors, AssignCopiesCellsAndColoursAndClearRestoresDefaults) {
