@@ -13,6 +13,7 @@
 
 #include "audio/audio_player.h"
 #include "child_processes.h"
+#include "support/files.h"
 #include "toolkit/process.h"
 
 namespace fs = std::filesystem;
@@ -27,7 +28,7 @@ struct Sound {
 };
 
 Sound ReadRawSound(const std::string& path) {
-  const std::string data = ReadFile(path);
+  const std::string data = ReadBytes(path);
   Sound sound;
   sound.bytes = data.size();
   const size_t count = data.size() / 2;
@@ -94,7 +95,7 @@ TEST_F(RealFfmpeg, MeasuresTracksInWholeSeconds) {
   TAudioPlayer player;
   EXPECT_EQ(player.GetAudioDuration(MakeTone("my tone; 3 s.mp3", "3")), 3);
   EXPECT_EQ(player.GetAudioDuration(MakeTone("short.mp3", "0.3")), 120);
-  WriteFile(root_ + "/text.mp3", "not a sound\n");
+  WriteBytes(root_ + "/text.mp3", "not a sound\n");
   EXPECT_EQ(player.GetAudioDuration(root_ + "/text.mp3"), 120);
   EXPECT_EQ(player.GetAudioDuration(root_ + "/missing.mp3"), 120);
 }
@@ -129,8 +130,8 @@ TEST_F(RealFfmpeg, TrackEndsByItselfAndIsReaped) {
     player.Play(tone);
     ASSERT_TRUE(WaitFor([] { return ChildPids().empty(); }, 10s));
   }
-  EXPECT_EQ(ReadFile(root_ + "/stdout"), "");
-  EXPECT_EQ(ReadFile(root_ + "/stderr"), "");
+  EXPECT_EQ(ReadBytes(root_ + "/stdout"), "");
+  EXPECT_EQ(ReadBytes(root_ + "/stderr"), "");
   // It played in real time rather than failing at once.
   EXPECT_GE(std::chrono::steady_clock::now() - start, 800ms);
   EXPECT_TRUE(player.IsPlaying());

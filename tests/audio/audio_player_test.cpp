@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "child_processes.h"
+#include "support/files.h"
 #include "toolkit/process.h"
 
 namespace fs = std::filesystem;
@@ -54,12 +55,12 @@ class FakeFfmpeg : public testing::Test {
     WriteScript(bin_ + "/ffplay",
                 std::string(kLogLine) + "'" + log_ + "'\necho >> '" + log_ + "'\n" + rest);
   }
-  void SetDuration(const std::string& output) { WriteFile(root_ + "/duration", output); }
+  void SetDuration(const std::string& output) { WriteBytes(root_ + "/duration", output); }
 
   // The complete lines of the log: a run still writing its line is left out.
   std::vector<std::string> Log() const {
     std::vector<std::string> lines;
-    const std::string text = ReadFile(log_);
+    const std::string text = ReadBytes(log_);
     for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
          start = end + 1)
       lines.push_back(text.substr(start, end - start));
@@ -279,7 +280,7 @@ TEST_F(FakeFfmpeg, AThousandPlayStopCyclesLeaveNoChildBehind) {
   EXPECT_TRUE(ChildPids().empty());
   // Every cycle really measured the file. A stopped ffplay may have logged
   // only part of its line, so count occurrences rather than lines.
-  const std::string log = ReadFile(log_);
+  const std::string log = ReadBytes(log_);
   size_t probes = 0;
   for (size_t at = log.find("[ffprobe]"); at != std::string::npos;
        at = log.find("[ffprobe]", at + 1))

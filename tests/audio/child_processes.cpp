@@ -8,10 +8,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <thread>
 
+#include "support/files.h"
 #include "support/relaunch.h"
 
 namespace fs = std::filesystem;
@@ -29,23 +29,10 @@ std::string MakeTestFolder() {
   return folder.string();
 }
 
-void WriteFile(const std::string& path, const std::string& content) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << content;
-  if (!out) throw std::runtime_error("cannot write " + path);
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 void WriteScript(const std::string& path, const std::string& body) {
   // Write beside the target and rename, so a script is never run half written.
   const std::string temp = path + ".new";
-  WriteFile(temp, "#!/bin/sh\n" + body + "\n");
+  WriteBytes(temp, "#!/bin/sh\n" + body + "\n");
   chmod(temp.c_str(), 0755);
   fs::rename(temp, path);
 }
@@ -60,7 +47,7 @@ std::vector<pid_t> ChildPids() {
     const long pid = std::strtol(entry->d_name, &end, 10);
     if (pid <= 0 || *end != '\0') continue;
     // Field 4 of stat follows the command name, which ends at the last ')'.
-    const std::string stat = ReadFile("/proc/" + std::string(entry->d_name) + "/stat");
+    const std::string stat = ReadBytes("/proc/" + std::string(entry->d_name) + "/stat");
     const size_t paren = stat.rfind(')');
     if (paren == std::string::npos) continue;
     std::istringstream fields(stat.substr(paren + 1));

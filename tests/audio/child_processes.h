@@ -16,8 +16,6 @@ namespace zelmora::test {
 // A fresh folder for the running test, below the process's private folder.
 std::string MakeTestFolder();
 
-void WriteFile(const std::string& path, const std::string& content);
-std::string ReadFile(const std::string& path);
 // Writes a /bin/sh script and makes it executable.
 void WriteScript(const std::string& path, const std::string& body);
 

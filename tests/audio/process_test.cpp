@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "child_processes.h"
+#include "support/files.h"
 
 namespace fs = std::filesystem;
 using namespace zelmora::test;
@@ -37,7 +38,7 @@ TEST(FindExecutableOnPath, SearchesTheFoldersOfPathInOrder) {
   WriteScript(root + "/b/tool", "exit 0");
   WriteScript(root + "/c/tool", "exit 0");
   WriteScript(root + "/c/plain", "exit 0");
-  WriteFile(root + "/a/plain", "not executable");
+  WriteBytes(root + "/a/plain", "not executable");
   fs::create_directories(root + "/a/dir");
   WriteScript(root + "/c/dir", "exit 0");
 
@@ -110,8 +111,8 @@ TEST(Process, ChildNeitherReadsNorWritesTheTerminal) {
     EXPECT_EQ(quiet.WaitOnExit(), 0);
   }
   EXPECT_EQ(piped, "out\nread::1\n");
-  EXPECT_EQ(ReadFile(root + "/stdout"), "");
-  EXPECT_EQ(ReadFile(root + "/stderr"), "");
+  EXPECT_EQ(ReadBytes(root + "/stdout"), "");
+  EXPECT_EQ(ReadBytes(root + "/stderr"), "");
 }
 
 TEST(Process, MissingExecutableIsAnErrorAndStartsNothing) {

@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +14,7 @@
 #include "datastore/errors.h"
 #include "datastore/line_file.h"
 #include "main_window_fixture.h"
+#include "support/files.h"
 #include "support/relaunch.h"
 #include "toolkit/edit.h"
 #include "toolkit/label.h"
@@ -28,6 +27,9 @@
 
 namespace fs = std::filesystem;
 
+using zelmora::test::ReadBytes;
+using zelmora::test::WriteBytes;
+
 namespace {
 
 const std::string kTeachersBytes =
@@ -38,17 +40,6 @@ const std::string kStudentsBytes =
     "Иванов Иван\n1\n7А\n"
     "Иванов Иван\n2\n7А\n"
     "Смирнова\n1\n8Б\n";
-
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // Stands in for the window: answers the input dialog from a script, records what was asked,
 // the messages, and the state each time the user panel or the mode is shown.
