@@ -7,10 +7,14 @@
 #include <string>
 
 #include "controls/gbutton.h"
+#include "main_window_fixture.h"
 #include "toolkit/edit.h"
 #include "ui/drawing_board.h"
 #include "ui/main_form.h"
 #include "ui/set_tool_size.h"
+
+using zelmora::test::PixelOf;
+using zelmora::test::Pump;
 
 namespace {
 
@@ -210,27 +214,16 @@ TEST(ToolSizeDialogLook, TealWithABlackFrameAndADarkField) {
   dlg.Show();
   GdkWindow* w = nullptr;
   for (int i = 0; i < 200 && !(w && gdk_window_is_viewable(w)); ++i) {
-    gdk_display_sync(gdk_display_get_default());
-    while (Gtk::Main::events_pending()) Gtk::Main::iteration(false);
+    Pump();
     w = dlg.Client().Widget().get_window() ? dlg.Client().Widget().get_window()->gobj() : nullptr;
     g_usleep(2000);
   }
   ASSERT_NE(w, nullptr);
-  auto pixel = [&](GdkWindow* win, int x, int y) {
-    gdk_window_process_all_updates();
-    gdk_test_render_sync(win);
-    GdkPixbuf* pb = gdk_pixbuf_get_from_drawable(nullptr, win, nullptr, x, y, 0, 0, 1, 1);
-    if (!pb) return clNone;
-    const guchar* p = gdk_pixbuf_get_pixels(pb);
-    const TColor c = RGBToColor(p[0], p[1], p[2]);
-    g_object_unref(pb);
-    return c;
-  };
-  EXPECT_EQ(pixel(w, 0, 0), clBlack);
-  EXPECT_EQ(pixel(w, 299, 141), clBlack);
-  EXPECT_EQ(pixel(w, 5, 70), clTeal);
+  EXPECT_EQ(PixelOf(w, 0, 0), clBlack);
+  EXPECT_EQ(PixelOf(w, 299, 141), clBlack);
+  EXPECT_EQ(PixelOf(w, 5, 70), clTeal);
   GdkWindow* field = dlg.ToolSizeE->Entry().get_window()->gobj();
-  EXPECT_EQ(pixel(field, 3, 3), 0x646400u);
+  EXPECT_EQ(PixelOf(field, 3, 3), 0x646400u);
   dlg.Hide();
 }
 

@@ -60,17 +60,22 @@ inline void ClickAt(TWinControl& c, int x, int y) {
   PutButton(GdkOf(c), GDK_BUTTON_RELEASE, x, y);
 }
 
-// The colour shown at (x, y) of a windowed control, after pending repaints.
-inline TColor PixelAt(TWinControl& c, int x, int y) {
-  Pump();
+// The colour painted at (x, y) of a GDK window once its repaints are done.
+inline TColor PixelOf(GdkWindow* w, int x, int y) {
   gdk_window_process_all_updates();
-  gdk_test_render_sync(GdkOf(c));
-  GdkPixbuf* pb = gdk_pixbuf_get_from_drawable(nullptr, GdkOf(c), nullptr, x, y, 0, 0, 1, 1);
+  gdk_test_render_sync(w);
+  GdkPixbuf* pb = gdk_pixbuf_get_from_drawable(nullptr, w, nullptr, x, y, 0, 0, 1, 1);
   if (!pb) return clNone;
   const guchar* p = gdk_pixbuf_get_pixels(pb);
   const TColor color = RGBToColor(p[0], p[1], p[2]);
   g_object_unref(pb);
   return color;
+}
+
+// The colour shown at (x, y) of a windowed control, after pending events.
+inline TColor PixelAt(TWinControl& c, int x, int y) {
+  Pump();
+  return PixelOf(GdkOf(c), x, y);
 }
 
 // Calls act once, from the main loop, as soon as ready() holds; a dialog

@@ -24,6 +24,7 @@
 #include "datastore/students.h"
 #include "datastore/teachers.h"
 #include "datastore/tema.h"
+#include "main_window_fixture.h"
 #include "support/relaunch.h"
 #include "toolkit/edit.h"
 #include "toolkit/timer.h"
@@ -83,10 +84,7 @@ inline std::vector<std::string> ReadLines(const std::string& path) {
   return lines;
 }
 
-inline void Pump() {
-  gdk_display_sync(gdk_display_get_default());
-  while (Gtk::Main::events_pending()) Gtk::Main::iteration(false);
-}
+using zelmora::test::Pump;
 
 // Runs the loop until cond holds or the time is up; returns cond().
 inline bool PumpUntil(const std::function<bool()>& cond, int ms = 5000) {
@@ -99,43 +97,17 @@ inline bool PumpUntil(const std::function<bool()>& cond, int ms = 5000) {
   return true;
 }
 
-// A left-button event of a control's own window, through GDK's normal
-// dispatch (hit-testing, capture, click before release).
-inline void PutButton(GdkWindow* w, GdkEventType type, int x, int y) {
-  static guint32 time = 1;
-  GdkEvent* e = gdk_event_new(type);
-  e->any.window = GDK_WINDOW(g_object_ref(w));
-  e->any.send_event = TRUE;
-  e->button.x = x;
-  e->button.y = y;
-  e->button.button = 1;
-  e->button.state = type == GDK_BUTTON_RELEASE ? GDK_BUTTON1_MASK : 0;
-  e->button.time = ++time;
-  gdk_event_put(e);
-  gdk_event_free(e);
-  Pump();
-}
+using zelmora::test::PutButton;
 
 // A left click in the middle of a control of the main window's client area.
 inline void Click(TMainF& f, const TControl& c) {
   const int x = c.Left() + c.Width() / 2, y = c.Top() + c.Height() / 2;
-  GdkWindow* w = f.Client().Widget().get_window()->gobj();
-  PutButton(w, GDK_BUTTON_PRESS, x, y);
-  PutButton(w, GDK_BUTTON_RELEASE, x, y);
+  zelmora::test::ClickAt(f.Client(), x, y);
 }
 
 // The colour painted in the main window's client area at (x, y).
 inline TColor PixelAt(TMainF& f, int x, int y) {
-  Pump();
-  GdkWindow* w = f.Client().Widget().get_window()->gobj();
-  gdk_window_process_all_updates();
-  gdk_test_render_sync(w);
-  GdkPixbuf* pb = gdk_pixbuf_get_from_drawable(nullptr, w, nullptr, x, y, 0, 0, 1, 1);
-  if (!pb) return clNone;
-  const guchar* p = gdk_pixbuf_get_pixels(pb);
-  const TColor c = RGBToColor(p[0], p[1], p[2]);
-  g_object_unref(pb);
-  return c;
+  return zelmora::test::PixelAt(f.Client(), x, y);
 }
 
 class QuizWindowTest : public ::testing::Test {
