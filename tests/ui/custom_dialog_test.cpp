@@ -10,6 +10,7 @@
 
 #include "controls/gbutton.h"
 #include "main_window_fixture.h"
+#include "support/app_windows_suite.h"
 #include "support/relaunch.h"
 #include "toolkit/dim_layer.h"
 #include "toolkit/edit.h"
@@ -24,16 +25,8 @@ using namespace zelmora::test;
 
 namespace {
 
-class CustomDialogTest : public ::testing::Test {
+class CustomDialogTest : public zelmora::test::AppWindowsSuite {
  protected:
-  static void SetUpTestSuite() {
-    windows_ = new TAppWindows();
-    windows_->Create();
-  }
-  static void TearDownTestSuite() {
-    delete windows_;
-    windows_ = nullptr;
-  }
   void SetUp() override {
     f_ = MainF;
     d_ = CustomDialogF;
@@ -58,11 +51,9 @@ class CustomDialogTest : public ::testing::Test {
   }
   void ClickButton(TGButton& b) { ClickAt(d_->Client(), b.Left() + 20, b.Top() + 10); }
 
-  static TAppWindows* windows_;
   TMainF* f_ = nullptr;
   TCustomDialogF* d_ = nullptr;
 };
-TAppWindows* CustomDialogTest::windows_ = nullptr;
 
 TEST_F(CustomDialogTest, MessageShowsOnlyTheRightButtonAndDimsWhileOpen) {
   bool yesShown = true, dimmed = false;

@@ -17,6 +17,8 @@
 
 #include "controls/gbutton.h"
 #include "datastore/slide.h"
+#include "main_window_fixture.h"
+#include "support/app_windows_suite.h"
 #include "support/relaunch.h"
 #include "toolkit/dim_layer.h"
 #include "toolkit/edit.h"
@@ -28,23 +30,17 @@
 #include "ui/main_form.h"
 #include "ui/set_tool_size.h"
 
+using zelmora::test::GdkOf;
+using zelmora::test::Pump;
+
 namespace {
 
 constexpr TColor kInk = 0x403226;
 constexpr TColor kWhite = 0xFFFFFF;
 
 // The program's windows, made once for all tests here, as the program makes them.
-class DrawingWindowTest : public ::testing::Test {
+class DrawingWindowTest : public zelmora::test::AppWindowsSuite {
  protected:
-  static void SetUpTestSuite() {
-    windows_ = new TAppWindows();
-    windows_->Create();
-  }
-  static void TearDownTestSuite() {
-    delete windows_;
-    windows_ = nullptr;
-  }
-
   void SetUp() override {
     f_ = MainF;
     ASSERT_NE(f_, nullptr);
@@ -76,22 +72,10 @@ class DrawingWindowTest : public ::testing::Test {
     Pump();
   }
 
-  GdkWindow* Gdk() { return f_->Client().Widget().get_window()->gobj(); }
-  bool Viewable() {
-    auto w = f_->Client().Widget().get_window();
-    return w && gdk_window_is_viewable(w->gobj());
-  }
-  void Pump() {
-    gdk_display_sync(gdk_display_get_default());
-    while (Gtk::Main::events_pending()) Gtk::Main::iteration(false);
-  }
+  GdkWindow* Gdk() { return GdkOf(f_->Client()); }
+  bool Viewable() { return zelmora::test::Viewable(f_->Client()); }
   bool WaitFor(const std::function<bool()>& cond) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while (!cond() && std::chrono::steady_clock::now() < end) {
-      Pump();
-      if (!cond()) g_usleep(1000);
-    }
-    return cond();
+    return zelmora::test::WaitFor(cond, std::chrono::seconds(3));
   }
 
   GdkEvent* New(GdkEventType type) {
@@ -162,12 +146,9 @@ class DrawingWindowTest : public ::testing::Test {
     return n;
   }
 
-  static TAppWindows* windows_;
   TMainF* f_ = nullptr;
   guint32 time_ = 1;
 };
-
-TAppWindows* DrawingWindowTest::windows_ = nullptr;
 
 TEST_F(DrawingWindowTest, FreeBoardFillsItsFrameCleared) {
   EXPECT_TRUE(f_->PaintBoxP->Visible());

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "main_window_fixture.h"
+#include "support/app_windows_suite.h"
 #include "support/relaunch.h"
 #include "toolkit/dim_layer.h"
 #include "toolkit/std_dialogs.h"
@@ -31,24 +32,14 @@ GtkWidget* OpenDialogOf(GType type) {
   return found;
 }
 
-class StdDialogsTest : public ::testing::Test {
+class StdDialogsTest : public zelmora::test::AppWindowsSuite {
  protected:
-  static void SetUpTestSuite() {
-    windows_ = new TAppWindows();
-    windows_->Create();
-  }
-  static void TearDownTestSuite() {
-    delete windows_;
-    windows_ = nullptr;
-  }
   void SetUp() override {
     f_ = MainF;
     ASSERT_TRUE(WaitFor([&] { return Viewable(f_->Client()); }));
   }
-  static TAppWindows* windows_;
   TMainF* f_ = nullptr;
 };
-TAppWindows* StdDialogsTest::windows_ = nullptr;
 
 TEST_F(StdDialogsTest, SaveDialogAddsTheDefaultExtensionAndDims) {
   const std::string folder = PrivateFolder() + "/saved";
