@@ -162,6 +162,9 @@ std::string TStudentVictorina::EndVictorina() {
                         IntToStr(GetTimeVictorina()),
                         IntToStr(Count),
                         IntToStr(GetGoodAnswerCount())};
+  // A quiz folder named with a line break would give a result of eight lines
+  // that no reader lists.
+  for (const auto& line : lines) RequireOneLine(folder + "/" + ResultName(base, 1), line);
 
   // The whole file is written under a hidden name first and then moved to
   // the first free result name, so an earlier result of the same second is

@@ -325,6 +325,20 @@ TEST_F(Attempt, ResultThatCannotBeWrittenReportsAndEndsTheAttempt) {
   EXPECT_EQ(ReadBytes(Student()), "a file where the folder belongs");
 }
 
+TEST_F(Attempt, AQuizNameWithALineBreakIsRefusedInsteadOfStoredAsEightLines) {
+  // A folder made outside the program (or by a package) may hold a line break;
+  // stored as it is, the result would have eight lines and no reader would list it.
+  for (const char* quiz : {"Дро\nби", "Дроби/Сло\rжение"}) {
+    std::filesystem::remove_all(Student());
+    Question(quiz, "a.v");
+    v_.BeginVictorina(teachers_, 0, 1, quiz);
+    ASSERT_EQ(v_.Count, 1) << quiz;
+    EXPECT_THROW(v_.EndVictorina(), EFileError) << quiz;
+    EXPECT_FALSE(v_.Begining);
+    EXPECT_EQ(FileNames(Student()), std::vector<std::string>{}) << quiz;
+  }
+}
+
 TEST_F(Attempt, NextBeginDiscardsThePreviousAnswers) {
   Question("Q", "a.v", "00000");
   Question("Q", "b.v", "00000");
