@@ -123,8 +123,13 @@ void TMainF::ShowSlide(TSlide* SSlide) {
         LoadPic(file + ".jpg");
       break;
     case tiGraph:
+      SetGraphBoxPosition();
       SetGraphBoxVisible(true);
-      if (GraphC) ShadowChart(GraphC, false);
+      if (GraphC) {
+        // Behind the other windowed controls, so it hides nothing laid over the content area.
+        GraphC->SendToBack();
+        ShadowChart(GraphC, false);
+      }
       if (editing) ToolGraphButtonsShow();
       s.SlideGraph->Clear();
       if (!file.empty() && FileExists(file + ".g")) s.SlideGraph->LoadFromFile(file + ".g");

@@ -6,6 +6,7 @@
 #include "toolkit/image.h"
 #include "toolkit/jpeg.h"
 #include "toolkit/label.h"
+#include "toolkit/panel.h"
 #include "toolkit/shape.h"
 #include "ui/format_time.h"
 #include "ui/state.h"
@@ -290,6 +291,41 @@ TEST_F(SlideDisplayTest, QuizEditingMarksRightLinesAndTheToolColumnMatchesTheAtt
     for (int i = 1; i <= 5; ++i) EXPECT_FALSE(Form->VariantButton(i)->Visible());
     EXPECT_FALSE(Form->VictorinaP->Visible());
   }
+}
+
+TEST_F(SlideDisplayTest, AGraphSlidePlacesTheChartBehindTheOtherControls) {
+  ShowAsTeacher(mTeacherDemonstration);
+  // A windowed stand-in for the chart, with a windowed sibling made after it.
+  TPanel chart, sibling;
+  chart.SetParent(&Form->Client());
+  sibling.SetParent(&Form->Client());
+  chart.SetBounds(1, 1, 5, 5);
+  chart.BringToFront();
+  Form->GraphC = &chart;
+  auto index = [&](const TControl* c) {
+    for (int i = 0; i < Form->Client().ControlCount(); ++i)
+      if (Form->Client().Controls(i) == c) return i;
+    return -1;
+  };
+  ASSERT_GT(index(&chart), index(&sibling));
+
+  TSlide g;
+  g.ClearAndSetType(stDemonstration);
+  g.Tema = "T";
+  g.Name = "G";
+  g.TypeInteraktiv = tiGraph;
+  Form->ShowSlide(&g);
+  const TRect shown = chart.BoundsRect();
+  EXPECT_TRUE(chart.Visible());
+  EXPECT_LT(index(&chart), index(&sibling));
+  // Placed where the layout puts the chart, not left where it was.
+  chart.SetBounds(1, 1, 5, 5);
+  Form->SetGraphBoxPosition();
+  EXPECT_EQ(shown, chart.BoundsRect());
+  EXPECT_NE(shown, Rect(1, 1, 6, 6));
+
+  Form->ShowSlide(nullptr);
+  Form->GraphC = nullptr;
 }
 
 TEST_F(SlideDisplayTest, APictureSlideShowsItsPictureOnTheBoard) {
