@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "controls/gbutton.h"
+#include "datastore/slide.h"
 #include "datastore/student_victorina.h"
 #include "main_window_fixture.h"
 #include "support/relaunch.h"
@@ -17,6 +18,7 @@
 #include "toolkit/memo.h"
 #include "toolkit/panel.h"
 #include "toolkit/resources.h"
+#include "toolkit/shape.h"
 #include "toolkit/tree_view.h"
 #include "ui/app_windows.h"
 #include "ui/custom_dialog.h"
@@ -293,6 +295,46 @@ TEST_F(MainWindowTest, ResizingInTheQuizModeWithoutAnAttemptRedrawsNothing) {
   EXPECT_EQ(f_->State.Mode, mStudentVictorina);
   f_->Window().resize(1280, 1024);
   EXPECT_TRUE(WaitFor([&] { return f_->ClientWidth() == 1280; }));
+}
+
+TEST_F(MainWindowTest, ResizeClearsTheFreeBoardAndRedrawsTheSlideBeingMade) {
+  EnterMode(mPaint, utNone);
+  ASSERT_NE(f_->PaintBox, nullptr);
+  TBitmap& before = f_->PaintBox->Picture();
+  before.Canvas().Brush.Color = clBlack;
+  before.Canvas().FillRect(10, 10, 50, 50);
+  ASSERT_EQ(before.Pixel(20, 20), clBlack);
+  f_->Window().resize(1100, 800);
+  ASSERT_TRUE(WaitFor([&] { return f_->ClientWidth() == 1100 && f_->ClientHeight() == 800; }));
+  // Unsaved strokes are lost: the board starts again, white, in the new frame.
+  EXPECT_EQ(f_->PaintBox->Picture().Width(), f_->PaintBoxP->Width());
+  EXPECT_EQ(f_->PaintBoxP->Width(), 1100 - 60);
+  EXPECT_EQ(f_->PaintBox->Picture().Pixel(20, 20), 0xFFFFFFu);
+
+  // While a slide is made in lecture editing, the one redrawn is the new slide.
+  f_->State.Teacher = TTeacher{"Петров", "Физика", "pw"};
+  EnterMode(mTeacherDemonstration, utTeacher);
+  auto setUp = [](TSlide& s, const std::string& name) {
+    s.SlideType = stDemonstration;
+    s.Tema = "T";
+    s.Podtema = "S";
+    s.Name = name;
+  };
+  setUp(*f_->State.Slide, "Shown");
+  setUp(*f_->State.NewSlide, "Made");
+  f_->State.SlideMaking = true;
+  f_->ShowSlide(f_->State.NewSlide.get());
+  ASSERT_TRUE(f_->SlideNameL->Visible());
+  f_->SlideNameL->SetCaption("stale");
+  f_->Window().resize(1200, 900);
+  ASSERT_TRUE(WaitFor([&] { return f_->ClientWidth() == 1200 && f_->ClientHeight() == 900; }));
+  EXPECT_NE(f_->SlideNameL->Caption().find("Made"), std::string::npos) << f_->SlideNameL->Caption();
+  // Browsing again, the shown slide is redrawn.
+  f_->State.SlideMaking = false;
+  f_->Window().resize(1280, 1024);
+  ASSERT_TRUE(WaitFor([&] { return f_->ClientWidth() == 1280 && f_->ClientHeight() == 1024; }));
+  EXPECT_NE(f_->SlideNameL->Caption().find("Shown"), std::string::npos)
+      << f_->SlideNameL->Caption();
 }
 
 // The quiz-interrupt question, answered from the dialog's own nested loop.
