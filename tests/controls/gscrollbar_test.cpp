@@ -193,6 +193,35 @@ TEST_F(GScrollBarTest, HalfAStepIsNoStep) {
   EXPECT_EQ(bar.Position(), 2);
 }
 
+// With nothing to scroll, or a gripper as long as the track, no press and no
+// drag moves the position: the step size is then zero or undefined.
+TEST_F(GScrollBarTest, GripperThatFillsTheTrackCannotBeMoved) {
+  struct Case {
+    int max, grip, position;
+  };
+  const Case cases[] = {{0, 80, 0}, {4, 100, 0}, {4, 100, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "max " << c.max << " grip " << c.grip);
+    TGScrollBar b;
+    b.SetMax(c.max);
+    b.SetGripPersent(c.grip);
+    b.SetPosition(c.position);
+    EXPECT_EQ(b.GripRect(), Rect(0, 0, 15, 100));
+    b.MouseDown(mbLeft, ssLeft, 7, 50);
+    EXPECT_TRUE(b.Changing());
+    for (int y : {0, 99, 100, 51, 20}) b.MouseMove(ssLeft, 7, y);
+    EXPECT_EQ(b.Position(), c.position);
+    b.MouseUp(mbLeft, 0, 7, 20);
+    // On the gripper's border lines: neither a drag nor a jump.
+    for (auto [x, y] : {std::pair{7, 0}, {0, 50}}) {
+      b.MouseDown(mbLeft, ssLeft, x, y);
+      EXPECT_FALSE(b.Changing());
+      b.MouseUp(mbLeft, 0, x, y);
+    }
+    EXPECT_EQ(b.Position(), c.position);
+  }
+}
+
 TEST_F(GScrollBarTest, HugeRangesStayInRange) {
   bar.SetMax(2147483647);
   bar.SetGripPersent(10);
