@@ -7,16 +7,14 @@
 #include <gtkmm/main.h>
 #include <gtkmm/window.h>
 
+#include "support/screen.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/edit.h"
 #include "toolkit/label.h"
 
 namespace {
 
-void Pump() {
-  gdk_display_sync(gdk_display_get_default());
-  while (Gtk::Main::events_pending()) Gtk::Main::iteration(false);
-}
+using zelmora::test::Pump;
 
 TEST(Label, AutoSizeWrapsWithinTheWidestAllowed) {
   TLabel l;

@@ -8,12 +8,11 @@
 #include <chrono>
 #include <thread>
 
+#include "support/screen.h"
+
 namespace {
 
-void Pump() {
-  gdk_display_sync(gdk_display_get_default());
-  while (Gtk::Main::events_pending()) Gtk::Main::iteration(false);
-}
+using zelmora::test::Pump;
 
 // Pumps until cond holds or two seconds pass.
 bool PumpUntil(const std::function<bool()>& cond) {
@@ -46,14 +45,7 @@ class MemoTest : public ::testing::Test {
   }
   TColor PixelAt(int x, int y) {
     Pump();
-    gdk_window_process_all_updates();
-    gdk_display_sync(gdk_display_get_default());
-    GdkWindow* win = memo.View().get_window(Gtk::TEXT_WINDOW_TEXT)->gobj();
-    GdkPixbuf* pb = gdk_pixbuf_get_from_drawable(nullptr, win, nullptr, x, y, 0, 0, 1, 1);
-    const guchar* p = gdk_pixbuf_get_pixels(pb);
-    const TColor c = RGBToColor(p[0], p[1], p[2]);
-    g_object_unref(pb);
-    return c;
+    return zelmora::test::PixelOf(memo.View().get_window(Gtk::TEXT_WINDOW_TEXT)->gobj(), x, y);
   }
 
   Gtk::Window window;

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 
+#include "support/screen.h"
 #include "toolkit/color.h"
 #include "toolkit/control.h"
 
@@ -39,19 +40,9 @@ class WindowHost {
     return w && gdk_window_is_viewable(w->gobj());
   }
 
-  void Pump() {
-    gdk_display_sync(gdk_display_get_default());
-    while (Gtk::Main::events_pending()) Gtk::Main::iteration(false);
-  }
+  void Pump() { zelmora::test::Pump(); }
   // Runs the loop until cond holds or five seconds pass; returns cond.
-  bool WaitFor(const std::function<bool()>& cond) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!cond() && std::chrono::steady_clock::now() < end) {
-      Pump();
-      if (!cond()) g_usleep(1000);
-    }
-    return cond();
-  }
+  bool WaitFor(const std::function<bool()>& cond) { return zelmora::test::WaitFor(cond); }
 
   void Press(int x, int y, guint button = 1, guint state = 0) {
     Button(GDK_BUTTON_PRESS, x, y, button, state);
@@ -96,14 +87,7 @@ class WindowHost {
   // The colour painted in the window at (x, y), after pending repaints.
   TColor PixelAt(int x, int y) {
     Pump();
-    gdk_window_process_all_updates();
-    gdk_test_render_sync(Gdk());
-    GdkPixbuf* pb = gdk_pixbuf_get_from_drawable(nullptr, Gdk(), nullptr, x, y, 0, 0, 1, 1);
-    if (!pb) return clNone;
-    const guchar* p = gdk_pixbuf_get_pixels(pb);
-    TColor c = RGBToColor(p[0], p[1], p[2]);
-    g_object_unref(pb);
-    return c;
+    return PixelOf(Gdk(), x, y);
   }
 
  private:

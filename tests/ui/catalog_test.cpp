@@ -13,6 +13,7 @@
 #include "controls/gscrollbar.h"
 #include "datastore/slide.h"
 #include "support/relaunch.h"
+#include "support/screen.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/guard.h"
 #include "toolkit/image_list.h"
@@ -29,10 +30,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void Pump() {
-  gdk_display_sync(gdk_display_get_default());
-  while (Gtk::Main::events_pending()) Gtk::Main::iteration(false);
-}
+using zelmora::test::Pump;
 
 bool PumpUntil(const std::function<bool()>& cond) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);

@@ -143,11 +143,7 @@ TEST(ToolSizeDialogKeys, TypedNonDigitsAreSwallowedEditingKeysWork) {
   TSetToolSizeF dlg;
   dlg.PaintTool = &pen;
   dlg.Show();
-  auto pump = [] {
-    gdk_display_sync(gdk_display_get_default());
-    while (Gtk::Main::events_pending()) Gtk::Main::iteration(false);
-  };
-  pump();
+  Pump();
   ASSERT_TRUE(dlg.Window().get_window());
   dlg.ToolSizeE->SetText("");
   dlg.ToolSizeE->SetFocus();
@@ -163,7 +159,7 @@ TEST(ToolSizeDialogKeys, TypedNonDigitsAreSwallowedEditingKeysWork) {
     g_free(keys);
     gdk_event_put(e);
     gdk_event_free(e);
-    pump();
+    Pump();
   };
   key(GDK_a);
   key(GDK_4);
@@ -188,7 +184,7 @@ TEST(ToolSizeDialogKeys, TypedNonDigitsAreSwallowedEditingKeysWork) {
     e->scroll.direction = dir;
     gdk_event_put(e);
     gdk_event_free(e);
-    pump();
+    Pump();
   };
   scroll(GDK_SCROLL_UP);
   EXPECT_EQ(dlg.ToolSizeE->Tag, 5);
@@ -199,7 +195,7 @@ TEST(ToolSizeDialogKeys, TypedNonDigitsAreSwallowedEditingKeysWork) {
   key(GDK_Return);
   EXPECT_EQ(dlg.ModalResult(), mrOk);
   dlg.Hide();
-  pump();
+  Pump();
 }
 
 }  // namespace

@@ -9,26 +9,11 @@
 #include <chrono>
 #include <functional>
 
+#include "support/screen.h"
 #include "toolkit/color.h"
 #include "toolkit/control.h"
 
 namespace zelmora::test {
-
-inline void Pump() {
-  gdk_display_sync(gdk_display_get_default());
-  while (Gtk::Main::events_pending()) Gtk::Main::iteration(false);
-}
-
-// Runs the loop until cond holds or the time passes; returns cond.
-inline bool WaitFor(const std::function<bool()>& cond,
-                    std::chrono::milliseconds limit = std::chrono::seconds(5)) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (!cond() && std::chrono::steady_clock::now() < end) {
-    Pump();
-    if (!cond()) g_usleep(1000);
-  }
-  return cond();
-}
 
 inline GdkWindow* GdkOf(TWinControl& c) {
   return c.Widget().get_window()->gobj();
@@ -58,18 +43,6 @@ inline void PutButton(GdkWindow* w, GdkEventType type, int x, int y) {
 inline void ClickAt(TWinControl& c, int x, int y) {
   PutButton(GdkOf(c), GDK_BUTTON_PRESS, x, y);
   PutButton(GdkOf(c), GDK_BUTTON_RELEASE, x, y);
-}
-
-// The colour painted at (x, y) of a GDK window once its repaints are done.
-inline TColor PixelOf(GdkWindow* w, int x, int y) {
-  gdk_window_process_all_updates();
-  gdk_test_render_sync(w);
-  GdkPixbuf* pb = gdk_pixbuf_get_from_drawable(nullptr, w, nullptr, x, y, 0, 0, 1, 1);
-  if (!pb) return clNone;
-  const guchar* p = gdk_pixbuf_get_pixels(pb);
-  const TColor color = RGBToColor(p[0], p[1], p[2]);
-  g_object_unref(pb);
-  return color;
 }
 
 // The colour shown at (x, y) of a windowed control, after pending events.

@@ -1,0 +1,43 @@
+#pragma once
+// Helpers for tests on a real display: running the GTK loop until the server
+// has caught up, and reading painted pixels back.
+#include <gdk/gdk.h>
+#include <gtkmm/main.h>
+
+#include <chrono>
+#include <functional>
+
+#include "toolkit/color.h"
+
+namespace zelmora::test {
+
+// Handles every event that is pending once the server has seen all requests.
+inline void Pump() {
+  gdk_display_sync(gdk_display_get_default());
+  while (Gtk::Main::events_pending()) Gtk::Main::iteration(false);
+}
+
+// Runs the loop until cond holds or the time passes; returns cond.
+inline bool WaitFor(const std::function<bool()>& cond,
+                    std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!cond() && std::chrono::steady_clock::now() < end) {
+    Pump();
+    if (!cond()) g_usleep(1000);
+  }
+  return cond();
+}
+
+// The colour painted at (x, y) of a GDK window once its repaints are done.
+inline TColor PixelOf(GdkWindow* w, int x, int y) {
+  gdk_window_process_all_updates();
+  gdk_test_render_sync(w);
+  GdkPixbuf* pb = gdk_pixbuf_get_from_drawable(nullptr, w, nullptr, x, y, 0, 0, 1, 1);
+  if (!pb) return clNone;
+  const guchar* p = gdk_pixbuf_get_pixels(pb);
+  const TColor color = RGBToColor(p[0], p[1], p[2]);
+  g_object_unref(pb);
+  return color;
+}
+
+}  // namespace zelmora::test
