@@ -616,15 +616,23 @@ void TWinControl::OnSizeAllocate(Gtk::Allocation& a) {
   Guarded([&] { SetBounds(Left(), Top(), a.get_width(), a.get_height()); });
 }
 
+std::string TWinControl::ItemHintAt(int, int, TRect&) const {
+  return {};
+}
+
 bool TWinControl::OnQueryTooltip(int x, int y, bool keyboard,
                                  const Glib::RefPtr<Gtk::Tooltip>& tip) {
   if (keyboard) return false;
   bool shown = false;
   Guarded([&] {
     TControl* c = ControlAtPos({x, y}, true);
-    const std::string& hint = c ? c->Hint() : Hint();
-    if (hint.empty()) return;
     TRect r = c ? c->BoundsRect() : ClientRect();
+    std::string hint = c ? std::string() : ItemHintAt(x, y, r);
+    if (hint.empty()) {
+      hint = c ? c->Hint() : Hint();
+      r = c ? c->BoundsRect() : ClientRect();
+    }
+    if (hint.empty()) return;
     tip->set_text(hint);
     // The tip is asked for again once the pointer leaves this control's area.
     tip->set_tip_area(Gdk::Rectangle(r.Left, r.Top, r.Width(), r.Height()));

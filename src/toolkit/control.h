@@ -157,6 +157,11 @@ class TWinControl : public TControl {
   // Fires when the size changes (also when it follows the allocation).
   TNotifyEvent OnResize;
 
+  // A tooltip of the control's own, for the part of it at (X, Y) where no
+  // graphic child lies: its text and the area it holds for. Empty for none;
+  // the control's Hint then serves.
+  virtual std::string ItemHintAt(int X, int Y, TRect& Area) const;
+
  protected:
   // Paints the background (Color, unless clNone) and the control's own
   // drawing; the graphic children are painted after it.

@@ -253,9 +253,7 @@ bool TTreeView::Focused() const {
   return const_cast<TTreeView*>(this)->Widget().has_focus();
 }
 
-TRect TTreeView::TextRectOf(const TTreeNode* node, const TRect& full) const {
-  int left = Indent * (node->level_ + 1);
-  if (DrawImage && node->imageIndex_ >= 0) left += ImageWidth + 4;
+int TTreeView::TextWidthOf(const TTreeNode* node) const {
   // The text's width in the tree's font, measured on a scratch surface.
   cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
   cairo_t* cr = cairo_create(scratch);
@@ -267,7 +265,25 @@ TRect TTreeView::TextRectOf(const TTreeNode* node, const TRect& full) const {
   }
   cairo_destroy(cr);
   cairo_surface_destroy(scratch);
-  return Rect(left, full.Top, std::min(full.Right, left + width + 4), full.Bottom);
+  return width;
+}
+
+TRect TTreeView::TextRectOf(const TTreeNode* node, const TRect& full) const {
+  int left = Indent * (node->level_ + 1);
+  if (DrawImage && node->imageIndex_ >= 0) left += ImageWidth + 4;
+  return Rect(left, full.Top, std::min(full.Right, left + TextWidthOf(node) + 4), full.Bottom);
+}
+
+std::string TTreeView::ItemHintAt(int X, int Y, TRect& Area) const {
+  if (!ToolTips) return {};
+  TTreeNode* node = GetNodeAt(X, Y);
+  if (!node) return {};
+  const TRect full = node->DisplayRect(false);
+  // The text is painted from 2 pixels into its part of the row.
+  const int textLeft = TextRectOf(node, full).Left + 2;
+  if (textLeft + TextWidthOf(node) <= full.Right) return {};
+  Area = full;
+  return node->text_;
 }
 
 void TTreeView::Paint(TCanvas& Canvas) {

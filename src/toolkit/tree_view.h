@@ -133,6 +133,9 @@ class TTreeView : public TWinControl {
   bool RowSelect = false;
   // The selection is only painted while the tree has the keyboard focus.
   bool HideSelection = false;
+  // A row whose text runs past the tree's right edge shows its whole text as
+  // a tooltip.
+  bool ToolTips = false;
   TColor SelectionColor = 0xA4A400;
   TColor SelectionFontColor = clWhite;
   // The picture list's pictures for the default painting, and their size.
@@ -149,6 +152,9 @@ class TTreeView : public TWinControl {
   void Paint(TCanvas& Canvas) override;
   void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   bool MouseWheel(TShiftState Shift, int WheelDelta, TPoint MousePos) override;
+  // With ToolTips: the whole text of the row at (X, Y) when it is cut off,
+  // over that row.
+  std::string ItemHintAt(int X, int Y, TRect& Area) const override;
 
   // Whether the tree has the keyboard focus.
   bool Focused() const;
@@ -159,6 +165,7 @@ class TTreeView : public TWinControl {
   void NodeExpandedChanged(TTreeNode* node);
   int TopIndex() const;
   TRect TextRectOf(const TTreeNode* node, const TRect& full) const;
+  int TextWidthOf(const TTreeNode* node) const;
   void PaintDefault(TCanvas& canvas, TTreeNode* node, const TRect& full, const TRect& text);
   bool ReportChange();
 

@@ -102,6 +102,7 @@ void TMainF::CreateMenuControls() {
   MenuTV->SelectionFontColor = kLightText;
   MenuTV->RowSelect = true;
   MenuTV->HideSelection = true;
+  MenuTV->ToolTips = true;
   MenuTV->ImageWidth = GMenuIL->Width();
   MenuTV->ImageHeight = GMenuIL->Height();
   MenuTV->DrawImage = [this](TCanvas& c, int index, int x, int y) {

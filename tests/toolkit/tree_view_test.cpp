@@ -233,4 +233,22 @@ TEST_F(TreeViewTest, DefaultPaintingShowsSelectionUnlessHiddenWithoutFocus) {
   EXPECT_EQ(pixelOfB(), 0x646400u);
 }
 
+TEST_F(TreeViewTest, ToolTipShowsTheWholeTextOfACutOffRowOnly) {
+  const std::string longText = "A row whose text runs far past the right edge of the tree";
+  Row("C")->SetText(longText);
+  TRect area{-1, -1, -1, -1};
+  EXPECT_EQ(tree.ItemHintAt(100, 110, area), "") << "tooltips are off";
+  tree.ToolTips = true;
+  EXPECT_EQ(tree.ItemHintAt(100, 110, area), longText);
+  EXPECT_EQ(area, Rect(0, 100, 200, 150));
+  // A row whose text fits has none, and a point beside the tree none either.
+  area = TRect{-1, -1, -1, -1};
+  EXPECT_EQ(tree.ItemHintAt(100, 60, area), "");
+  EXPECT_EQ(tree.ItemHintAt(-1, 110, area), "");
+  EXPECT_EQ(area, (TRect{-1, -1, -1, -1}));
+  // The same text in a tree wide enough for it has no tooltip either.
+  tree.SetBounds(0, 0, 2000, 226);
+  EXPECT_EQ(tree.ItemHintAt(100, 110, area), "");
+}
+
 }  // namespace

@@ -153,6 +153,8 @@ TEST_F(MainWindowTest, MenuOfEachKindOfUser) {
   f_->State.Teacher.TeacherName = "Петров";
   EnterMode(mTeacherDemonstration, utTeacher);
   EXPECT_EQ(MenuTexts().size(), 12u);
+  // A row cut off at the menu's edge shows its whole text as a tooltip.
+  EXPECT_TRUE(f_->MenuTV->ToolTips);
   EnterMode(mStudentVictorina, utStudent);
   EXPECT_EQ(MenuTexts().size(), 5u);
   EXPECT_EQ(f_->MenuNodes.size(), 5u);  // the old records were freed
