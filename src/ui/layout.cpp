@@ -364,6 +364,8 @@ bool TMainF::CreateLayoutControls() {
   SlideNextGB = sideButton("SlideNextGB", 2, "Следующий слайд");
   SlideSaveGB = sideButton("SlideSaveGB", 4, "Сохранить изменения");
   SlideCancelGB = sideButton("SlideCancelGB", 5, "Отменить изменения");
+  SlidePrevGB->OnClick = [this](TObject*) { SlidePrevGBClick(); };
+  SlideNextGB->OnClick = [this](TObject*) { SlideNextGBClick(); };
 
   StatL = std::make_unique<TLabel>();
   StatL->Name = "StatL";

@@ -304,6 +304,15 @@ class TMainF : public TForm {
   void BindCatalogScrolling();
   // --- end catalog ---
 
+  // --- slide navigation (navigation.cpp) ---
+  // Previous and next slide of the list while browsing; the drag over the
+  // board runs them too.
+  void SlidePrevGBClick();
+  void SlideNextGBClick();
+  // Selects the row `step` rows away from the selected one, when there is one.
+  void SelectNeighbourSlide(int step);
+  // --- end slide navigation ---
+
   // --- methods of other areas that start-up, ShowMode, the resize handler
   // and the menu call. Each is defined in its area's file; the areas not
   // written yet have their do-nothing versions in pending_areas.cpp.
