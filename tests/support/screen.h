@@ -28,6 +28,23 @@ inline bool WaitFor(const std::function<bool()>& cond,
   return cond();
 }
 
+// A new event of the given type for w, marked as sent, to be filled in and
+// handed to PutEvent.
+inline GdkEvent* NewEvent(GdkEventType type, GdkWindow* w) {
+  GdkEvent* e = gdk_event_new(type);
+  e->any.window = GDK_WINDOW(g_object_ref(w));
+  e->any.send_event = TRUE;
+  return e;
+}
+
+// Queues e for GDK's normal dispatch (hit-testing, grabs), frees it and
+// handles everything pending.
+inline void PutEvent(GdkEvent* e) {
+  gdk_event_put(e);
+  gdk_event_free(e);
+  Pump();
+}
+
 // The colour painted at (x, y) of a GDK window once its repaints are done.
 inline TColor PixelOf(GdkWindow* w, int x, int y) {
   gdk_window_process_all_updates();

@@ -94,17 +94,8 @@ class WindowHost {
   static guint ButtonMask(guint button) {
     return button == 1 ? GDK_BUTTON1_MASK : button == 2 ? GDK_BUTTON2_MASK : GDK_BUTTON3_MASK;
   }
-  GdkEvent* New(GdkEventType type) {
-    GdkEvent* e = gdk_event_new(type);
-    e->any.window = GDK_WINDOW(g_object_ref(Gdk()));
-    e->any.send_event = TRUE;
-    return e;
-  }
-  void Put(GdkEvent* e) {
-    gdk_event_put(e);
-    gdk_event_free(e);
-    Pump();
-  }
+  GdkEvent* New(GdkEventType type) { return NewEvent(type, Gdk()); }
+  void Put(GdkEvent* e) { PutEvent(e); }
   void Button(GdkEventType type, int x, int y, guint button, guint state) {
     GdkEvent* e = New(type);
     e->button.x = x;

@@ -176,15 +176,11 @@ TEST(ToolSizeDialogKeys, TypedNonDigitsAreSwallowedEditingKeysWork) {
     GdkWindow* target = entry.get_window()->gobj();
     GList* kids = gdk_window_peek_children(target);
     if (kids) target = GDK_WINDOW(kids->data);  // the entry's text area
-    GdkEvent* e = gdk_event_new(GDK_SCROLL);
-    e->scroll.window = GDK_WINDOW(g_object_ref(target));
-    e->scroll.send_event = TRUE;
+    GdkEvent* e = zelmora::test::NewEvent(GDK_SCROLL, target);
     e->scroll.x = 5;
     e->scroll.y = 5;
     e->scroll.direction = dir;
-    gdk_event_put(e);
-    gdk_event_free(e);
-    Pump();
+    zelmora::test::PutEvent(e);
   };
   scroll(GDK_SCROLL_UP);
   EXPECT_EQ(dlg.ToolSizeE->Tag, 5);

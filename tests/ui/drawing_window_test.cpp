@@ -78,17 +78,8 @@ class DrawingWindowTest : public zelmora::test::AppWindowsSuite {
     return zelmora::test::WaitFor(cond, std::chrono::seconds(3));
   }
 
-  GdkEvent* New(GdkEventType type) {
-    GdkEvent* e = gdk_event_new(type);
-    e->any.window = GDK_WINDOW(g_object_ref(Gdk()));
-    e->any.send_event = TRUE;
-    return e;
-  }
-  void Put(GdkEvent* e) {
-    gdk_event_put(e);
-    gdk_event_free(e);
-    Pump();
-  }
+  GdkEvent* New(GdkEventType type) { return zelmora::test::NewEvent(type, Gdk()); }
+  void Put(GdkEvent* e) { zelmora::test::PutEvent(e); }
   void Button(GdkEventType type, int x, int y) {
     GdkEvent* e = New(type);
     e->button.x = x;
@@ -114,27 +105,14 @@ class DrawingWindowTest : public zelmora::test::AppWindowsSuite {
     Put(e);
   }
   void CtrlZ() {
-    GdkWindow* top = f_->Window().get_window()->gobj();
-    GdkEvent* e = gdk_event_new(GDK_KEY_PRESS);
-    e->key.window = GDK_WINDOW(g_object_ref(top));
-    e->key.send_event = TRUE;
+    GdkEvent* e = zelmora::test::NewEvent(GDK_KEY_PRESS, f_->Window().get_window()->gobj());
     e->key.keyval = GDK_z;
     e->key.state = GDK_CONTROL_MASK;
     e->key.time = ++time_;
     Put(e);
   }
   // The colour on the screen at a point of the window's client area.
-  TColor ScreenPixel(int x, int y) {
-    Pump();
-    gdk_window_process_all_updates();
-    gdk_test_render_sync(Gdk());
-    GdkPixbuf* pb = gdk_pixbuf_get_from_drawable(nullptr, Gdk(), nullptr, x, y, 0, 0, 1, 1);
-    if (!pb) return clNone;
-    const guchar* p = gdk_pixbuf_get_pixels(pb);
-    TColor c = RGBToColor(p[0], p[1], p[2]);
-    g_object_unref(pb);
-    return c;
-  }
+  TColor ScreenPixel(int x, int y) { return zelmora::test::PixelAt(f_->Client(), x, y); }
 
   TImage& Board() { return *f_->PaintBox; }
   TColor BoardPixel(int x, int y) { return Board().Picture().Pixel(x, y); }

@@ -25,18 +25,14 @@ inline bool Viewable(TWinControl& c) {
 }
 
 inline void PutButton(GdkWindow* w, GdkEventType type, int x, int y) {
-  GdkEvent* e = gdk_event_new(type);
-  e->any.window = GDK_WINDOW(g_object_ref(w));
-  e->any.send_event = TRUE;
+  GdkEvent* e = NewEvent(type, w);
   e->button.x = x;
   e->button.y = y;
   e->button.button = 1;
   e->button.state = type == GDK_BUTTON_RELEASE ? GDK_BUTTON1_MASK : 0;
   static guint32 time = 1;
   e->button.time = ++time;
-  gdk_event_put(e);
-  gdk_event_free(e);
-  Pump();
+  PutEvent(e);
 }
 
 // A left click at (x, y) of a windowed control, as the user makes it.
