@@ -196,6 +196,7 @@ void TMainF::FormDestroy() {
   auto& s = State;
   s.ListChartSource = nullptr;
   MenuDestroy();
+  s.Board.PaintPrevBitmap = TBitmap();
   s.Students.reset();
   s.Teachers.reset();
   s.Slide.reset();

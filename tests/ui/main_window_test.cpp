@@ -463,6 +463,7 @@ TEST_F(QuizInterruptTest, ASecondQuestionWhileOneIsOpenIsRefused) {
 }
 
 TEST_F(MainWindowTest, CloseProgramFromTheMenuEndsTheLoopAndFreesTheState) {
+  f_->State.Board.PaintPrevBitmap = TBitmap(10, 10);
   bool ran = false;
   WhenReady choose([] { return true; },
                    [&] {
@@ -475,6 +476,13 @@ TEST_F(MainWindowTest, CloseProgramFromTheMenuEndsTheLoopAndFreesTheState) {
   EXPECT_FALSE(f_->Visible());
   EXPECT_EQ(f_->State.AudioPlayer, nullptr);
   EXPECT_EQ(f_->State.Teachers, nullptr);
+  EXPECT_EQ(f_->State.Students, nullptr);
+  EXPECT_EQ(f_->State.Slide, nullptr);
+  EXPECT_EQ(f_->State.NewSlide, nullptr);
+  EXPECT_EQ(f_->State.StudentVictorina, nullptr);
+  EXPECT_EQ(f_->State.VictorinaResults, nullptr);
+  EXPECT_EQ(f_->State.SlideGraph, nullptr);
+  EXPECT_TRUE(f_->State.Board.PaintPrevBitmap.Empty());
   EXPECT_TRUE(f_->MenuNodes.empty());
 }
 
