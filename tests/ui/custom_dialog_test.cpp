@@ -99,6 +99,34 @@ TEST_F(CustomDialogTest, MessageShowsOnlyTheRightButtonAndDimsWhileOpen) {
   EXPECT_FALSE(yesShown);
 }
 
+TEST_F(CustomDialogTest, CaptionOfSeveralLinesAndAWrappedLinePushesTheButtonsDown) {
+  auto layout = [&](const std::string& caption) {
+    int captionHeight = 0, captionWidth = 0, buttonsTop = 0, height = 0;
+    WhenReady answer([&] { return Open(); },
+                     [&] {
+                       captionHeight = d_->CaptionL->Height();
+                       captionWidth = d_->CaptionL->Width();
+                       buttonsTop = d_->NoGB->Top();
+                       height = d_->ClientHeight();
+                       ClickButton(*d_->NoGB);
+                     });
+    f_->CustomShowMessage(caption);
+    EXPECT_TRUE(answer.Done());
+    EXPECT_LE(captionWidth, 478);
+    EXPECT_EQ(buttonsTop, 20 + captionHeight + 25);
+    EXPECT_EQ(height, buttonsTop + 32 + 20);
+    return captionHeight;
+  };
+  const int one = layout("Викторина завершена");
+  ASSERT_GT(one, 0);
+  // The end of a quiz reports on three lines.
+  EXPECT_GE(layout("Викторина завершена\nВремя: 01:05\nПравильных ответов: 3 из 5"), 3 * one);
+  // A line longer than the caption's width wraps at blanks.
+  std::string words;
+  for (int i = 0; i < 40; ++i) words += "слово ";
+  EXPECT_GE(layout(words), 2 * one);
+}
+
 TEST_F(CustomDialogTest, QuestionWithoutCaptionOrFieldsIs72High) {
   int buttonsTop = 0, height = 0;
   bool captionShown = true;
