@@ -45,6 +45,15 @@ inline void PutEvent(GdkEvent* e) {
   Pump();
 }
 
+// A turn of the mouse wheel at (x, y) of w.
+inline void PutScroll(GdkWindow* w, int x, int y, GdkScrollDirection dir) {
+  GdkEvent* e = NewEvent(GDK_SCROLL, w);
+  e->scroll.x = x;
+  e->scroll.y = y;
+  e->scroll.direction = dir;
+  PutEvent(e);
+}
+
 // The colour painted at (x, y) of a GDK window once its repaints are done.
 inline TColor PixelOf(GdkWindow* w, int x, int y) {
   gdk_window_process_all_updates();

@@ -64,13 +64,7 @@ class WindowHost {
     Crossing(GDK_LEAVE_NOTIFY, -5, -5, detail);
   }
   void Enter(int x, int y) { Crossing(GDK_ENTER_NOTIFY, x, y, GDK_NOTIFY_ANCESTOR); }
-  void Scroll(int x, int y, GdkScrollDirection dir) {
-    GdkEvent* e = New(GDK_SCROLL);
-    e->scroll.x = x;
-    e->scroll.y = y;
-    e->scroll.direction = dir;
-    Put(e);
-  }
+  void Scroll(int x, int y, GdkScrollDirection dir) { zelmora::test::PutScroll(Gdk(), x, y, dir); }
   // Moves the real pointer (what GTK's tooltips look at) over (x, y).
   void WarpPointer(int x, int y) {
     int ox = 0, oy = 0;

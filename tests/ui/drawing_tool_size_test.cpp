@@ -176,11 +176,7 @@ TEST(ToolSizeDialogKeys, TypedNonDigitsAreSwallowedEditingKeysWork) {
     GdkWindow* target = entry.get_window()->gobj();
     GList* kids = gdk_window_peek_children(target);
     if (kids) target = GDK_WINDOW(kids->data);  // the entry's text area
-    GdkEvent* e = zelmora::test::NewEvent(GDK_SCROLL, target);
-    e->scroll.x = 5;
-    e->scroll.y = 5;
-    e->scroll.direction = dir;
-    zelmora::test::PutEvent(e);
+    zelmora::test::PutScroll(target, 5, 5, dir);
   };
   scroll(GDK_SCROLL_UP);
   EXPECT_EQ(dlg.ToolSizeE->Tag, 5);

@@ -97,13 +97,7 @@ class DrawingWindowTest : public zelmora::test::AppWindowsSuite {
     e->motion.time = ++time_;
     Put(e);
   }
-  void Scroll(int x, int y, GdkScrollDirection dir) {
-    GdkEvent* e = New(GDK_SCROLL);
-    e->scroll.x = x;
-    e->scroll.y = y;
-    e->scroll.direction = dir;
-    Put(e);
-  }
+  void Scroll(int x, int y, GdkScrollDirection dir) { zelmora::test::PutScroll(Gdk(), x, y, dir); }
   void CtrlZ() {
     GdkEvent* e = zelmora::test::NewEvent(GDK_KEY_PRESS, f_->Window().get_window()->gobj());
     e->key.keyval = GDK_z;
