@@ -12,6 +12,7 @@
 #include "main_window_fixture.h"
 #include "support/relaunch.h"
 #include "toolkit/dim_layer.h"
+#include "toolkit/guard.h"
 #include "toolkit/image.h"
 #include "toolkit/image_list.h"
 #include "toolkit/label.h"
@@ -395,6 +396,26 @@ TEST_F(QuizInterruptTest, CatalogButtonYesReturnsToTheQuizCatalogWithoutOpeningI
   EXPECT_EQ(f_->State.Mode, mStudentVictorina);
   EXPECT_FALSE(f_->NavidationMenuPanel->Visible());
   EXPECT_FALSE(f_->ShadowBGRA->Visible());
+  EXPECT_EQ(ResultFiles(), 1);
+}
+
+TEST_F(QuizInterruptTest, ResizeAfterAnInterruptFromTheCatalogButtonRedrawsNothing) {
+  WhenReady answer([&] { return DialogOpen(); }, [&] { CustomDialogF->YesGBClick(); });
+  f_->MenuNavigationGBClick();
+  ASSERT_TRUE(answer.Done());
+  ASSERT_FALSE(f_->State.StudentVictorina->Begining);
+  std::vector<std::string> errors;
+  const TErrorReporter old = SetErrorReporter([&](const std::string& m) { errors.push_back(m); });
+  f_->Window().resize(1100, 800);
+  const bool resized =
+      WaitFor([&] { return f_->ClientWidth() == 1100 && f_->ClientHeight() == 800; });
+  SetErrorReporter(old);
+  ASSERT_TRUE(resized);
+  // No question is shown again: no quiz bar, no title, no error.
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  EXPECT_EQ(f_->State.Mode, mStudentVictorina);
+  EXPECT_FALSE(f_->VictorinaP->Visible());
+  EXPECT_FALSE(f_->SlideNameL->Visible());
   EXPECT_EQ(ResultFiles(), 1);
 }
 
