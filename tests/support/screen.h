@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <thread>
 
 #include "toolkit/color.h"
 
@@ -24,6 +25,19 @@ inline bool WaitFor(const std::function<bool()>& cond,
   while (!cond() && std::chrono::steady_clock::now() < end) {
     Pump();
     if (!cond()) g_usleep(1000);
+  }
+  return cond();
+}
+
+// Like WaitFor, but handles what is pending before every check (so at least
+// once) and pauses `pause` between rounds.
+inline bool PumpUntil(const std::function<bool()>& cond, std::chrono::milliseconds limit,
+                      std::chrono::milliseconds pause) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < end) {
+    Pump();
+    if (cond()) return true;
+    std::this_thread::sleep_for(pause);
   }
   return cond();
 }

@@ -6,7 +6,6 @@
 #include <gtkmm/window.h>
 
 #include <chrono>
-#include <thread>
 
 #include "support/screen.h"
 
@@ -16,13 +15,7 @@ using zelmora::test::Pump;
 
 // Pumps until cond holds or two seconds pass.
 bool PumpUntil(const std::function<bool()>& cond) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-  while (std::chrono::steady_clock::now() < end) {
-    Pump();
-    if (cond()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return cond();
+  return zelmora::test::PumpUntil(cond, std::chrono::seconds(2), std::chrono::milliseconds(5));
 }
 
 class MemoTest : public ::testing::Test {

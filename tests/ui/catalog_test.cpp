@@ -33,13 +33,7 @@ namespace {
 using zelmora::test::Pump;
 
 bool PumpUntil(const std::function<bool()>& cond) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-  while (std::chrono::steady_clock::now() < end) {
-    Pump();
-    if (cond()) return true;
-    g_usleep(2000);
-  }
-  return cond();
+  return zelmora::test::PumpUntil(cond, std::chrono::seconds(3), std::chrono::milliseconds(2));
 }
 
 void Touch(const std::string& path, const std::string& content = "x") {
