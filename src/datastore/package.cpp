@@ -98,12 +98,15 @@ class TPendingFile {
     Write(std::string_view(le, 8));
   }
 
-  // Everything written so far is on disk under the hidden name.
+  // Everything written so far is on disk under the hidden name, synced, so
+  // that a crash after the rename cannot leave the target empty or short.
   void Close() {
     Flush();
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0) throw EFileError(FileErrorText("write", target_, errno));
+    int err = ::fsync(fd) == 0 ? 0 : errno;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err != 0) throw EFileError(FileErrorText("write", target_, err));
   }
   void Commit() {
     Close();
