@@ -72,7 +72,7 @@ void TAudioPlayer::Play(const std::string& AFileName) {
   Stop();
   FFileName = AFileName;
   FDuration = GetAudioDuration(AFileName);
-  if (FPlayerType != kFfmpeg || FDuration <= 0) return;
+  if (FPlayerType != kFfmpeg) return;
   FProcess->Executable = "ffplay";
   FProcess->Parameters = {"-nodisp", "-autoexit", "-volume", std::to_string(FVolume), "-vn"};
   if (FPosition > 0) {
@@ -97,8 +97,7 @@ void TAudioPlayer::Stop() {
 
 void TAudioPlayer::RestartPlayback() {
   if (!FIsPlaying || FFileName.empty()) return;
-  Stop();
-  Play(FFileName);
+  Play(FFileName);  // stops the running track first
 }
 
 void TAudioPlayer::SetVolume(std::int32_t AVolume) {
