@@ -1,13 +1,14 @@
 #include "ui/catalog.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
+#include <utility>
 
 #include "controls/gbutton.h"
 #include "controls/gscrollbar.h"
 #include "datastore/global_path.h"
+#include "datastore/line_file.h"
 #include "datastore/slide.h"
+#include "datastore/tema.h"
 #include "toolkit/guard.h"
 #include "toolkit/image_list.h"
 #include "toolkit/jpeg.h"
@@ -17,8 +18,6 @@
 #include "ui/draw_text.h"
 #include "ui/main_form.h"
 #include "ui/thumbnail.h"
-
-namespace fs = std::filesystem;
 
 // ------------------------------------------------------------ listing
 
@@ -32,28 +31,11 @@ bool EndsWith(const std::string& s, const std::string& tail) {
 // (following symbolic links).
 std::vector<std::pair<std::string, bool>> Entries(const std::string& dir) {
   std::vector<std::pair<std::string, bool>> out;
-  std::error_code ec;
-  fs::directory_iterator it(dir, ec), end;
-  for (; !ec && it != end; it.increment(ec)) {
-    std::error_code statError;
-    const bool folder = fs::is_directory(it->path(), statError);
-    out.emplace_back(it->path().filename().string(), folder);
+  for (std::string& name : FolderEntries(dir)) {
+    const bool folder = DirectoryExists(dir + "/" + name);
+    out.emplace_back(std::move(name), folder);
   }
   return out;
-}
-
-bool DirectoryExists(const std::string& dir) {
-  std::error_code ec;
-  return fs::is_directory(dir, ec);
-}
-
-bool FileExists(const std::string& path) {
-  std::error_code ec;
-  return fs::exists(path, ec);
-}
-
-std::string CatalogFolder(const std::string& teacher) {
-  return GetGlobalPath() + "/teacher/" + teacher;
 }
 
 }  // namespace
@@ -346,7 +328,7 @@ void TMainF::LoadTreeView() {
   ShowSlide(nullptr);
   TreeViewTV->Clear();
   ListTV->Clear();
-  const std::string catalog = CatalogFolder(State.Teacher.TeacherName);
+  const std::string catalog = TeacherFolderPath(State.Teacher.TeacherName);
   if (DirectoryExists(catalog)) {
     for (const std::string& topic : ListSubfolders(catalog)) {
       TTreeNode* t = TreeViewTV->Add(topic);
@@ -384,7 +366,7 @@ void TMainF::LoadList(const std::string& tema, const std::string& podtema) {
   ListTV->Clear();
   ListCashIL->Clear();
   const std::string ext = State.Mode == mTeacherDemonstration ? ".d" : ".v";
-  std::string folder = CatalogFolder(State.Teacher.TeacherName) + "/" + tema;
+  std::string folder = TeacherFolderPath(State.Teacher.TeacherName) + "/" + tema;
   if (!podtema.empty()) folder += "/" + podtema;
   // A picture that cannot be decoded leaves its row an empty thumbnail; the
   // list is still filled, sorted and selected, and the error shown after.
@@ -426,7 +408,7 @@ void TMainF::LoadVictorinaList(const std::string& FTeacher) {
   CreateCatalogControls();
   ShowSlide(nullptr);
   ListTV->Clear();
-  for (const std::string& row : ListQuizRows(CatalogFolder(FTeacher)))
+  for (const std::string& row : ListQuizRows(TeacherFolderPath(FTeacher)))
     ListTV->Add(row)->SetHeight(kQuizRowHeight);
   ListTV->AlphaSort();
   UpdateTreeViewScrollBar(ListTV.get(), ListGSB.get());
