@@ -366,8 +366,7 @@ void TMainF::LoadList(const std::string& tema, const std::string& podtema) {
   ListTV->Clear();
   ListCashIL->Clear();
   const std::string ext = State.Mode == mTeacherDemonstration ? ".d" : ".v";
-  std::string folder = TeacherFolderPath(State.Teacher.TeacherName) + "/" + tema;
-  if (!podtema.empty()) folder += "/" + podtema;
+  const std::string folder = TTema::GetPath(State.Teacher.TeacherName, tema, podtema);
   // A picture that cannot be decoded leaves its row an empty thumbnail; the
   // list is still filled, sorted and selected, and the error shown after.
   std::string pictureError;
