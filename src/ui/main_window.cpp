@@ -1,10 +1,9 @@
 // Start-up, modes and the resize handler of the main window.
-#include <filesystem>
-
 #include "audio/audio_player.h"
 #include "controls/gbutton.h"
 #include "datastore/global_path.h"
 #include "datastore/graph.h"
+#include "datastore/line_file.h"
 #include "datastore/slide.h"
 #include "datastore/student_victorina.h"
 #include "datastore/victorina_results.h"
@@ -187,7 +186,7 @@ void TMainF::FormCreate() {
 
 void TMainF::PlayIntroSound() {
   const std::string intro = GetGlobalPath() + "/" + "intro.mp3";
-  if (!std::filesystem::exists(intro)) return;
+  if (!FileExists(intro)) return;
   State.AudioPlayer->SetVolume(100);
   State.AudioPlayer->Play(intro);
 }
