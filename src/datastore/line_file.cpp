@@ -20,14 +20,30 @@ std::string FileErrorText(const std::string& action, const std::string& path, in
   return text;
 }
 
-namespace {
-
 std::string ParentFolder(const std::string& path) {
   const auto slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
   if (slash == 0) return "/";
   return path.substr(0, slash);
 }
+
+int CreateHiddenFileBeside(const std::string& path, const std::string& suffix, std::string& temp) {
+  static std::atomic<unsigned> counter{0};
+  const std::string folder = ParentFolder(path);
+  const auto slash = path.rfind('/');
+  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temp = folder + "/." + base + "." + std::to_string(getpid()) + "-" + std::to_string(counter++) +
+           suffix;
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) throw EFileError(FileErrorText("create", path, errno));
+  return fd;
+}
+
+namespace {
 
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -111,23 +127,9 @@ std::string JoinLines(const TLines& lines) {
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
-  const std::string folder = ParentFolder(path);
-  ForceDirectories(folder);
-
-  // The temporary file is hidden and ends in neither a slide nor a picture
-  // extension, so a folder listing never takes a leftover one for data.
-  static std::atomic<unsigned> counter{0};
-  const auto slash = path.rfind('/');
-  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  ForceDirectories(ParentFolder(path));
   std::string temp;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = folder + "/." + base + "." + std::to_string(getpid()) + "-" + std::to_string(counter++) +
-           ".tmp";
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) break;
-  }
-  if (fd < 0) throw EFileError(FileErrorText("create", path, errno));
+  const int fd = CreateHiddenFileBeside(path, ".tmp", temp);
 
   bool ok = WriteAll(fd, bytes);
   int err = ok ? 0 : errno;

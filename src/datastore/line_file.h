@@ -35,6 +35,16 @@ std::string JoinLines(const TLines& lines);
 // the same folder renamed over it); creates missing folders. Throws EFileError.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 
+// The folder part of a path: "." when it has no slash, "/" for a name in the
+// root folder.
+std::string ParentFolder(const std::string& path);
+
+// Creates a new hidden file beside path, named "." + the file's name + a
+// unique number + suffix, and opens it for writing; the name goes to temp.
+// Leftovers are never taken for data: the suffix is neither a slide nor a
+// picture extension. Returns the descriptor; throws EFileError.
+int CreateHiddenFileBeside(const std::string& path, const std::string& suffix, std::string& temp);
+
 // Signed 32-bit integer: blanks and tabs before it are skipped, an optional
 // sign, then decimal digits or "$" with hexadecimal digits. Always in the C
 // locale. Throws EConvertError for anything else or a value out of range.

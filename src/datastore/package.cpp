@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -19,11 +18,6 @@
 namespace {
 
 constexpr std::size_t kChunk = std::size_t{1} << 20;
-
-std::string ParentOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? "." : path.substr(0, slash);
-}
 
 // The part of the last path component from its last "." on, or "".
 std::string ExtensionOf(const std::string& path) {
@@ -65,17 +59,8 @@ std::vector<std::string> CatalogFiles(const std::string& root) {
 // over the target only once it is complete; dropped when never committed.
 class TPendingFile {
  public:
-  explicit TPendingFile(std::string target) : target_(std::move(target)) {
-    static std::atomic<unsigned> counter{0};
-    const auto slash = target_.rfind('/');
-    const std::string base = slash == std::string::npos ? target_ : target_.substr(slash + 1);
-    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-      temp_ = ParentOf(target_) + "/." + base + "." + std::to_string(::getpid()) + "-" +
-              std::to_string(counter++) + ".part";
-      fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      if (fd_ < 0 && errno != EEXIST) break;
-    }
-    if (fd_ < 0) throw EFileError(FileErrorText("create", target_, errno));
+  explicit TPendingFile(std::string target)
+      : target_(std::move(target)), fd_(CreateHiddenFileBeside(target_, ".part", temp_)) {
     buffer_.reserve(kChunk);
   }
   TPendingFile(const TPendingFile&) = delete;
@@ -307,7 +292,7 @@ void TPackage::ImportPac(const std::string& TeacherName, const std::string& Pack
     const std::uint64_t size = in.ReadLength();
 
     const std::string path = root + "/" + name;
-    ForceDirectories(ParentOf(path));
+    ForceDirectories(ParentFolder(path));
     TPendingFile out(path);
     in.CopyTo(out, size);
     if (IsLineFile(ExtensionOf(path))) {

@@ -119,6 +119,36 @@ TEST_F(LineFileTest, ReplacesAnEarlierFileWholeAndKeepsRawBytes) {
   EXPECT_EQ(ReadBytes(path), std::string("z\0y", 3));
 }
 
+TEST_F(LineFileTest, HiddenFilesBesideATargetAreNewEachTimeAndNeverTheTarget) {
+  const std::string path = root + "/c/slide.v";
+  ForceDirectories(root + "/c");
+  std::string first, second;
+  const int a = CreateHiddenFileBeside(path, ".part", first);
+  const int b = CreateHiddenFileBeside(path, ".part", second);
+  ASSERT_GE(a, 0);
+  ASSERT_GE(b, 0);
+  close(a);
+  close(b);
+  EXPECT_NE(first, second);
+  for (const std::string& temp : {first, second}) {
+    EXPECT_EQ(temp.rfind(root + "/c/.slide.v.", 0), 0u) << temp;
+    EXPECT_EQ(temp.substr(temp.size() - 5), ".part") << temp;
+    EXPECT_EQ(ReadBytes(temp), "");
+  }
+  EXPECT_FALSE(FileExists(path));
+  EXPECT_EQ(EntriesIn(root + "/c"), 2);
+
+  std::string missing;
+  EXPECT_THROW(CreateHiddenFileBeside(root + "/none/x.d", ".tmp", missing), EFileError);
+  EXPECT_FALSE(DirectoryExists(root + "/none"));
+}
+
+TEST(ParentFolderTest, IsTheFolderPartOfAPath) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"/a/b/c.v", "/a/b"}, {"/x", "/"}, {"name", "."}, {"a/b", "a"}};
+  for (const auto& [path, folder] : cases) EXPECT_EQ(ParentFolder(path), folder) << path;
+}
+
 TEST(StrToIntTest, ReadsDecimalAndDollarHexWithinThirtyTwoBits) {
   struct Case {
     const char* text;
