@@ -9,7 +9,6 @@
 
 namespace {
 
-const char* const kFfmpeg = "ffmpeg";
 // What a track counts as when its length cannot be measured.
 constexpr std::int32_t kUnknownDuration = 120;
 
@@ -39,16 +38,15 @@ std::int32_t ParseSeconds(std::string_view text) {
 
 }  // namespace
 
-TAudioPlayer::TAudioPlayer() : FProcess(std::make_unique<TProcess>()) {
-  if (!FindExecutableOnPath("ffplay").empty()) FPlayerType = kFfmpeg;
-}
+TAudioPlayer::TAudioPlayer()
+    : FProcess(std::make_unique<TProcess>()), FHasFfplay(!FindExecutableOnPath("ffplay").empty()) {}
 
 TAudioPlayer::~TAudioPlayer() {
   Stop();
 }
 
 std::int32_t TAudioPlayer::GetAudioDuration(const std::string& AFileName) {
-  if (FPlayerType != kFfmpeg) return 0;
+  if (!FHasFfplay) return 0;
   std::int32_t result = 0;
   {
     // A process of its own, so a measurement never disturbs the player's
@@ -72,7 +70,7 @@ void TAudioPlayer::Play(const std::string& AFileName) {
   Stop();
   FFileName = AFileName;
   FDuration = GetAudioDuration(AFileName);
-  if (FPlayerType != kFfmpeg) return;
+  if (!FHasFfplay) return;
   FProcess->Executable = "ffplay";
   FProcess->Parameters = {"-nodisp", "-autoexit", "-volume", std::to_string(FVolume), "-vn"};
   if (FPosition > 0) {

@@ -51,5 +51,6 @@ class TAudioPlayer {
   std::int32_t FPosition = 0;
   std::int32_t FDuration = 0;
   bool FIsPlaying = false;
-  std::string FPlayerType;
+  // Found on PATH at construction; without it the player stays silent.
+  bool FHasFfplay = false;
 };
