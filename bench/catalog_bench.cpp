@@ -17,6 +17,7 @@
 #include "toolkit/bitmap.h"
 #include "toolkit/image_list.h"
 #include "toolkit/jpeg.h"
+#include "ui/catalog.h"
 #include "ui/thumbnail.h"
 
 extern char** environ;
@@ -69,12 +70,10 @@ void BM_SlideListThumbnails(benchmark::State& state) {
   for (auto _ : state) {
     TImageList cache(kThumbnailWidth, kThumbnailHeight);
     std::vector<std::string> rows;
-    for (const auto& e : fs::directory_iterator(dir)) {
-      const std::string name = e.path().filename().string();
-      if (name.size() < 2 || name.compare(name.size() - 2, 2, ".d") != 0) continue;
-      rows.push_back(name.substr(0, name.size() - 2));
+    for (const std::string& file : ListFilesEndingIn(dir, ".d")) {
+      rows.push_back(DropLastChars(file, 2));
       TBitmap thumb;
-      MakeThumbnail(e.path().string() + ".jpg", thumb);
+      MakeThumbnail(dir + "/" + file + ".jpg", thumb);
       cache.AddMasked(thumb, kThumbnailKeyColor);
     }
     std::sort(rows.begin(), rows.end());
@@ -95,7 +94,10 @@ void BM_DjpegToDevNull(benchmark::State& state) {
         return;
       }
       int status = 0;
-      waitpid(pid, &status, 0);
+      if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        state.SkipWithError("djpeg failed");
+        return;
+      }
     }
   }
   state.counters["slides"] = static_cast<double>(files.size());
