@@ -2,6 +2,7 @@
 
 #include <gdk/gdkkeysyms.h>
 
+#include "toolkit/font_layout.h"
 #include "toolkit/guard.h"
 
 TEdit::TEdit() {
@@ -66,11 +67,8 @@ void TEdit::ApplyLook() {
     entry_.modify_bg(state, bg);
     entry_.modify_text(state, fg);
   }
-  Pango::FontDescription desc;
-  desc.set_family(Font().Name);
-  desc.set_absolute_size(Font().Size * PANGO_SCALE);
-  desc.set_weight(Font().Style & fsBold ? Pango::WEIGHT_BOLD : Pango::WEIGHT_NORMAL);
-  entry_.modify_font(desc);
+  // The wrapper takes the new description over.
+  entry_.modify_font(Pango::FontDescription(NewFontDescription(Font()), false));
 }
 
 void TEdit::BoundsChanged(const TRect& old) {

@@ -1,10 +1,23 @@
 #pragma once
-// The Pango layout both the canvas and the label measure and paint text with.
+// The Pango font and layout that the canvas, the label and the text fields
+// measure and paint text with.
 #include <pango/pangocairo.h>
 
 #include <algorithm>
 
 #include "toolkit/canvas.h"
+
+// The font's family, pixel size, weight and slant; the caller frees it.
+inline PangoFontDescription* NewFontDescription(const TFont& font) {
+  PangoFontDescription* desc = pango_font_description_new();
+  pango_font_description_set_family(desc, font.Name.c_str());
+  pango_font_description_set_absolute_size(desc, std::max(1, font.Size) * PANGO_SCALE);
+  pango_font_description_set_weight(desc,
+                                    font.Style & fsBold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_font_description_set_style(desc,
+                                   font.Style & fsItalic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+  return desc;
+}
 
 // An empty layout in the font's family, size, weight and slant, with the given
 // antialiasing; the caller sets the text and unrefs it.
@@ -19,13 +32,7 @@ inline PangoLayout* NewFontLayout(cairo_t* cr, const TFont& font, cairo_antialia
   pango_layout_context_changed(layout);
   cairo_font_options_destroy(options);
 
-  PangoFontDescription* desc = pango_font_description_new();
-  pango_font_description_set_family(desc, font.Name.c_str());
-  pango_font_description_set_absolute_size(desc, std::max(1, font.Size) * PANGO_SCALE);
-  pango_font_description_set_weight(desc,
-                                    font.Style & fsBold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-  pango_font_description_set_style(desc,
-                                   font.Style & fsItalic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+  PangoFontDescription* desc = NewFontDescription(font);
   pango_layout_set_font_description(layout, desc);
   pango_font_description_free(desc);
   return layout;

@@ -4,6 +4,7 @@
 #include <gdkmm/cursor.h>
 #include <pangomm/fontdescription.h>
 
+#include "toolkit/font_layout.h"
 #include "toolkit/gdk_input.h"
 #include "toolkit/guard.h"
 
@@ -149,12 +150,8 @@ void TMemo::ApplyLook() {
     view_.modify_text(state, fore);
   }
   view_.modify_bg(Gtk::STATE_NORMAL, back);
-  Pango::FontDescription font;
-  font.set_family(Font().Name);
-  font.set_absolute_size(Font().Size * PANGO_SCALE);
-  font.set_weight(Font().Style & fsBold ? Pango::WEIGHT_BOLD : Pango::WEIGHT_NORMAL);
-  font.set_style(Font().Style & fsItalic ? Pango::STYLE_ITALIC : Pango::STYLE_NORMAL);
-  view_.modify_font(font);
+  // The wrapper takes the new description over.
+  view_.modify_font(Pango::FontDescription(NewFontDescription(Font()), false));
 }
 
 void TMemo::BoundsChanged(const TRect& old) {

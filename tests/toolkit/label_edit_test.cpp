@@ -11,6 +11,7 @@
 #include "toolkit/bitmap.h"
 #include "toolkit/edit.h"
 #include "toolkit/label.h"
+#include "toolkit/memo.h"
 
 namespace {
 
@@ -129,6 +130,39 @@ TEST_F(EditTest, MaxLengthAndPasswordCharacter) {
   EXPECT_EQ(edit_.Text(), "abcde");
   edit_.SetPasswordChar(0);
   EXPECT_TRUE(edit_.Entry().get_visibility());
+}
+
+// The one-line field and the memo show text in the control's font: family,
+// pixel size, weight and slant.
+TEST(TextFields, ShowTheControlsFont) {
+  struct Case {
+    TFontStyles style;
+    PangoWeight weight;
+    PangoStyle slant;
+  };
+  for (const Case& c : {Case{0, PANGO_WEIGHT_NORMAL, PANGO_STYLE_NORMAL},
+                        Case{fsBold, PANGO_WEIGHT_BOLD, PANGO_STYLE_NORMAL},
+                        Case{fsItalic, PANGO_WEIGHT_NORMAL, PANGO_STYLE_ITALIC},
+                        Case{fsBold | fsItalic, PANGO_WEIGHT_BOLD, PANGO_STYLE_ITALIC}}) {
+    TFont f;
+    f.Name = "DejaVu Serif";
+    f.Size = 17;
+    f.Style = c.style;
+    TEdit edit;
+    edit.Font() = f;
+    edit.ApplyLook();
+    TMemo memo;
+    memo.SetFont(f);
+    for (GtkWidget* w : {GTK_WIDGET(edit.Entry().gobj()), GTK_WIDGET(memo.View().gobj())}) {
+      const PangoFontDescription* d = gtk_widget_get_modifier_style(w)->font_desc;
+      ASSERT_NE(d, nullptr);
+      EXPECT_STREQ(pango_font_description_get_family(d), "DejaVu Serif");
+      EXPECT_TRUE(pango_font_description_get_size_is_absolute(d));
+      EXPECT_EQ(pango_font_description_get_size(d), 17 * PANGO_SCALE);
+      EXPECT_EQ(pango_font_description_get_weight(d), c.weight) << "style " << c.style;
+      EXPECT_EQ(pango_font_description_get_style(d), c.slant) << "style " << c.style;
+    }
+  }
 }
 
 }  // namespace
