@@ -1,6 +1,6 @@
 // Cost of one mouse move on a full-HD drawing board: a freehand brush step
-// draws one segment; a shape step restores the whole board from the undo copy
-// and draws the shape again.
+// draws one segment; a shape step puts back, from the undo copy, the place of
+// the shape drawn last and draws the shape again.
 #include <benchmark/benchmark.h>
 
 #include "ui/drawing_board.h"
