@@ -92,8 +92,7 @@ class TFlagGuard {
   bool& flag_;
 };
 
-// The height of "dp" in the memo's font, and the memo's line list drawn
-// into a rectangle of its size, measured on a scratch picture.
+// The height of "dp" in the memo's font, measured on a scratch picture.
 int MemoLineHeight(TMemo& m, TBitmap& scratch) {
   scratch.Canvas().Font = m.Font();
   return scratch.Canvas().TextHeight("dp");
