@@ -37,10 +37,13 @@ void TImage::Paint(TCanvas& Canvas) {
   unsigned char* data = cairo_image_surface_get_data(mask);
   const int stride = cairo_image_surface_get_stride(mask);
   const TColor key = ColorToRGB(TransparentColor);
+  // Rows are read straight from the scaled copy: this runs on every paint.
+  const unsigned char* from = scaled.Data();
   for (int y = 0; y < r.Height(); ++y) {
+    auto* in = reinterpret_cast<const std::uint32_t*>(from + y * scaled.Stride());
     auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
     for (int x = 0; x < r.Width(); ++x) {
-      const TColor c = scaled.Pixel(x, y);
+      const TColor c = PixelToColor(in[x]);
       row[x] = c == key ? 0u : ColorToPixel(c);
     }
   }
