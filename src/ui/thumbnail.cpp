@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <vector>
-#include "toolkit/types.h"
 
 #include "toolkit/bitmap.h"
 #include "toolkit/jpeg.h"
+#include "toolkit/types.h"
 
 namespace {
 
