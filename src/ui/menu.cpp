@@ -1,4 +1,6 @@
 // The main menu, the user panel, the two side panels and the dimming.
+#include <cstdio>
+
 #include "audio/audio_player.h"
 #include "controls/gbutton.h"
 #include "datastore/student_victorina.h"
