@@ -47,6 +47,8 @@ void TGProgressBar::MouseDown(TMouseButton Button, TShiftState Shift, int X, int
 }
 
 void TGProgressBar::MouseMove(TShiftState Shift, int X, int Y) {
+  const bool focused = FFocused;
+  const int progress = FProgress;
   if (Enabled()) {
     if (!FChanging) {
       FFocused = StrictlyInside(KnobRect(), X, Y);
@@ -55,5 +57,6 @@ void TGProgressBar::MouseMove(TShiftState Shift, int X, int Y) {
     }
   }
   TGColoredControl::MouseMove(Shift, X, Y);
-  Invalidate();
+  // Moves come in streams: repaint only when the knob's place or look changed.
+  if (FFocused != focused || FProgress != progress) Invalidate();
 }

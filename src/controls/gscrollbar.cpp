@@ -76,6 +76,8 @@ void TGScrollBar::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
 }
 
 void TGScrollBar::MouseMove(TShiftState Shift, int X, int Y) {
+  const bool focused = FFocused;
+  const int position = FPosition;
   if (Enabled()) {
     const TRect g = GripRect();
     if (!FChanging) {
@@ -94,5 +96,6 @@ void TGScrollBar::MouseMove(TShiftState Shift, int X, int Y) {
     }
   }
   TGColoredControl::MouseMove(Shift, X, Y);
-  Invalidate();
+  // Moves come in streams: repaint only when the gripper's place or look changed.
+  if (FFocused != focused || FPosition != position) Invalidate();
 }

@@ -172,4 +172,30 @@ TEST_F(GProgressBarTest, ReleaseOrLostPressEndsTheDragLook) {
   EXPECT_EQ(c.repaints, 2);
 }
 
+// A stream of mouse moves repaints the slider only when the knob's look or
+// place changes.
+TEST_F(GProgressBarTest, MouseMovesRepaintOnlyWhatChanged) {
+  Counting<TGProgressBar> c;
+  struct Step {
+    int x;
+    int repaints;  // after the move
+  };
+  c.MouseMove(0, 60, 16);  // over the band, beside the knob at 0..32
+  c.MouseMove(0, 70, 16);
+  EXPECT_EQ(c.repaints, 0);
+  c.MouseMove(0, 16, 16);  // onto the knob: lit
+  c.MouseMove(0, 17, 16);
+  EXPECT_EQ(c.repaints, 1);
+  c.MouseMove(0, 60, 16);  // off it again
+  EXPECT_EQ(c.repaints, 2);
+  c.MouseDown(mbLeft, ssLeft, 16, 16);  // a drag from the knob
+  const int pressed = c.repaints;
+  // 50 gives 50 percent, 84 the end; beyond it the knob stays at 100.
+  for (const Step& s : {Step{50, 1}, Step{50, 1}, Step{84, 2}, Step{200, 2}, Step{300, 2}}) {
+    c.MouseMove(ssLeft, s.x, 16);
+    EXPECT_EQ(c.repaints - pressed, s.repaints) << "x " << s.x << ", progress " << c.Progress();
+  }
+  EXPECT_EQ(c.Progress(), 100);
+}
+
 }  // namespace

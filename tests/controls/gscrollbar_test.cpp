@@ -275,4 +275,30 @@ TEST_F(GScrollBarTest, ReleaseOrLostPressEndsTheDragAndItsLook) {
   EXPECT_EQ(Render(bar).Pixel(7, 40), kNormalBrush);
 }
 
+// A stream of mouse moves repaints the bar only when the gripper's look or
+// place changes.
+TEST_F(GScrollBarTest, MouseMovesRepaintOnlyWhatChanged) {
+  Counting<TGScrollBar> c;
+  struct Step {
+    int y;
+    int repaints;  // since the first move
+  };
+  // Hovering: beside the gripper (0..80), onto it, within it, off it.
+  const Step hover[] = {{90, 0}, {95, 0}, {50, 1}, {51, 1}, {90, 2}};
+  for (const Step& s : hover) {
+    c.MouseMove(0, 7, s.y);
+    EXPECT_EQ(c.repaints, s.repaints) << "hover y " << s.y;
+  }
+  c.MouseDown(mbLeft, ssLeft, 7, 50);
+  const int pressed = c.repaints;
+  // Dragging: positions 1, 1, 2, 2, 2, 4, 4 as in the step test above.
+  const Step drag[] = {{53, 1}, {55, 1}, {56, 2}, {58, 2}, {-5, 2}, {100, 3}, {105, 3}};
+  for (const Step& s : drag) {
+    c.MouseMove(ssLeft, 7, s.y);
+    EXPECT_EQ(c.repaints - pressed, s.repaints)
+        << "drag y " << s.y << ", position " << c.Position();
+  }
+  EXPECT_EQ(c.Position(), 4);
+}
+
 }  // namespace
