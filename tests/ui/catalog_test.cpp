@@ -298,6 +298,22 @@ TEST_F(CatalogWindow, UndecodablePictureGivesAnEmptyThumbnailAndOneMessageAfterT
   EXPECT_EQ(ListPixel(thumbX, 140 + 5 + 30), 0x646400u);
 }
 
+TEST_F(CatalogWindow, FoldersNamedLikeASlidesPictureOrChartAreNotTakenForThem) {
+  Touch(catalog_ + "/T/a.d");
+  fs::create_directories(catalog_ + "/T/a.d.jpg");
+  Touch(catalog_ + "/T/b.d");
+  fs::create_directories(catalog_ + "/T/b.d.g");
+  Enter(mTeacherDemonstration);
+  TMainF& m = Main();
+  ASSERT_TRUE(PumpUntil([&] { return m.State.Slide->Name == "a"; }));
+  EXPECT_EQ(RowTexts(*m.ListTV), (std::vector<std::string>{"a", "b"}));
+  EXPECT_TRUE(errors_.empty()) << errors_.front();
+
+  // Row b, not selected, shows its row colour through an empty thumbnail.
+  m.ListTV->SetBounds(0, 0, 360, 300);
+  EXPECT_EQ(ListPixel(360 - 105 + 50, 70 + 5 + 30), 0x646400u);
+}
+
 TEST_F(CatalogWindow, RowsPaintSelectionThumbnailsAndStockPictures) {
   Touch(catalog_ + "/T/a.d");
   Picture(catalog_ + "/T/a.d.jpg", 1000, 300, clBlue);  // bars above and below
