@@ -142,11 +142,3 @@ bool TBitmap::LoadFromPngData(const void* data, std::size_t size) {
   cairo_surface_destroy(png);
   return true;
 }
-
-bool TBitmap::LoadFromPngFile(const std::string& path) {
-  cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
-  bool ok = cairo_surface_status(png) == CAIRO_STATUS_SUCCESS;
-  if (ok) Replace(OpaqueCopy(png));
-  cairo_surface_destroy(png);
-  return ok;
-}

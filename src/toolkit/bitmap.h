@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <memory>
-#include <string>
 
 #include "toolkit/canvas.h"
 
@@ -50,7 +49,6 @@ class TBitmap {
   // PNG pictures (for the program's compiled-in icons); false on a bad picture,
   // which leaves the bitmap as it was. Transparent parts come out black.
   bool LoadFromPngData(const void* data, std::size_t size);
-  bool LoadFromPngFile(const std::string& path);
 
  private:
   void Replace(cairo_surface_t* surface);

@@ -6,7 +6,6 @@
 namespace {
 Gtk::Dialog* g_open = nullptr;
 std::string g_last;
-int g_count = 0;
 
 // The toplevel that has the focus, so the box stands over it.
 Gtk::Window* ActiveToplevel() {
@@ -24,7 +23,6 @@ Gtk::Window* ActiveToplevel() {
 
 void ShowMessage(const std::string& text, TMessageKind kind) {
   g_last = text;
-  ++g_count;
   Gtk::MessageDialog box(text, false,
                          kind == TMessageKind::Error ? Gtk::MESSAGE_ERROR : Gtk::MESSAGE_INFO,
                          Gtk::BUTTONS_OK, true);
@@ -41,7 +39,4 @@ Gtk::Dialog* OpenMessageBox() {
 }
 const std::string& LastMessageText() {
   return g_last;
-}
-int MessageBoxCount() {
-  return g_count;
 }

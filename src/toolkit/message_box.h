@@ -14,6 +14,5 @@ void ShowMessage(const std::string& text, TMessageKind kind = TMessageKind::Info
 
 // The box that is open now, or null; lets a test answer it from a callback.
 Gtk::Dialog* OpenMessageBox();
-// The text of the most recent box and how many were shown in this run.
+// The text of the most recent box.
 const std::string& LastMessageText();
-int MessageBoxCount();
