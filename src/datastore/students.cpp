@@ -12,9 +12,14 @@ void TStudents::Load() {
 }
 
 bool TStudents::Find(const std::string& n, const std::string& g, const std::string& c) const {
-  for (const auto& s : List)
-    if (s.StudentName == n && s.StudentGroup == g && s.StudentClass == c) return true;
-  return false;
+  return GetId(n, g, c) >= 0;
+}
+
+std::int32_t TStudents::GetId(const std::string& n, const std::string& g,
+                              const std::string& c) const {
+  return FirstIndexWhere(List, [&](const TStudent& s) {
+    return s.StudentName == n && s.StudentGroup == g && s.StudentClass == c;
+  });
 }
 
 TStudent TStudents::GetById(std::int32_t Id) const {

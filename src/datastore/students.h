@@ -21,6 +21,9 @@ class TStudents {
   void Load();
 
   bool Find(const std::string& n, const std::string& g, const std::string& c) const;
+  // The position of this very student (name, subgroup and class together),
+  // or -1: two students who share a name never stand for each other.
+  std::int32_t GetId(const std::string& n, const std::string& g, const std::string& c) const;
   // A copy of the entry, or an empty record for a position out of range.
   TStudent GetById(std::int32_t Id) const;
   // The position of the first student with this name, whatever his class.

@@ -150,16 +150,6 @@ void TLogins::ShowTeacherEditDlg() {
   Ui.ShowUser();
 }
 
-std::int32_t StudentPosition(const TStudents& students, const TStudent& student) {
-  for (std::int32_t i = 0; i < students.Count(); ++i) {
-    const TStudent s = students.GetById(i);
-    if (s.StudentName == student.StudentName && s.StudentGroup == student.StudentGroup &&
-        s.StudentClass == student.StudentClass)
-      return i;
-  }
-  return -1;
-}
-
 // The main window's menu items call these.
 namespace {
 

@@ -43,7 +43,3 @@ class TLogins {
   TMainState& S;
   TLoginUi Ui;
 };
-
-// The position of this very student (name, subgroup and class together) in the list, or -1.
-// Two students who share a name never stand for each other.
-std::int32_t StudentPosition(const TStudents& students, const TStudent& student);

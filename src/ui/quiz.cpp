@@ -2,10 +2,10 @@
 // locking an answer with "ДАЛЕЕ" and the pause after it, and the two ends.
 #include "controls/gbutton.h"
 #include "datastore/student_victorina.h"
+#include "datastore/students.h"
 #include "toolkit/timer.h"
 #include "toolkit/tree_view.h"
 #include "ui/format_time.h"
-#include "ui/logins.h"
 #include "ui/main_form.h"
 #include "ui/slide_display.h"
 
@@ -41,7 +41,10 @@ void TMainF::ListTVDblClick() {
     return;
   }
   auto& v = *s.StudentVictorina;
-  v.BeginVictorina(*s.Teachers, StudentPosition(*s.Students, s.Student), teacherId, quiz);
+  v.BeginVictorina(
+      *s.Teachers,
+      s.Students->GetId(s.Student.StudentName, s.Student.StudentGroup, s.Student.StudentClass),
+      teacherId, quiz);
   if (v.Count == 0) {
     // Nothing to ask: the attempt is dropped unstored.
     v.Begining = false;

@@ -349,16 +349,18 @@ TEST_F(LoginsTest, StudentLoginSetsTheUserBeforeShowingHimThenTheMode) {
   EXPECT_EQ(Win.Events,
             (std::vector<std::string>{"ShowUser ut=2 mode=0 /Иванов Иван", "ShowMode mode=2"}));
   // The logged-in student is the second Иванов Иван, not the first of that name.
-  EXPECT_EQ(StudentPosition(*St.Students, St.Student), 1);
+  EXPECT_EQ(
+      St.Students->GetId(St.Student.StudentName, St.Student.StudentGroup, St.Student.StudentClass),
+      1);
   EXPECT_EQ(St.Students->GetIdByName("Иванов Иван"), 0);
 }
 
-TEST_F(LoginsTest, StudentPositionNeedsNameSubgroupAndClassTogether) {
-  EXPECT_EQ(StudentPosition(*St.Students, {"Иванов Иван", "1", "7А"}), 0);
-  EXPECT_EQ(StudentPosition(*St.Students, {"Иванов Иван", "2", "7А"}), 1);
-  EXPECT_EQ(StudentPosition(*St.Students, {"Смирнова", "1", "8Б"}), 2);
-  EXPECT_EQ(StudentPosition(*St.Students, {"Смирнова", "8Б", "1"}), -1);
-  EXPECT_EQ(StudentPosition(TStudents{}, {"Смирнова", "1", "8Б"}), -1);
+TEST_F(LoginsTest, AStudentsPositionNeedsNameSubgroupAndClassTogether) {
+  EXPECT_EQ(St.Students->GetId("Иванов Иван", "1", "7А"), 0);
+  EXPECT_EQ(St.Students->GetId("Иванов Иван", "2", "7А"), 1);
+  EXPECT_EQ(St.Students->GetId("Смирнова", "1", "8Б"), 2);
+  EXPECT_EQ(St.Students->GetId("Смирнова", "8Б", "1"), -1);
+  EXPECT_EQ(TStudents{}.GetId("Смирнова", "1", "8Б"), -1);
 }
 
 TEST_F(LoginsTest, StudentAddKeepsTheFileOrderAndAllowsAnotherClass) {
