@@ -17,6 +17,7 @@
 #include "toolkit/tree_view.h"
 #include "ui/draw_text.h"
 #include "ui/main_form.h"
+#include "ui/palette.h"
 #include "ui/thumbnail.h"
 
 // ------------------------------------------------------------ listing
@@ -91,12 +92,10 @@ std::vector<std::string> ListQuizRows(const std::string& catalogDir) {
 
 namespace {
 
-constexpr TColor kStockBack = 0x585800;
-
 TBitmap StockPicture(const std::function<void(TCanvas&)>& draw) {
   TBitmap bmp(kThumbnailWidth, kThumbnailHeight);
   TCanvas& c = bmp.Canvas();
-  c.Brush.Color = kStockBack;
+  c.Brush.Color = kWindowColor;
   c.Brush.Style = bsSolid;
   c.FillRect(0, 0, kThumbnailWidth, kThumbnailHeight);
   c.Antialias = true;
@@ -173,9 +172,6 @@ void TSplitter::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
 
 namespace {
 
-constexpr TColor kCatalogColor = 0x646400;
-constexpr TColor kCatalogSelected = 0xA4A400;
-constexpr TColor kHeadingColor = 0xFFFDBF;
 constexpr int kTopicRowHeight = 50;
 constexpr int kSlideRowHeight = 70;
 constexpr int kQuizRowHeight = 50;
@@ -188,13 +184,13 @@ constexpr int kSplitterHeight = 6;
 constexpr int kMinTreeHeight = 50;
 
 void SetupTree(TTreeView& tv) {
-  tv.SetColor(kCatalogColor);
+  tv.SetColor(kPanelColor);
   tv.DefaultItemHeight = 24;
   tv.Indent = 19;
   tv.Font().Name = "Segoe UI";
   tv.Font().Size = 16;
   tv.Font().Color = clWhite;
-  tv.SelectionColor = kCatalogSelected;
+  tv.SelectionColor = kSelectColor;
 }
 
 std::shared_ptr<TLabel> Heading(TWinControl* parent) {
@@ -202,7 +198,7 @@ std::shared_ptr<TLabel> Heading(TWinControl* parent) {
   l->SetParent(parent);
   l->Font().Style = fsBold;
   l->Font().Size = 13;
-  l->Font().Color = kHeadingColor;
+  l->Font().Color = kLightText;
   l->Layout = tlCenter;
   l->SetHeight(kHeadingHeight);
   return l;
@@ -461,7 +457,7 @@ void TMainF::ListTVAdvancedCustomDrawItem(TCanvas& Canvas, TTreeNode* Node, cons
                                           const TRect& Text) {
   const int mode = State.Mode;
   Canvas.Brush.Style = bsSolid;
-  Canvas.Brush.Color = Node->Selected() ? kCatalogSelected : ListTV->Color();
+  Canvas.Brush.Color = Node->Selected() ? kSelectColor : ListTV->Color();
   Canvas.FillRect(Full);
   Canvas.Font = ListTV->Font();
   Canvas.Font.Style = fsBold;
@@ -478,7 +474,7 @@ void TMainF::ListTVAdvancedCustomDrawItem(TCanvas& Canvas, TTreeNode* Node, cons
 
 void TMainF::TreeViewTVAdvancedCustomDrawItem(TCanvas& Canvas, TTreeNode* Node, const TRect& Full,
                                               const TRect& Text) {
-  const TColor rowColor = Node->Selected() ? kCatalogSelected : TreeViewTV->Color();
+  const TColor rowColor = Node->Selected() ? kSelectColor : TreeViewTV->Color();
   Canvas.Brush.Style = bsSolid;
   Canvas.Brush.Color = rowColor;
   Canvas.FillRect(Full);

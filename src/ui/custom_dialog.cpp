@@ -6,13 +6,12 @@
 #include "toolkit/label.h"
 #include "toolkit/message_box.h"
 #include "toolkit/timer.h"
+#include "ui/palette.h"
 
 namespace {
 constexpr int kDialogWidth = 526;
 constexpr int kTextLeft = 26;
 constexpr int kTextWidth = 478;
-constexpr TColor kFieldColor = 0x646400;
-constexpr TColor kHintColor = 0x3E3E00;
 }  // namespace
 
 TCustomDialogLayout LayOutCustomDialog(int captionHeight, const std::vector<int>& labelHeights,
@@ -59,7 +58,7 @@ TCustomDialogF::TCustomDialogF() : TDialogForm(kDialogWidth, 283) {
   auto makeEdit = [this](int top) {
     auto e = std::make_unique<TEdit>();
     e->SetParent(&Client());
-    e->SetColor(kFieldColor);
+    e->SetColor(kPanelColor);
     e->Font().Color = clWhite;
     e->Font().Style = fsBold;
     e->Font().Size = 13;
@@ -95,7 +94,7 @@ TCustomDialogF::TCustomDialogF() : TDialogForm(kDialogWidth, 283) {
   HintP->SetBounds(296, 48, 207, 15);
   HintP->Alignment = taRightJustify;
   HintP->Transparent = false;
-  HintP->SetColor(kHintColor);
+  HintP->SetColor(kPressedColor);
   HintP->Font().Color = clWhite;
   HintP->Font().Style = fsBold;
   HintP->SetCaption("  " + ForbiddenSymbolsText() + "  ");

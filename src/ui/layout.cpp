@@ -14,6 +14,7 @@
 #include "toolkit/panel.h"
 #include "toolkit/shape.h"
 #include "ui/main_form.h"
+#include "ui/palette.h"
 #include "ui/state.h"
 #include "ui/tool_pictures.h"
 
@@ -208,8 +209,6 @@ std::vector<int> RowLefts(int labelLeft, int labelWidth, const std::vector<int>&
 // The main window's layout methods: they apply the formulas above to the controls.
 
 namespace {
-
-constexpr TColor kWindowColor = 0x585800;
 
 std::unique_ptr<TGButton> RoundButton(TWinControl& parent, int w, int h, int radius) {
   auto b = std::make_unique<TGButton>();

@@ -16,13 +16,12 @@
 #include "toolkit/std_dialogs.h"
 #include "toolkit/tree_view.h"
 #include "ui/main_form.h"
+#include "ui/palette.h"
 
 TMainState::TMainState() = default;
 TMainState::~TMainState() = default;
 
 namespace {
-constexpr TColor kWindowColor = 0x585800;
-constexpr TColor kTitleColor = 0xFFFDBF;
 
 struct TModeLook {
   const char* Title;
@@ -115,7 +114,7 @@ bool TMainF::CreateControls() {
   MenuTextL->SetColor(clTeal);
   MenuTextL->Font().Style = fsBold;
   MenuTextL->Font().Size = 16;
-  MenuTextL->Font().Color = kTitleColor;
+  MenuTextL->Font().Color = kLightText;
 
   auto slideLabel = [this] {
     auto l = std::make_unique<TLabel>();

@@ -14,11 +14,9 @@
 #include "toolkit/tree_view.h"
 #include "ui/main_form.h"
 #include "ui/menu_table.h"
+#include "ui/palette.h"
 
 namespace {
-constexpr TColor kMenuColor = 0x646400;
-constexpr TColor kLightText = 0xFFFDBF;
-constexpr TColor kSelectColor = 0xA4A400;
 
 // Fills an image list from the compiled-in pictures name + index.
 void LoadPictures(TImageList& list, const std::string& prefix, int count) {
@@ -94,7 +92,7 @@ void TMainF::CreateMenuControls() {
 
   MenuTV = std::make_unique<TTreeView>();
   MenuTV->SetParent(MainMenuPanel.get());
-  MenuTV->SetColor(kMenuColor);
+  MenuTV->SetColor(kPanelColor);
   MenuTV->DefaultItemHeight = 40;
   MenuTV->Font().Name = "Segoe UI";
   MenuTV->Font().Style = fsBold;
@@ -238,14 +236,14 @@ void TMainF::ShadowStringGrid(TControl*, bool Shadow) {
   auto& s = State;
   auto look = [&](TColor normal) { return Shadow ? Dimmed(normal) : normal; };
   s.SGFontColor = look(0xFFFFFF);
-  s.SGColor = look(0x3E3E00);
+  s.SGColor = look(kPressedColor);
   s.SGHeaderColor = look(0x808000);
-  s.SGSelectColor = look(0xA4A400);
+  s.SGSelectColor = look(kSelectColor);
   ApplyStatGridLook(Shadow);
 }
 
 void TMainF::ShadowMemo(TMemo* M, bool Shadow) {
-  M->SetColor(Shadow ? Dimmed(0x3E3E00) : 0x3E3E00);
+  M->SetColor(Shadow ? Dimmed(kPressedColor) : kPressedColor);
   TFont f = M->Font();
   f.Color = Shadow ? Dimmed(0xFFFFFF) : 0xFFFFFF;
   M->SetFont(f);

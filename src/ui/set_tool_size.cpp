@@ -8,6 +8,7 @@
 #include "toolkit/label.h"
 #include "ui/drawing_board.h"
 #include "ui/main_form.h"
+#include "ui/palette.h"
 
 int HoldToolSize(long long v) {
   return static_cast<int>(std::clamp<long long>(v, MINTOOLSIZE, MAXTOOLSIZE));
@@ -64,7 +65,7 @@ TSetToolSizeF::TSetToolSizeF() : TDialogForm(300, 142, "Выбор толщин�
   ToolSizeE->SetBounds(120, 48, 60, 24);
   ToolSizeE->SetMaxLength(3);
   ToolSizeE->SetAlignment(taCenter);
-  ToolSizeE->SetColor(0x646400);
+  ToolSizeE->SetColor(kPanelColor);
   ToolSizeE->Font().Color = clWhite;
   ToolSizeE->Font().Style = fsBold;
   ToolSizeE->ApplyLook();

@@ -8,8 +8,6 @@
 #include "datastore/student_victorina.h"
 #include "toolkit/color.h"
 
-// Colour of the window behind the slide labels.
-constexpr TColor kSlideLabelColor = 0x585800;
 // The quiz bar: a question open, answered exactly right, answered otherwise.
 constexpr TColor kVictorinaOpenColor = 0x808000;
 constexpr TColor kVictorinaGoodColor = 0x008000;

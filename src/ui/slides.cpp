@@ -13,6 +13,7 @@
 #include "toolkit/timer.h"
 #include "toolkit/tree_view.h"
 #include "ui/main_form.h"
+#include "ui/palette.h"
 #include "ui/slide_display.h"
 
 namespace {
@@ -63,7 +64,7 @@ void StyleSlideLabel(TLabel& l) {
   font.Style = fsBold;
   font.Color = clWhite;
   l.SetFont(font);
-  l.SetColor(kSlideLabelColor);
+  l.SetColor(kWindowColor);
   if (!l.WordWrap()) l.SetWordWrap(true);
   if (!l.AutoSize()) l.SetAutoSize(true);
 }
