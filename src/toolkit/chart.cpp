@@ -1,0 +1,200 @@
+#include "toolkit/chart.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "toolkit/chart_axis_steps.h"
+#include "toolkit/chart_geometry.h"
+
+namespace {
+
+constexpr int kLabelGap = 2;   // between a tick and its label
+constexpr int kLegendGap = 8;  // between the legend and the plot's labels
+constexpr int kMaxIntervals = 7;
+
+struct TMark {
+  double At = 0;
+  std::vector<std::string> Lines;
+  TSize Extent;
+};
+
+TRect Inset(const TRect& r, const TChartMargins& m) {
+  return Rect(r.Left + m.Left, r.Top + m.Top, r.Right - m.Right, r.Bottom - m.Bottom);
+}
+
+// The value axis's marks for the values of the shown series, 0 always among them.
+TAxisSteps ValueSteps(const std::vector<TBarSeries*>& shown, int maxIntervals) {
+  double lo = 0, hi = 0;
+  bool whole = true;
+  for (const TBarSeries* s : shown)
+    for (const TChartDataItem& item : s->ListSource().Items()) {
+      if (!std::isfinite(item.Y)) continue;
+      lo = std::min(lo, item.Y);
+      hi = std::max(hi, item.Y);
+      whole = whole && item.Y == std::floor(item.Y);
+    }
+  return ChooseAxisSteps(lo, hi, maxIntervals, whole);
+}
+
+// The smallest and largest category position of the labels and the bars.
+void CategoryExtent(const TListChartSource* labels, const std::vector<TBarSeries*>& shown,
+                    double& lo, double& hi) {
+  bool any = false;
+  auto take = [&](const TListChartSource& source) {
+    for (const TChartDataItem& item : source.Items()) {
+      if (!std::isfinite(item.X)) continue;
+      lo = any ? std::min(lo, item.X) : item.X;
+      hi = any ? std::max(hi, item.X) : item.X;
+      any = true;
+    }
+  };
+  if (labels) take(*labels);
+  for (const TBarSeries* s : shown) take(s->ListSource());
+  if (!any) lo = hi = 0;
+}
+
+TMark MakeMark(TCanvas& canvas, const TChartAxis& axis, const std::string& text, double at) {
+  TMark m;
+  m.At = at;
+  m.Lines = LabelLines(axis.MarkText(text, at));
+  m.Extent = LabelExtent(canvas, m.Lines);
+  return m;
+}
+
+}  // namespace
+
+TChart::TChart() {
+  Frame.Color = clBlack;
+}
+
+TChart::~TChart() {
+  for (TBarSeries* s : series_) s->chart_ = nullptr;
+}
+
+void TChart::AddSeries(TBarSeries* series) {
+  if (!series || series->chart_ == this) return;
+  if (series->chart_) series->chart_->RemoveSeries(series);
+  series_.push_back(series);
+  series->chart_ = this;
+  Invalidate();
+}
+
+void TChart::RemoveSeries(TBarSeries* series) {
+  auto it = std::find(series_.begin(), series_.end(), series);
+  if (it == series_.end()) return;
+  series_.erase(it);
+  series->chart_ = nullptr;
+  Invalidate();
+}
+
+void TChart::Paint(TCanvas& Canvas) {
+  TWinControl::Paint(Canvas);
+  TRect area = Inset(ClientRect(), Margins);
+  std::vector<TBarSeries*> shown;
+  for (TBarSeries* s : series_)
+    if (s->Active()) shown.push_back(s);
+
+  if (Legend.Visible && !shown.empty()) {
+    std::vector<TLegendEntry> entries;
+    for (const TBarSeries* s : shown) entries.push_back({s->Title(), s->SeriesColor()});
+    const TSize size = LegendSize(Canvas, Legend, entries);
+    const TRect box = Bounds(area.Right - size.cx, area.Top, size.cx, size.cy);
+    PaintLegend(Canvas, Legend, box, entries);
+    area.Right = box.Left - kLegendGap;
+  }
+
+  // The value axis: marks first, since their labels' width decides where the
+  // plot begins.
+  Canvas.Font = LeftAxis.LabelFont;
+  const int valueLine = Canvas.TextHeight("0");
+  const int intervals = std::clamp((area.Height() - valueLine) / (2 * valueLine), 1, kMaxIntervals);
+  const TAxisSteps steps = ValueSteps(shown, intervals);
+  std::vector<TMark> valueMarks;
+  int labelsWidth = 0;
+  if (LeftAxis.Visible) {
+    for (int i = 0; i <= steps.Count; ++i) {
+      valueMarks.push_back(MakeMark(Canvas, LeftAxis, FormatAxisValue(steps, i), steps.Value(i)));
+      labelsWidth = std::max(labelsWidth, valueMarks.back().Extent.cx);
+    }
+  }
+  TRect plot = area;
+  if (LeftAxis.Visible) {
+    plot.Left += labelsWidth + kLabelGap + LeftAxis.TickLength;
+    plot.Top += valueLine / 2;
+  }
+  plotRect_ = plot;
+
+  // The category axis: its labels may wrap to the width known by now.
+  const TListChartSource* labels = BottomAxis.Source();
+  std::vector<TMark> categoryMarks;
+  int labelsHeight = 0;
+  if (BottomAxis.Visible && labels) {
+    Canvas.Font = BottomAxis.LabelFont;
+    for (const TChartDataItem& item : labels->Items()) {
+      categoryMarks.push_back(MakeMark(Canvas, BottomAxis, item.Text, item.X));
+      labelsHeight = std::max(labelsHeight, categoryMarks.back().Extent.cy);
+    }
+  }
+  int below = BottomAxis.Visible ? BottomAxis.TickLength + kLabelGap + labelsHeight : 0;
+  if (LeftAxis.Visible) below = std::max(below, valueLine / 2);
+  plot.Bottom -= below;
+  plotRect_ = plot;
+  if (plot.Width() < 2 || plot.Height() < 2) return;
+
+  double xLo, xHi;
+  CategoryExtent(labels, shown, xLo, xHi);
+  const double spacing = plot.Width() / (xHi - xLo + 1);
+  const TChartScale xs{xLo - 0.5, xHi + 0.5, double(plot.Left), double(plot.Right)};
+  const TChartScale ys{steps.Lo(), steps.Hi(), double(plot.Bottom - 1), double(plot.Top)};
+  auto xPixel = [&](double x) { return Round(xs.ToPixel(x)); };
+  auto yPixel = [&](double y) { return Round(ys.ToPixel(y)); };
+
+  Canvas.Brush = {BackColor, bsSolid};
+  Canvas.FillRect(plot);
+
+  Canvas.Pen = LeftAxis.Grid;
+  for (const TMark& m : valueMarks) Canvas.Line(plot.Left, yPixel(m.At), plot.Right, yPixel(m.At));
+  Canvas.Pen = BottomAxis.Grid;
+  for (const TMark& m : categoryMarks)
+    Canvas.Line(xPixel(m.At), plot.Top, xPixel(m.At), plot.Bottom);
+
+  cairo_save(Canvas.Handle());
+  Canvas.SetClipRect(plot);
+  const int zero = yPixel(0);
+  for (const TBarSeries* s : shown) {
+    Canvas.Brush = {s->SeriesColor(), bsSolid};
+    for (const TChartDataItem& item : s->ListSource().Items()) {
+      if (!std::isfinite(item.X) || !std::isfinite(item.Y)) continue;
+      const TBarSpan span =
+          BarSpan(xs.ToPixel(item.X), spacing, s->BarWidthPercent(), s->BarOffsetPercent());
+      const int y = yPixel(item.Y);
+      // Upwards from the zero line, or downwards from just below it.
+      if (item.Y >= 0)
+        Canvas.FillRect(span.Left, y, span.Right, zero);
+      else
+        Canvas.FillRect(span.Left, zero + 1, span.Right, y + 1);
+    }
+  }
+  cairo_restore(Canvas.Handle());
+
+  Canvas.Pen = Frame;
+  Canvas.Brush.Style = bsClear;
+  Canvas.Rectangle(plot);
+
+  Canvas.Pen = {LeftAxis.TickColor};
+  Canvas.Font = LeftAxis.LabelFont;
+  const int labelsRight = plot.Left - LeftAxis.TickLength - kLabelGap;
+  for (const TMark& m : valueMarks) {
+    const int y = yPixel(m.At);
+    if (LeftAxis.TickLength > 0) Canvas.Line(plot.Left - LeftAxis.TickLength, y, plot.Left, y);
+    DrawLabelLines(Canvas, labelsRight - (m.Extent.cx + 1) / 2, y - m.Extent.cy / 2, m.Lines);
+  }
+  Canvas.Pen = {BottomAxis.TickColor};
+  Canvas.Font = BottomAxis.LabelFont;
+  for (const TMark& m : categoryMarks) {
+    const int x = xPixel(m.At);
+    if (BottomAxis.TickLength > 0)
+      Canvas.Line(x, plot.Bottom, x, plot.Bottom + BottomAxis.TickLength);
+    DrawLabelLines(Canvas, x, plot.Bottom + BottomAxis.TickLength + kLabelGap, m.Lines);
+  }
+}
