@@ -15,31 +15,21 @@ void TBarSeries::Changed() {
 }
 
 void TBarSeries::SetActive(bool v) {
-  if (v == active_) return;
-  active_ = v;
-  Changed();
+  Set(active_, v);
 }
 
 void TBarSeries::SetTitle(const std::string& title) {
-  if (title == title_) return;
-  title_ = title;
-  Changed();
+  Set(title_, title);
 }
 
 void TBarSeries::SetSeriesColor(TColor c) {
-  if (c == color_) return;
-  color_ = c;
-  Changed();
+  Set(color_, c);
 }
 
 void TBarSeries::SetBarWidthPercent(double v) {
-  if (v == widthPercent_) return;
-  widthPercent_ = v;
-  Changed();
+  Set(widthPercent_, v);
 }
 
 void TBarSeries::SetBarOffsetPercent(double v) {
-  if (v == offsetPercent_) return;
-  offsetPercent_ = v;
-  Changed();
+  Set(offsetPercent_, v);
 }

@@ -46,6 +46,12 @@ class TBarSeries : public sigc::trackable {
  private:
   friend class TChart;
   void Changed();
+  template <class T>
+  void Set(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    Changed();
+  }
 
   TListChartSource source_;
   TChart* chart_ = nullptr;
