@@ -12,12 +12,6 @@ constexpr int kLabelGap = 2;   // between a tick and its label
 constexpr int kLegendGap = 8;  // between the legend and the plot's labels
 constexpr int kMaxIntervals = 7;
 
-struct TMark {
-  double At = 0;
-  std::vector<std::string> Lines;
-  TSize Extent;
-};
-
 TRect Inset(const TRect& r, const TChartMargins& m) {
   return Rect(r.Left + m.Left, r.Top + m.Top, r.Right - m.Right, r.Bottom - m.Bottom);
 }
@@ -53,8 +47,8 @@ void CategoryExtent(const TListChartSource* labels, const std::vector<TBarSeries
   if (!any) lo = hi = 0;
 }
 
-TMark MakeMark(TCanvas& canvas, const TChartAxis& axis, const std::string& text, double at) {
-  TMark m;
+TChartMark MakeMark(TCanvas& canvas, const TChartAxis& axis, const std::string& text, double at) {
+  TChartMark m;
   m.At = at;
   m.Lines = LabelLines(axis.MarkText(text, at));
   m.Extent = LabelExtent(canvas, m.Lines);
@@ -62,10 +56,6 @@ TMark MakeMark(TCanvas& canvas, const TChartAxis& axis, const std::string& text,
 }
 
 }  // namespace
-
-TChart::TChart() {
-  Frame.Color = clBlack;
-}
 
 TChart::~TChart() {
   for (TBarSeries* s : series_) s->chart_ = nullptr;
@@ -103,71 +93,86 @@ void TChart::Paint(TCanvas& Canvas) {
     area.Right = box.Left - kLegendGap;
   }
 
+  const TPlotLayout layout = LayOut(Canvas, area, shown);
+  if (layout.Plot.Width() < 2 || layout.Plot.Height() < 2) return;
+  PaintPlot(Canvas, layout, shown);
+  PaintAxes(Canvas, layout);
+}
+
+TChart::TPlotLayout TChart::LayOut(TCanvas& Canvas, const TRect& area,
+                                   const std::vector<TBarSeries*>& shown) {
+  TPlotLayout l;
   // The value axis: marks first, since their labels' width decides where the
   // plot begins.
   Canvas.Font = LeftAxis.LabelFont;
   const int valueLine = Canvas.TextHeight("0");
   const int intervals = std::clamp((area.Height() - valueLine) / (2 * valueLine), 1, kMaxIntervals);
   const TAxisSteps steps = ValueSteps(shown, intervals);
-  std::vector<TMark> valueMarks;
   int labelsWidth = 0;
   if (LeftAxis.Visible) {
     for (int i = 0; i <= steps.Count; ++i) {
-      valueMarks.push_back(MakeMark(Canvas, LeftAxis, FormatAxisValue(steps, i), steps.Value(i)));
-      labelsWidth = std::max(labelsWidth, valueMarks.back().Extent.cx);
+      l.ValueMarks.push_back(MakeMark(Canvas, LeftAxis, FormatAxisValue(steps, i), steps.Value(i)));
+      labelsWidth = std::max(labelsWidth, l.ValueMarks.back().Extent.cx);
     }
   }
-  TRect plot = area;
+  l.Plot = area;
   if (LeftAxis.Visible) {
-    plot.Left += labelsWidth + kLabelGap + LeftAxis.TickLength;
-    plot.Top += valueLine / 2;
+    l.Plot.Left += labelsWidth + kLabelGap + LeftAxis.TickLength;
+    l.Plot.Top += valueLine / 2;
   }
-  plotRect_ = plot;
+  plotRect_ = l.Plot;
 
   // The category axis: its labels may wrap to the width known by now.
   const TListChartSource* labels = BottomAxis.Source();
-  std::vector<TMark> categoryMarks;
   int labelsHeight = 0;
   if (BottomAxis.Visible && labels) {
     Canvas.Font = BottomAxis.LabelFont;
     for (const TChartDataItem& item : labels->Items()) {
-      categoryMarks.push_back(MakeMark(Canvas, BottomAxis, item.Text, item.X));
-      labelsHeight = std::max(labelsHeight, categoryMarks.back().Extent.cy);
+      if (!std::isfinite(item.X)) continue;
+      l.CategoryMarks.push_back(MakeMark(Canvas, BottomAxis, item.Text, item.X));
+      labelsHeight = std::max(labelsHeight, l.CategoryMarks.back().Extent.cy);
     }
   }
   int below = BottomAxis.Visible ? BottomAxis.TickLength + kLabelGap + labelsHeight : 0;
   if (LeftAxis.Visible) below = std::max(below, valueLine / 2);
-  plot.Bottom -= below;
-  plotRect_ = plot;
-  if (plot.Width() < 2 || plot.Height() < 2) return;
+  l.Plot.Bottom -= below;
+  plotRect_ = l.Plot;
 
   double xLo, xHi;
   CategoryExtent(labels, shown, xLo, xHi);
-  const double spacing = plot.Width() / (xHi - xLo + 1);
-  const TChartScale xs{xLo - 0.5, xHi + 0.5, double(plot.Left), double(plot.Right)};
-  const TChartScale ys{steps.Lo(), steps.Hi(), double(plot.Bottom - 1), double(plot.Top)};
-  auto xPixel = [&](double x) { return Round(xs.ToPixel(x)); };
-  auto yPixel = [&](double y) { return Round(ys.ToPixel(y)); };
+  l.Spacing = l.Plot.Width() / (xHi - xLo + 1);
+  l.X = {xLo - 0.5, xHi + 0.5, double(l.Plot.Left), double(l.Plot.Right)};
+  l.Y = {steps.Lo(), steps.Hi(), double(l.Plot.Bottom - 1), double(l.Plot.Top)};
+  return l;
+}
 
+void TChart::PaintPlot(TCanvas& Canvas, const TPlotLayout& l,
+                       const std::vector<TBarSeries*>& shown) {
+  const TRect& plot = l.Plot;
   Canvas.Brush = {BackColor, bsSolid};
   Canvas.FillRect(plot);
 
   Canvas.Pen = LeftAxis.Grid;
-  for (const TMark& m : valueMarks) Canvas.Line(plot.Left, yPixel(m.At), plot.Right, yPixel(m.At));
+  for (const TChartMark& m : l.ValueMarks) {
+    const int y = l.YPixel(m.At);
+    Canvas.Line(plot.Left, y, plot.Right, y);
+  }
   Canvas.Pen = BottomAxis.Grid;
-  for (const TMark& m : categoryMarks)
-    Canvas.Line(xPixel(m.At), plot.Top, xPixel(m.At), plot.Bottom);
+  for (const TChartMark& m : l.CategoryMarks) {
+    const int x = l.XPixel(m.At);
+    Canvas.Line(x, plot.Top, x, plot.Bottom);
+  }
 
   cairo_save(Canvas.Handle());
   Canvas.SetClipRect(plot);
-  const int zero = yPixel(0);
+  const int zero = l.YPixel(0);
   for (const TBarSeries* s : shown) {
     Canvas.Brush = {s->SeriesColor(), bsSolid};
     for (const TChartDataItem& item : s->ListSource().Items()) {
       if (!std::isfinite(item.X) || !std::isfinite(item.Y)) continue;
       const TBarSpan span =
-          BarSpan(xs.ToPixel(item.X), spacing, s->BarWidthPercent(), s->BarOffsetPercent());
-      const int y = yPixel(item.Y);
+          BarSpan(l.X.ToPixel(item.X), l.Spacing, s->BarWidthPercent(), s->BarOffsetPercent());
+      const int y = l.YPixel(item.Y);
       // Upwards from the zero line, or downwards from just below it.
       if (item.Y >= 0)
         Canvas.FillRect(span.Left, y, span.Right, zero);
@@ -180,19 +185,22 @@ void TChart::Paint(TCanvas& Canvas) {
   Canvas.Pen = Frame;
   Canvas.Brush.Style = bsClear;
   Canvas.Rectangle(plot);
+}
 
+void TChart::PaintAxes(TCanvas& Canvas, const TPlotLayout& l) {
+  const TRect& plot = l.Plot;
   Canvas.Pen = {LeftAxis.TickColor};
   Canvas.Font = LeftAxis.LabelFont;
   const int labelsRight = plot.Left - LeftAxis.TickLength - kLabelGap;
-  for (const TMark& m : valueMarks) {
-    const int y = yPixel(m.At);
+  for (const TChartMark& m : l.ValueMarks) {
+    const int y = l.YPixel(m.At);
     if (LeftAxis.TickLength > 0) Canvas.Line(plot.Left - LeftAxis.TickLength, y, plot.Left, y);
     DrawLabelLines(Canvas, labelsRight - (m.Extent.cx + 1) / 2, y - m.Extent.cy / 2, m.Lines);
   }
   Canvas.Pen = {BottomAxis.TickColor};
   Canvas.Font = BottomAxis.LabelFont;
-  for (const TMark& m : categoryMarks) {
-    const int x = xPixel(m.At);
+  for (const TChartMark& m : l.CategoryMarks) {
+    const int x = l.XPixel(m.At);
     if (BottomAxis.TickLength > 0)
       Canvas.Line(x, plot.Bottom, x, plot.Bottom + BottomAxis.TickLength);
     DrawLabelLines(Canvas, x, plot.Bottom + BottomAxis.TickLength + kLabelGap, m.Lines);

@@ -14,6 +14,7 @@
 
 #include "toolkit/chart_axis.h"
 #include "toolkit/chart_bar_series.h"
+#include "toolkit/chart_geometry.h"
 #include "toolkit/chart_legend.h"
 #include "toolkit/control.h"
 
@@ -23,7 +24,6 @@ struct TChartMargins {
 
 class TChart : public TWinControl {
  public:
-  TChart();
   ~TChart() override;
 
   // The look: change any of these, then call Invalidate(). Color() is the
@@ -51,6 +51,20 @@ class TChart : public TWinControl {
   void Paint(TCanvas& Canvas) override;
 
  private:
+  // Where the plot, the marks and the bars go, decided before anything of the
+  // plot is painted.
+  struct TPlotLayout {
+    TRect Plot;
+    std::vector<TChartMark> ValueMarks, CategoryMarks;
+    TChartScale X, Y;
+    double Spacing = 1;  // pixels per category
+    int XPixel(double x) const { return Round(X.ToPixel(x)); }
+    int YPixel(double y) const { return Round(Y.ToPixel(y)); }
+  };
+  TPlotLayout LayOut(TCanvas& Canvas, const TRect& area, const std::vector<TBarSeries*>& shown);
+  void PaintPlot(TCanvas& Canvas, const TPlotLayout& layout, const std::vector<TBarSeries*>& shown);
+  void PaintAxes(TCanvas& Canvas, const TPlotLayout& layout);
+
   std::vector<TBarSeries*> series_;
   TRect plotRect_;
 };

@@ -49,6 +49,13 @@ class TChartAxis : public sigc::trackable {
   sigc::connection changed_, gone_;
 };
 
+// A mark of an axis with its label, measured in the axis's label font.
+struct TChartMark {
+  double At = 0;
+  std::vector<std::string> Lines;
+  TSize Extent;
+};
+
 // A label's lines: split at line feeds, a line feed at the very end adding no
 // empty line.
 std::vector<std::string> LabelLines(const std::string& text);
