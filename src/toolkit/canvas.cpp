@@ -66,6 +66,11 @@ void TCanvas::SetSource(TColor c) const {
   cairo_set_source_rgb(cr_, rgb.R, rgb.G, rgb.B);
 }
 
+void TCanvas::ApplyDash() const {
+  const double dash = Pen.Width;
+  cairo_set_dash(cr_, &dash, Pen.Style == psDot ? 1 : 0, 0);
+}
+
 void TCanvas::ApplyAntialias() const {
   cairo_set_antialias(cr_, Antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
 }
@@ -99,6 +104,7 @@ void TCanvas::Shape(int x1, int y1, int x2, int y2, F addPath) {
   if (pen) {
     SetSource(Pen.Color);
     cairo_set_line_width(cr_, Pen.Width);
+    ApplyDash();
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_MITER);
     cairo_stroke(cr_);
   }
@@ -174,6 +180,7 @@ void TCanvas::Polyline(const std::vector<TPoint>& points) {
   if (points.size() == 1) cairo_line_to(cr_, points[0].X + off, points[0].Y + off);
   SetSource(Pen.Color);
   cairo_set_line_width(cr_, Pen.Width);
+  ApplyDash();
   // Wide strokes (the drawing board's brush) end round; one-pixel lines stay
   // one pixel wide up to their end.
   cairo_set_line_cap(cr_, Pen.Width > 1 ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
@@ -197,6 +204,7 @@ void TCanvas::Polygon(const std::vector<TPoint>& points) {
   if (HasPen()) {
     SetSource(Pen.Color);
     cairo_set_line_width(cr_, Pen.Width);
+    ApplyDash();
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr_);
   }

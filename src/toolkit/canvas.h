@@ -15,7 +15,8 @@
 
 class TBitmap;
 
-enum TPenStyle { psSolid, psClear };
+// psDot: one pixel on, one off.
+enum TPenStyle { psSolid, psDot, psClear };
 enum TBrushStyle { bsSolid, bsClear };
 
 using TFontStyles = unsigned;
@@ -109,6 +110,7 @@ class TCanvas {
   void Retarget(cairo_t* cr);
   void SetSource(TColor c) const;
   void ApplyAntialias() const;
+  void ApplyDash() const;
   bool HasPen() const { return Pen.Style != psClear && Pen.Width > 0; }
   bool HasBrush() const { return Brush.Style != bsClear; }
   // Outlines with the pen and fills with the brush a path made by addPath for

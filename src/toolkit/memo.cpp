@@ -83,8 +83,8 @@ void TMemo::SetReadOnly(bool readOnly) {
 
 void TMemo::SetScrollBars(TScrollStyle style) {
   scrollBars_ = style;
-  scroller_.set_policy(Gtk::POLICY_NEVER,
-                       style == ssAutoVertical ? Gtk::POLICY_AUTOMATIC : Gtk::POLICY_NEVER);
+  scroller_.set_policy(style == ssAutoBoth ? Gtk::POLICY_AUTOMATIC : Gtk::POLICY_NEVER,
+                       style != ssNone ? Gtk::POLICY_AUTOMATIC : Gtk::POLICY_NEVER);
 }
 
 int TMemo::SelStart() const {

@@ -16,8 +16,6 @@
 
 #include "toolkit/control.h"
 
-enum TScrollStyle { ssNone, ssAutoVertical };
-
 // Key is the GDK key value; a handler that sets it to 0 swallows the key.
 using TKeyEvent = std::function<void(TObject* Sender, unsigned& Key, TShiftState Shift)>;
 

@@ -48,6 +48,9 @@ inline int Round(double v) {
   return static_cast<int>(v);
 }
 
+// Which scroll bars a control shows where its contents do not fit.
+enum TScrollStyle { ssNone, ssAutoVertical, ssAutoBoth };
+
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
 // Keys and mouse buttons held during an event, as bit flags.
