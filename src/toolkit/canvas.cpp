@@ -67,8 +67,16 @@ void TCanvas::SetSource(TColor c) const {
 }
 
 void TCanvas::ApplyDash() const {
+  if (Pen.Style != psDot) {
+    cairo_set_dash(cr_, nullptr, 0, 0);
+    return;
+  }
+  // Cairo draws dashes solid without antialiasing. With it, and the pattern
+  // started so that the half pixel before the first centre is a gap, every
+  // dot of an odd-width line covers whole pixels: the second, the fourth...
+  cairo_set_antialias(cr_, CAIRO_ANTIALIAS_DEFAULT);
   const double dash = Pen.Width;
-  cairo_set_dash(cr_, &dash, Pen.Style == psDot ? 1 : 0, 0);
+  cairo_set_dash(cr_, &dash, 1, Pen.Width % 2 ? dash + 0.5 : 0.0);
 }
 
 void TCanvas::ApplyAntialias() const {
