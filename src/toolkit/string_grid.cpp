@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "toolkit/edit.h"
 #include "toolkit/gdk_input.h"
 #include "toolkit/guard.h"
 
@@ -77,6 +78,8 @@ void TStringGrid::SetFixedRows(int count) {
   count = std::clamp(count, 0, RowCount());
   if (count == fixedRows_) return;
   fixedRows_ = count;
+  // The body starts anew at its first row.
+  topRow_ = row_ = count;
   Relayout();
 }
 
@@ -219,6 +222,7 @@ void TStringGrid::Relayout() {
   }
   if (colCount_ > 0 && col_ < 0) col_ = 0;
   Invalidate();
+  PlaceEditor();
 }
 
 void TStringGrid::Resize() {
@@ -238,6 +242,7 @@ void TStringGrid::SetTopRow(int row) {
   if (row == topRow_) return;
   topRow_ = row;
   Invalidate();
+  PlaceEditor();
 }
 
 void TStringGrid::SetHorzScrollPos(int pos) {
@@ -245,6 +250,7 @@ void TStringGrid::SetHorzScrollPos(int pos) {
   if (pos == hpos_) return;
   hpos_ = pos;
   Invalidate();
+  PlaceEditor();
 }
 
 void TStringGrid::SetScrollBars(TScrollStyle style) {
@@ -280,6 +286,7 @@ void TStringGrid::MoveTo(int col, int row) {
   InvalidateRow(oldRow);
   InvalidateRow(row);
   ScrollIntoView(col, row);
+  LoadEditor();
 }
 
 void TStringGrid::UserMoveTo(int col, int row) {
@@ -308,7 +315,8 @@ void TStringGrid::SetFocus() {
   Widget().grab_focus();
 }
 
-bool TStringGrid::KeyDown(unsigned Key, TShiftState) {
+bool TStringGrid::KeyDown(unsigned Key, TShiftState Shift) {
+  if (KeyOpensEditor(Key, Shift)) return true;
   const int page = std::max(1, VisibleRowCount());
   switch (Key) {
     case GDK_KEY_Up:
@@ -414,6 +422,7 @@ void TStringGrid::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y
         dragIndex_ = col;
       } else {
         UserMoveTo(col, row);
+        if (editing_ && row == row_ && col == col_) SetEditorMode(true);
       }
     }
   }

@@ -13,6 +13,12 @@
 // arrow, page, Home and End keys; with RowSelect the whole current row counts
 // as selected. A press and release on the same header cell is a header click.
 //
+// With Editing on, a press on a body cell, F2, Enter or a typed character
+// opens an edit field over the current cell (InplaceEditor); what is typed
+// goes into the cell at once. In the field, Enter closes it, Escape closes it
+// and gives the cell its text back, and the up, down, page and Tab keys take
+// the field to another cell. Scrolling the cell out of view closes it.
+//
 // Each cell is painted by OnDrawCell when it is set, or else by
 // DefaultDrawCell; the canvas is clipped to the cell and comes with the
 // grid's font and the cell's background as brush, the grid line pen as pen.
@@ -21,6 +27,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +46,8 @@ using THeaderClickEvent = std::function<void(TObject* Sender, bool IsColumn, int
 // Asked before the user moves the current cell; CanSelect false keeps it.
 using TSelectCellEvent = std::function<void(TObject* Sender, int ACol, int ARow, bool& CanSelect)>;
 using TGridRow = std::vector<std::string>;
+
+class TEdit;
 
 class TStringGrid : public TWinControl {
  public:
@@ -110,6 +119,16 @@ class TStringGrid : public TWinControl {
   bool RowSelect = false;
   bool ColSizing = false;
 
+  // --- editing in place ---
+  bool Editing() const { return editing_; }
+  // Turning editing off closes an open field.
+  void SetEditing(bool on);
+  bool EditorMode() const;
+  // Opens the field over the current cell (with Editing on) or closes it.
+  void SetEditorMode(bool on);
+  // The field, once it has been opened; null before.
+  TEdit* InplaceEditor() const { return editor_.get(); }
+
   // --- look ---
   TColor FixedColor = clBtnFace;
   TColor SelectedColor = clHighlight;
@@ -160,6 +179,11 @@ class TStringGrid : public TWinControl {
   void ScrollIntoView(int col, int row);
   int ColEdgeAt(int X, int Y) const;
   void SetSizingCursor(bool on);
+  // Editing: fills the field from the current cell, keeps it over that cell.
+  void LoadEditor();
+  void PlaceEditor();
+  bool EditorKey(unsigned key);
+  bool KeyOpensEditor(unsigned Key, TShiftState Shift);
 
   // Scroll bars: track and thumb rectangles in client coordinates.
   TRect VertTrack() const;
@@ -186,6 +210,10 @@ class TStringGrid : public TWinControl {
   int dragIndex_ = -1;  // the column being sized or whose header was pressed
   int dragOrigin_ = 0;  // pointer position at the press
   int dragStart_ = 0;   // width, row or offset at the press
+  bool editing_ = false;
+  std::unique_ptr<TEdit> editor_;
+  std::string editOriginal_;
+  bool loadingEditor_ = false;
   bool sizingCursor_ = false;
   TCursor ownCursor_ = crDefault;
 };

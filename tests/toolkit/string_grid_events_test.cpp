@@ -5,11 +5,13 @@
 #include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "support/screen.h"
 #include "toolkit/dim_layer.h"
+#include "toolkit/edit.h"
 #include "toolkit/string_grid.h"
 #include "toolkit/window_host.h"
 
@@ -74,7 +76,16 @@ class StringGridEventsTest : public ::testing::Test {
   void Key(guint keyval) {
     GdkEvent* e = NewEvent(GDK_KEY_PRESS, grid.Widget().get_toplevel()->get_window()->gobj());
     e->key.keyval = keyval;
-    e->key.string = g_strdup("");
+    const gunichar uc = gdk_keyval_to_unicode(keyval);
+    char utf8[8] = {};
+    if (uc >= 0x20) g_unichar_to_utf8(uc, utf8);
+    e->key.string = g_strdup(utf8);
+    e->key.length = static_cast<gint>(strlen(utf8));
+    GdkKeymapKey* keys = nullptr;
+    gint n = 0;
+    if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_default(), keyval, &keys, &n) && n > 0)
+      e->key.hardware_keycode = static_cast<guint16>(keys[0].keycode);
+    g_free(keys);
     PutEvent(e);
   }
   TColor Pixel(int x, int y) {
@@ -188,6 +199,69 @@ TEST_F(StringGridEventsTest, StaysAboveADimmingLayerOnItsParent) {
   layer.BringToFront();
   EXPECT_EQ(Pixel(50, 40), kBody);
   EXPECT_EQ(host.PixelAt(5, 5), RGBToColor(55, 55, 55)) << "white, dimmed";
+}
+
+TEST_F(StringGridEventsTest, CellsAreEditedInPlaceAndTheFieldFollowsTheCell) {
+  grid.SetRowCount(10);
+  grid.SetFixedRows(0);
+  grid.SetScrollBars(ssNone);
+  grid.RowSelect = false;
+  for (int r = 0; r < 10; ++r)
+    for (int c = 0; c < 3; ++c) grid.SetCells(c, r, std::to_string(c) + "," + std::to_string(r));
+  EXPECT_EQ(grid.Row(), 0);
+  Click(150, 45);
+  Key(GDK_KEY_F2);
+  EXPECT_FALSE(grid.EditorMode()) << "editing is off";
+
+  grid.SetEditing(true);
+  Click(150, 45);
+  ASSERT_TRUE(grid.EditorMode());
+  TEdit& field = *grid.InplaceEditor();
+  EXPECT_EQ(field.BoundsRect(), Bounds(100, 40, 100, 20));
+  EXPECT_EQ(field.Text(), "1,2");
+  field.SetText("42");
+  field.Entry().set_position(-1);
+  Key(GDK_KEY_7);
+  EXPECT_EQ(grid.Cells(1, 2), "427") << "typed text goes into the cell at once";
+
+  Key(GDK_KEY_Down);
+  EXPECT_EQ(grid.Row(), 3);
+  ASSERT_TRUE(grid.EditorMode());
+  EXPECT_EQ(field.BoundsRect(), Bounds(100, 60, 100, 20));
+  EXPECT_EQ(field.Text(), "1,3");
+  field.SetText("x");
+  Key(GDK_KEY_Escape);
+  EXPECT_FALSE(grid.EditorMode());
+  EXPECT_EQ(grid.Cells(1, 3), "1,3") << "Escape gives the text back";
+  EXPECT_EQ(grid.Cells(1, 2), "427");
+
+  // The grid has the keys again: a typed character opens the field with it.
+  Key(GDK_KEY_5);
+  ASSERT_TRUE(grid.EditorMode());
+  EXPECT_EQ(grid.Cells(1, 3), "5");
+  Key(GDK_KEY_Tab);
+  EXPECT_EQ(grid.Col(), 2);
+  EXPECT_EQ(field.Text(), "2,3");
+  Key(GDK_KEY_Return);
+  EXPECT_FALSE(grid.EditorMode());
+  EXPECT_EQ(grid.Cells(1, 3), "5");
+  Key(GDK_KEY_F2);
+  EXPECT_TRUE(grid.EditorMode());
+  grid.SetEditing(false);
+  EXPECT_FALSE(grid.EditorMode());
+}
+
+TEST_F(StringGridEventsTest, ScrollingTheEditedCellAwayClosesTheField) {
+  grid.SetEditing(true);
+  Click(50, 30);
+  ASSERT_TRUE(grid.EditorMode());
+  Scroll(50, 50, GDK_SCROLL_DOWN);
+  EXPECT_FALSE(grid.EditorMode());
+  grid.SetTopRow(1);
+  Key(GDK_KEY_Return);
+  EXPECT_TRUE(grid.EditorMode());
+  grid.SetRowCount(1);
+  EXPECT_FALSE(grid.EditorMode()) << "its row is gone";
 }
 
 }  // namespace
