@@ -231,6 +231,8 @@ void TStringGrid::Resize() {
 }
 
 void TStringGrid::InvalidateRow(int row) {
+  // Filling a long grid touches rows far out of view: nothing to repaint.
+  if (row >= fixedRows_ && (row < topRow_ || row > topRow_ + VisibleRowCount())) return;
   const TRect r = CellRect(0, row);
   InvalidateRect(Rect(0, r.Top, Width(), r.Bottom));
 }
