@@ -9,8 +9,6 @@
 
 namespace {
 
-const char kSystemDataRoot[] = "/var/lib/zelmora/source";
-
 std::string ExecutablePath() {
   char buf[PATH_MAX];
   ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
@@ -31,5 +29,5 @@ std::string GlobalPathFrom(const std::string& fixedFolder, const std::string& ex
 }
 
 std::string GetGlobalPath() {
-  return GlobalPathFrom(kSystemDataRoot, ExecutablePath());
+  return GlobalPathFrom(SystemDataRoot(), ExecutablePath());
 }

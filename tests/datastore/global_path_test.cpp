@@ -8,10 +8,33 @@
 
 namespace {
 
-TEST(GlobalPathTest, InTestsTheDataRootIsSourceBesideTheProgram) {
-  if (DirectoryExists("/var/lib/zelmora/source")) GTEST_SKIP() << "system data root present";
+TEST(GlobalPathTest, InTestsTheSystemFolderIsPrivateAndTheDataRootIsBesideTheProgram) {
+  const std::string system = SystemDataRoot();
+  EXPECT_NE(system, "/var/lib/zelmora/source");
+  EXPECT_EQ(system.rfind(zelmora::test::PrivateFolder() + "/", 0), 0u) << system;
+  ASSERT_FALSE(DirectoryExists(system));
   EXPECT_EQ(GetGlobalPath(), zelmora::test::DataRoot());
   EXPECT_NE(GetGlobalPath().back(), '/');
+}
+
+TEST(GlobalPathTest, TheSystemFolderTakesOverAtTheVeryNextCallWhileItExists) {
+  const std::string system = SystemDataRoot();
+  // This case makes and deletes the system folder: only ever a private one.
+  ASSERT_EQ(system.rfind(zelmora::test::PrivateFolder() + "/", 0), 0u) << system;
+  ForceDirectories(system);
+  EXPECT_EQ(GetGlobalPath(), system);
+  DeleteTree(system);
+  EXPECT_EQ(GetGlobalPath(), zelmora::test::DataRoot());
+
+  // A link to a folder counts as well.
+  const std::string real = zelmora::test::PrivateFolder() + "/real-root";
+  ForceDirectories(real);
+  ForceDirectories(ParentFolder(system));
+  ASSERT_EQ(symlink(real.c_str(), system.c_str()), 0);
+  EXPECT_EQ(GetGlobalPath(), system);
+  DeleteTree(system);
+  DeleteTree(real);
+  EXPECT_EQ(GetGlobalPath(), zelmora::test::DataRoot());
 }
 
 TEST(GlobalPathTest, ChoosesTheFixedFolderOnlyWhileItExists) {

@@ -8,6 +8,8 @@
 #include <system_error>
 #include <vector>
 
+#include "datastore/global_path.h"
+
 namespace fs = std::filesystem;
 
 namespace zelmora::test {
@@ -50,9 +52,19 @@ std::string PrivateFolder() {
 
 std::string DataRoot() { return PrivateFolder() + "/source"; }
 
+std::string SystemDataRootForTests() { return PrivateFolder() + "/system/source"; }
+
 void ClearDataRoot() {
   std::error_code ec;
   fs::remove_all(DataRoot(), ec);
 }
 
 }  // namespace zelmora::test
+
+// Every test program links this definition in place of the data store's own:
+// the system folder of a test run lies inside its private folder and exists
+// only while a test makes it, so no test ever resolves an installation's data
+// root, even on a machine that has one.
+std::string SystemDataRoot() {
+  return zelmora::test::SystemDataRootForTests();
+}

@@ -12,6 +12,9 @@ void RelaunchInPrivateFolder(int argc, char** argv);
 // The private folder the process runs from, and its data root.
 std::string PrivateFolder();
 std::string DataRoot();
+// The folder that stands for the system data root in test programs; it does
+// not exist unless a test makes it.
+std::string SystemDataRootForTests();
 
 // Removes the data root with everything in it, so a test starts empty.
 void ClearDataRoot();
