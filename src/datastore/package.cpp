@@ -289,6 +289,9 @@ void TPackage::ImportPac(const std::string& TeacherName, const std::string& Pack
     std::string name = in.ReadText(in.ReadLength());
     std::replace(name.begin(), name.end(), '\\', '/');
     if (!IsInsideName(name)) throw in.Damaged("a record would be written outside the catalog");
+    // A folder named with a line break could never hold a quiz whose result
+    // is stored, and no line file may name it.
+    if (HoldsLineBreak(name)) throw in.Damaged("a record's name holds a line break");
     const std::uint64_t size = in.ReadLength();
 
     const std::string path = root + "/" + name;

@@ -209,6 +209,9 @@ TEST_F(Package, HostileRecordsAreRefusedBeforeAnythingOfThemIsWritten) {
       {"only parent", Record("..", "x")},
       {"folder", Record("Т/Под/", "x")},
       {"NUL", Record(std::string("Т/a\0.d", 6), "x")},
+      {"line feed in a folder", Record("Т\n/a.v", "x")},
+      {"carriage return in a folder", Record("Т/По\rд/a.v", "x")},
+      {"line feed in a file name", Record("Т/a\n.v", "x")},
       {"negative name length", Length(-5) + "Т/a.d" + Length(1) + "x"},
       {"negative content length", Length(5) + "Т/x.d" + Length(-1) + "x"},
       {"huge name length", Length(std::int64_t{1} << 62) + "Т/a.d"},
@@ -224,6 +227,11 @@ TEST_F(Package, HostileRecordsAreRefusedBeforeAnythingOfThemIsWritten) {
     EXPECT_EQ(Tree(DataRoot()),
               (std::map<std::string, std::string>{{"teacher/B/Т/first.d", "1\n"}}));
     EXPECT_FALSE(fs::exists("/tmp/zelmora-escape.d"));
+    // Not even a folder of the bad record: its name could never be a quiz.
+    std::vector<std::string> folders;
+    for (const auto& e : fs::directory_iterator(Catalog("B"))) folders.push_back(e.path().filename());
+    EXPECT_EQ(folders, std::vector<std::string>{"Т"});
+    EXPECT_EQ(FolderEntries(Catalog("B") + "/Т"), std::vector<std::string>{"first.d"});
   }
 }
 
