@@ -109,6 +109,7 @@ TEST_F(Attempt, SubtopicQuizReadsOnlyItsFolderAndStoresBothNames) {
   EXPECT_EQ(v_.Index, 0);
   ASSERT_EQ(v_.Count, 2);
   ASSERT_EQ(v_.StudentAnswers.size(), 2u);
+  ASSERT_EQ(v_.Questions.size(), 2u);
   EXPECT_EQ(v_.Questions[0].SlideFileName, Folder("Дроби/Сложение") + "/1.v");
   EXPECT_TRUE(v_.Questions[0].GoodAnswer[1]);
   EXPECT_TRUE(v_.Questions[1].GoodAnswer[2]);
@@ -187,6 +188,7 @@ TEST_F(Attempt, ScoringHasNoPartialCreditAndCountsUnreachedQuestions) {
   for (int i = 0; i < n; ++i) Question("Q", "q" + std::to_string(i) + ".v", cases[i].good);
   v_.BeginVictorina(teachers_, 0, 1, "Q");
   ASSERT_EQ(v_.Count, n);
+  ASSERT_EQ(v_.StudentAnswers.size(), static_cast<std::size_t>(n));
   int expected = 0;
   for (int i = 0; i < n; ++i) {
     if (cases[i].marked) {
@@ -313,6 +315,7 @@ TEST_F(Attempt, ShortQuestionFileIsAQuestionWithNoCorrectVariant) {
   PutBytes(Folder("Q") + "/a.v", "1\n1\nbroken\n");
   v_.BeginVictorina(teachers_, 0, 1, "Q");
   ASSERT_EQ(v_.Count, 1);
+  ASSERT_EQ(v_.Questions.size(), 1u);
   EXPECT_EQ(v_.Questions[0].GoodAnswer, TFive<bool>());
   EXPECT_TRUE(v_.CheckStudentGoodAnswer(0));
 }
@@ -343,6 +346,7 @@ TEST_F(Attempt, NextBeginDiscardsThePreviousAnswers) {
   Question("Q", "a.v", "00000");
   Question("Q", "b.v", "00000");
   v_.BeginVictorina(teachers_, 0, 1, "Q");
+  ASSERT_EQ(v_.StudentAnswers.size(), 2u);
   v_.StudentAnswers[0].Finished = true;
   v_.StudentAnswers[0].Answers[3] = true;
   v_.Index = 1;
@@ -350,6 +354,7 @@ TEST_F(Attempt, NextBeginDiscardsThePreviousAnswers) {
   EXPECT_EQ(v_.GetGoodAnswerCount(), 1);
   v_.BeginVictorina(teachers_, 0, 1, "Q");
   EXPECT_EQ(v_.Index, 0);
+  ASSERT_EQ(v_.StudentAnswers.size(), 2u);
   EXPECT_FALSE(v_.StudentAnswers[0].Finished);
   EXPECT_EQ(v_.GetGoodAnswerCount(), 2);
 }

@@ -68,6 +68,7 @@ TEST_F(Results, TakesOnlyTheTeachersSevenLineResultFiles) {
   results_.LoadVictorinaResults(students_, 1);
   EXPECT_EQ(Files(), (std::vector<std::string>{"a.sv", "e.sv", "j.sv"}));
   ASSERT_EQ(results_.Count, 3);
+  ASSERT_EQ(results_.VictorinaFiles.size(), 3u);
   const TVictorinaFile& j = results_.VictorinaFiles[2];
   EXPECT_EQ(j.FileName, Folder() + "/j.sv");
   EXPECT_EQ(j.StudentName, "Борис");
@@ -90,6 +91,7 @@ TEST_F(Results, StudentsAreShownAsTheyAreNow) {
   students_.ReplaceAndSave("Борис", "2", "5Б", "Борис Петров", "1", "6Б");
   results_.LoadVictorinaResults(students_, 0);
   ASSERT_EQ(results_.Count, 3);
+  ASSERT_EQ(results_.VictorinaFiles.size(), 3u);
   EXPECT_EQ(results_.VictorinaFiles[0].StudentName, "Борис Петров");
   EXPECT_EQ(results_.VictorinaFiles[0].StudentGroup, "1");
   EXPECT_EQ(results_.VictorinaFiles[0].StudentClass, "6Б");
@@ -117,6 +119,7 @@ TEST_F(Results, BadNumberStopsTheLoadKeepingWhatWasRead) {
   Result("b.sv", "x", "0");
   EXPECT_THROW(results_.LoadVictorinaResults(students_, 0), EConvertError);
   ASSERT_EQ(results_.Count, 2);
+  ASSERT_EQ(results_.VictorinaFiles.size(), 2u);
   EXPECT_EQ(results_.VictorinaFiles[1].FileName, Folder() + "/b.sv");
   EXPECT_EQ(results_.VictorinaFiles[1].TemaPodtema, "");
 }
