@@ -1,15 +1,50 @@
 #include "datastore/teachers.h"
 
+#include <unistd.h>
+
 #include "datastore/errors.h"
+#include "datastore/global_path.h"
 #include "datastore/line_file.h"
 #include "datastore/tema.h"
 #include "datastore/user_list_file.h"
 
 namespace {
+
 const char kTeachersFile[] = "teachers";
+
+// A catalog move in progress: the teacher's old and new name, written before
+// his folder moves and removed once the list names him by the new one.
+std::string RenameRecordPath() {
+  return GetGlobalPath() + "/.teacher-rename";
 }
 
+// Makes the catalog folder agree with the list after a rename that was cut
+// off: the list is written after the move, so while it still names the old
+// teacher the move is undone, and once it names only the new one the move is
+// finished.
+void SettleInterruptedRename() {
+  const std::string record = RenameRecordPath();
+  if (!FileExists(record)) return;
+  const TLines names = ReadLineFile(record);
+  if (names.size() == 2 && TTema::IsFolderName(names[0]) && TTema::IsFolderName(names[1])) {
+    bool listNamesOld = false;
+    for (const auto& entry : ReadUserListFile(kTeachersFile))
+      listNamesOld = listNamesOld || entry[0] == names[0];
+    const std::string oldFolder = TeacherFolderPath(names[0]);
+    const std::string newFolder = TeacherFolderPath(names[1]);
+    if (listNamesOld && !DirectoryExists(oldFolder))
+      RenameNoReplace(newFolder, oldFolder);
+    else if (!listNamesOld && !DirectoryExists(newFolder))
+      RenameNoReplace(oldFolder, newFolder);
+    SyncFolder(ParentFolder(oldFolder));
+  }
+  ::unlink(record.c_str());
+}
+
+}  // namespace
+
 void TTeachers::Load() {
+  SettleInterruptedRename();
   for (const auto& lines : ReadUserListFile(kTeachersFile))
     List.push_back({lines[0], lines[1], lines[2]});
 }
@@ -47,22 +82,35 @@ std::int32_t TTeachers::GetIdByName(const std::string& n) const {
 void TTeachers::AddAndSave(const std::string& n, const std::string& s, const std::string& p) {
   RequireOneLineValues(kTeachersFile, {&n, &s, &p});
   List.push_back({n, s, p});
-  Save();
+  try {
+    Save();
+  } catch (...) {
+    List.pop_back();  // the list stays as the file holds it
+    throw;
+  }
 }
 
 void TTeachers::ReplaceAndSave(const std::string& oldn, const std::string& newn,
                                const std::string& news, const std::string& newp) {
   RequireOneLineValues(kTeachersFile, {&newn, &news, &newp});
   if (!Find(oldn)) return;
+  SettleInterruptedRename();
 
   const std::string oldFolder = TeacherFolderPath(oldn);
   const std::string newFolder = TeacherFolderPath(newn);
-  const bool moveFolder = newn != oldn && DirectoryExists(oldFolder);
-  // A name like ".." would point the catalog at another folder of the data root.
+  // A name that cannot be a folder ("" or "..") has no catalog of its own to
+  // move; as a new name it would point the catalog at another folder.
+  const bool moveFolder =
+      newn != oldn && TTema::IsFolderName(oldn) && DirectoryExists(oldFolder);
   const bool refused = newn != oldn && !TTema::IsFolderName(newn);
-  if (refused || (moveFolder && !RenameNoReplace(oldFolder, newFolder)))
+  const std::string record = RenameRecordPath();
+  if (moveFolder && !refused) WriteLineFile(record, {oldn, newn});
+  if (refused || (moveFolder && !RenameNoReplace(oldFolder, newFolder))) {
+    if (moveFolder) ::unlink(record.c_str());
     throw EFileError("Cannot rename the catalog folder \"" + oldFolder + "\" to \"" + newFolder +
                      "\"");
+  }
+  if (moveFolder) SyncFolder(ParentFolder(oldFolder));
 
   const std::vector<TTeacher> before = List;
   for (auto& t : List)
@@ -74,8 +122,10 @@ void TTeachers::ReplaceAndSave(const std::string& oldn, const std::string& newn,
     // to match it.
     if (moveFolder) RenameNoReplace(newFolder, oldFolder);
     List = before;
+    if (moveFolder) ::unlink(record.c_str());
     throw;
   }
+  if (moveFolder) ::unlink(record.c_str());
 }
 
 void TTeachers::Save() const {

@@ -18,6 +18,8 @@ class TTeachers {
   virtual ~TTeachers() = default;
 
   // Appends the entries of the "teachers" file; a missing file adds none.
+  // First settles a rename that a crash cut off, so that every listed name
+  // and its catalog folder agree.
   void Load();
 
   bool Find(const std::string& n) const;
@@ -35,6 +37,8 @@ class TTeachers {
   // Changes every teacher named oldn. A changed name moves his catalog folder
   // first; when that move fails the list and the file stay as they were and
   // EFileError is raised, so the catalog never stays behind under the old name.
+  // The move is recorded beforehand, so that a crash at any instant is
+  // settled by the next Load.
   void ReplaceAndSave(const std::string& oldn, const std::string& newn, const std::string& news,
                       const std::string& newp);
 
