@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -30,17 +31,32 @@ std::string ParentFolder(const std::string& path) {
 int CreateHiddenFileBeside(const std::string& path, const std::string& suffix, std::string& temp) {
   static std::atomic<unsigned> counter{0};
   const std::string folder = ParentFolder(path);
-  const auto slash = path.rfind('/');
-  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = folder + "/." + base + "." + std::to_string(getpid()) + "-" + std::to_string(counter++) +
-           suffix;
+    // The name's length does not grow with the target's, so a target whose
+    // name is as long as the file system allows can still be written.
+    temp = folder + "/" + std::string(kTemporaryPrefix) + std::to_string(getpid()) + "-" +
+           std::to_string(counter++) + suffix;
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) break;
   }
   if (fd < 0) throw EFileError(FileErrorText("create", path, errno));
   return fd;
+}
+
+std::string FinalLinkTarget(const std::string& path) {
+  std::string target = path;
+  // As many links as the system itself follows.
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st;
+    if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+    std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : PATH_MAX), '\0');
+    const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
+    if (n <= 0) break;
+    link.resize(static_cast<std::size_t>(n));
+    target = link.front() == '/' ? link : ParentFolder(target) + "/" + link;
+  }
+  return target;
 }
 
 namespace {
@@ -79,11 +95,20 @@ std::string ReadWholeFile(const std::string& path) {
 
 }  // namespace
 
+bool StartsWithByteOrderMark(std::string_view text) {
+  return text.substr(0, 3) == kByteOrderMark;
+}
+
+std::string WithoutLeadingByteOrderMark(const std::string& text) {
+  std::string_view rest = text;
+  while (StartsWithByteOrderMark(rest)) rest.remove_prefix(kByteOrderMark.size());
+  return std::string(rest);
+}
+
 TLines ReadLineFile(const std::string& path) {
   const std::string data = ReadWholeFile(path);
 
-  size_t pos = 0;
-  if (data.compare(0, 3, "\xEF\xBB\xBF") == 0) pos = 3;
+  size_t pos = StartsWithByteOrderMark(data) ? kByteOrderMark.size() : 0;
   TLines lines;
   while (pos < data.size()) {
     size_t end = data.find_first_of("\r\n", pos);
@@ -117,6 +142,10 @@ bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
 
 void WriteLineFile(const std::string& path, const TLines& lines) {
   for (const auto& line : lines) RequireOneLine(path, line);
+  // The reader skips a byte-order mark at the start, so the first value would
+  // not read back as it was written.
+  if (!lines.empty() && StartsWithByteOrderMark(lines.front()))
+    throw EFileError("Cannot write file \"" + path + "\": its first value starts with U+FEFF");
   WriteFileAtomically(path, JoinLines(lines));
 }
 
@@ -127,19 +156,23 @@ std::string JoinLines(const TLines& lines) {
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
-  ForceDirectories(ParentFolder(path));
+  // A link stays a link: its target is what gets replaced.
+  const std::string target = FinalLinkTarget(path);
+  const std::string folder = ParentFolder(target);
+  ForceDirectories(folder);
   std::string temp;
-  const int fd = CreateHiddenFileBeside(path, ".tmp", temp);
+  const int fd = CreateHiddenFileBeside(target, ".tmp", temp);
 
   bool ok = WriteAll(fd, bytes);
   int err = ok ? 0 : errno;
   if (ok && ::fsync(fd) != 0) ok = false, err = errno;
   if (::close(fd) != 0 && ok) ok = false, err = errno;
-  if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false, err = errno;
+  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false, err = errno;
   if (!ok) {
     ::unlink(temp.c_str());
     throw EFileError(FileErrorText("write", path, err));
   }
+  SyncFolder(folder);
 }
 
 std::int32_t StrToInt(const std::string& text) {
@@ -228,6 +261,13 @@ bool RenameNoReplace(const std::string& from, const std::string& to) {
   struct stat st;
   if (::lstat(to.c_str(), &st) == 0) return false;
   return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+void SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
 }
 
 std::vector<std::string> FolderEntries(const std::string& folder) {

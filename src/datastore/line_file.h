@@ -16,6 +16,13 @@ using TLines = std::vector<std::string>;
 // byte-order mark is skipped. Throws EFileError when the file cannot be read.
 TLines ReadLineFile(const std::string& path);
 
+// The UTF-8 byte-order mark (U+FEFF), which a reader skips at a file's start.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+bool StartsWithByteOrderMark(std::string_view text);
+// The text without the U+FEFF characters at its start, as typed names are
+// stored.
+std::string WithoutLeadingByteOrderMark(const std::string& text);
+
 // True when the text holds a CR or an LF, which no line-file value may.
 bool HoldsLineBreak(std::string_view text);
 // Throws EFileError naming the file when the value holds a line break.
@@ -26,23 +33,34 @@ bool SameTextIgnoringCase(std::string_view a, std::string_view b);
 
 // Writes each line followed by one LF. Creates missing folders, then replaces
 // the file whole or not at all. A line holding CR or LF would shift every
-// later line, so it is refused (EFileError) before the file is touched.
+// later line, and a first line starting with U+FEFF would lose it at the next
+// read, so both are refused (EFileError) before the file is touched.
 void WriteLineFile(const std::string& path, const TLines& lines);
 // The bytes of a line file: each line followed by one LF; not checked.
 std::string JoinLines(const TLines& lines);
 
 // Replaces the file with these bytes whole or not at all (a temporary file in
-// the same folder renamed over it); creates missing folders. Throws EFileError.
+// the same folder, synced, renamed over it, then the folder synced); creates
+// missing folders. A symbolic link is followed: its final target is replaced
+// and the link keeps pointing at it. Throws EFileError.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// The path that a chain of symbolic links ends at (path itself when it is no
+// link); a relative link is taken from the link's folder.
+std::string FinalLinkTarget(const std::string& path);
 
 // The folder part of a path: "." when it has no slash, "/" for a name in the
 // root folder.
 std::string ParentFolder(const std::string& path);
 
-// Creates a new hidden file beside path, named "." + the file's name + a
-// unique number + suffix, and opens it for writing; the name goes to temp.
-// Leftovers are never taken for data: the suffix is neither a slide nor a
-// picture extension. Returns the descriptor; throws EFileError.
+// The start of every temporary file's name: kTemporaryPrefix, the writer's
+// process id, "-", a number and a suffix.
+inline constexpr std::string_view kTemporaryPrefix = ".zelmora-";
+
+// Creates a new hidden temporary file in path's folder, named as above, and
+// opens it for writing; the name goes to temp. Leftovers are never taken for
+// data: the suffix is neither a slide nor a picture extension. Returns the
+// descriptor; throws EFileError.
 int CreateHiddenFileBeside(const std::string& path, const std::string& suffix, std::string& temp);
 
 // Signed 32-bit integer: blanks and tabs before it are skipped, an optional
@@ -78,6 +96,8 @@ void ForceDirectories(const std::string& path);
 // Renames a file or folder in one step, never over an existing target.
 // Returns false when it did not happen.
 bool RenameNoReplace(const std::string& from, const std::string& to);
+// Makes the folder's entries (a rename into it) durable; failure is ignored.
+void SyncFolder(const std::string& folder);
 // Deletes a file, folder or link; a folder goes with everything in it. Links
 // are removed, never followed. Whatever cannot be deleted stays; no error.
 void DeleteTree(const std::string& path);

@@ -169,8 +169,8 @@ std::string TStudentVictorina::EndVictorina() {
   // the first free result name, so an earlier result of the same second is
   // never replaced and no reader ever sees half a file.
   static std::atomic<unsigned> counter{0};
-  const std::string temp =
-      folder + "/.result-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+  const std::string temp = folder + "/" + std::string(kTemporaryPrefix) +
+                           std::to_string(::getpid()) + "-r" + std::to_string(counter++) + ".tmp";
   WriteFileAtomically(temp, JoinLines(lines));
   int err = 0;
   for (int n = 1; n <= 10000; ++n) {

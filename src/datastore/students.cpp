@@ -34,20 +34,32 @@ void TStudents::AddAndSave(const std::string& n, const std::string& g, const std
   RequireOneLineValues(kStudentsFile, {&n, &g, &c});
   if (Find(n, g, c)) return;
   List.push_back({n, g, c});
-  Save();
+  try {
+    Save();
+  } catch (...) {
+    List.pop_back();  // the list stays as the file holds it
+    throw;
+  }
 }
 
 void TStudents::ReplaceAndSave(const std::string& oldn, const std::string& oldg,
                                const std::string& oldc, const std::string& newn,
                                const std::string& newg, const std::string& newc) {
   RequireOneLineValues(kStudentsFile, {&newn, &newg, &newc});
+  const std::vector<TStudent> before = List;
   bool matched = false;
   for (auto& s : List)
     if (s.StudentName == oldn && s.StudentGroup == oldg && s.StudentClass == oldc) {
       s = {newn, newg, newc};
       matched = true;
     }
-  if (matched) Save();
+  if (!matched) return;
+  try {
+    Save();
+  } catch (...) {
+    List = before;  // the list stays as the file holds it
+    throw;
+  }
 }
 
 void TStudents::Save() const {

@@ -94,6 +94,38 @@ TEST_F(LineFileTest, ALineBreakInsideAValueIsRefusedBeforeTheFileIsTouched) {
   EXPECT_EQ(EntriesIn(root), 1);
 }
 
+TEST_F(LineFileTest, AFirstValueStartingWithAByteOrderMarkIsRefusedSoWhatIsWrittenReadsBack) {
+  const std::string path = root + "/list";
+  const std::string bom(kByteOrderMark);
+  WriteLineFile(path, {"old"});
+  EXPECT_THROW(WriteLineFile(path, {bom + "Иванов", "x"}), EFileError);
+  EXPECT_EQ(ReadBytes(path), "old\n");
+  // Anywhere else it is an ordinary character and reads back as written.
+  const TLines later = {"Иванов", bom + "Петров", "a" + bom};
+  WriteLineFile(path, later);
+  EXPECT_EQ(ReadLineFile(path), later);
+
+  EXPECT_EQ(WithoutLeadingByteOrderMark(bom + "Иванов"), "Иванов");
+  EXPECT_EQ(WithoutLeadingByteOrderMark(bom + bom + "Иванов"), "Иванов");
+  EXPECT_EQ(WithoutLeadingByteOrderMark("a" + bom), "a" + bom);
+  EXPECT_EQ(WithoutLeadingByteOrderMark(""), "");
+}
+
+TEST_F(LineFileTest, TemporaryNamesDoNotGrowWithTheTarget) {
+  // The longest name a file system allows, in one-byte and in two-byte letters.
+  const std::string latin = root + "/" + std::string(255, 'x');
+  WriteFileAtomically(latin, "a");
+  EXPECT_EQ(ReadBytes(latin), "a");
+  const std::string cyrillic = root + "/" + [] {
+    std::string n;
+    for (int i = 0; i < 127; ++i) n += "ж";
+    return n + "x";
+  }();
+  WriteLineFile(cyrillic, {"b"});
+  EXPECT_EQ(ReadBytes(cyrillic), "b\n");
+  EXPECT_EQ(EntriesIn(root), 2);
+}
+
 TEST_F(LineFileTest, AFailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
   // A folder in the way makes the final rename fail after the bytes were written.
   ForceDirectories(root + "/target/inner");
@@ -131,7 +163,7 @@ TEST_F(LineFileTest, HiddenFilesBesideATargetAreNewEachTimeAndNeverTheTarget) {
   close(b);
   EXPECT_NE(first, second);
   for (const std::string& temp : {first, second}) {
-    EXPECT_EQ(temp.rfind(root + "/c/.slide.v.", 0), 0u) << temp;
+    EXPECT_EQ(temp.rfind(root + "/c/.zelmora-" + std::to_string(getpid()) + "-", 0), 0u) << temp;
     EXPECT_EQ(temp.substr(temp.size() - 5), ".part") << temp;
     EXPECT_EQ(ReadBytes(temp), "");
   }

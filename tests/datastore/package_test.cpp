@@ -145,6 +145,17 @@ TEST_F(Package, PackageThatCannotBeCreatedReportsAndLeavesNoFile) {
   EXPECT_FALSE(fs::exists(DataRoot() + "/missing folder"));
 }
 
+TEST_F(Package, APackageNameAsLongAsTheFileSystemAllowsIsWrittenAndRead) {
+  Put("A", "Т/a.d", "1\n");
+  const std::string pac =
+      fs::path(pac_).parent_path().string() + "/" + std::string(251, 'p') + ".pac";
+  fs::create_directories(fs::path(pac_).parent_path());
+  TPackage::ExportPac("A", pac);
+  EXPECT_EQ(ReadBytes(pac), Record("Т/a.d", "1\n"));
+  TPackage::ImportPac("B", pac);
+  EXPECT_EQ(Tree(Catalog("B")), (std::map<std::string, std::string>{{"Т/a.d", "1\n"}}));
+}
+
 TEST_F(Package, ImportLandsInTheImportingTeachersCatalog) {
   const std::string jpg = Binary(2 << 20, 3);  // spans more than one buffer
   Put("A", "Физика/Ток.d", "2\n1\nt\n");

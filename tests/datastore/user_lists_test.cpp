@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "datastore/errors.h"
 #include "datastore/line_file.h"
@@ -189,6 +190,53 @@ TEST_F(UserListsTest, AValueWithALineBreakNeverReachesTheListOrItsFile) {
   EXPECT_EQ(s.GetById(0).StudentClass, "5А");
   EXPECT_EQ(ReadBytes(teachersFile), teachersBefore);
   EXPECT_EQ(ReadBytes(studentsFile), studentsBefore);
+}
+
+TEST_F(UserListsTest, AFirstNameStartingWithAByteOrderMarkIsRefusedAndTheListStaysAsTheFile) {
+  const std::string bom(kByteOrderMark);
+  TTeachers t;
+  EXPECT_THROW(t.AddAndSave(bom + "Иванов", "Физика", "1"), EFileError);
+  EXPECT_EQ(t.Count(), 0);
+  EXPECT_FALSE(FileExists(teachersFile));
+  TStudents s;
+  s.AddAndSave("Аня", "1", "5А");
+  EXPECT_THROW(s.ReplaceAndSave("Аня", "1", "5А", bom + "Аня", "1", "5А"), EFileError);
+  EXPECT_EQ(s.GetById(0).StudentName, "Аня");
+  EXPECT_EQ(ReadBytes(studentsFile), "Аня\n1\n5А\n");
+  // After the first value it reads back unchanged, so such a name is found again.
+  s.AddAndSave(bom + "Боря", "1", "5А");
+  TStudents again;
+  again.Load();
+  EXPECT_TRUE(again.Find(bom + "Боря", "1", "5А"));
+}
+
+TEST_F(UserListsTest, ListFilesThatAreLinksStayLinksAndTheirTargetsReceiveTheChanges) {
+  const std::string shared = zelmora::test::PrivateFolder() + "/shared";
+  DeleteTree(shared);
+  PutBytes(shared + "/teachers", "Иванов\nФизика\n1\n");
+  PutBytes(shared + "/students", "");
+  ForceDirectories(root);
+  // A relative link, and an absolute link to a second link.
+  ASSERT_EQ(symlink("../shared/teachers", teachersFile.c_str()), 0);
+  ASSERT_EQ(symlink("students", (shared + "/students-link").c_str()), 0);
+  ASSERT_EQ(symlink((shared + "/students-link").c_str(), studentsFile.c_str()), 0);
+
+  TTeachers t;
+  t.Load();
+  t.AddAndSave("Петров", "Химия", "2");
+  TStudents s;
+  s.AddAndSave("Аня", "1", "5А");
+
+  for (const std::string& link : {teachersFile, studentsFile, shared + "/students-link"}) {
+    struct stat st {};
+    ASSERT_EQ(lstat(link.c_str(), &st), 0) << link;
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << link;
+  }
+  EXPECT_EQ(ReadBytes(shared + "/teachers"), "Иванов\nФизика\n1\nПетров\nХимия\n2\n");
+  EXPECT_EQ(ReadBytes(shared + "/students"), "Аня\n1\n5А\n");
+  EXPECT_EQ(FolderEntries(shared).size(), 3u);  // no temporary left beside the targets
+  EXPECT_EQ(FolderEntries(root).size(), 2u);
+  DeleteTree(shared);
 }
 
 TEST_F(UserListsTest, StudentsAreStoredAsNameSubgroupClassAndLookedUpExactly) {
