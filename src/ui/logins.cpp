@@ -29,8 +29,9 @@ bool CatalogCannotMove(const std::string& oldName, const std::string& newName) {
 bool TLogins::Ask(const std::string& caption, const std::vector<std::string>& prompts,
                   std::vector<std::string>& values, const std::vector<bool>& passwords) {
   if (!Ui.InputQuery(caption, prompts, values, passwords)) return false;
-  // A line break would split a list file's entry and shift every entry after it.
-  for (auto& v : values) v = TEdit::WithoutLineBreaks(v);
+  // A line break would split a list file's entry and shift every entry after it;
+  // a leading U+FEFF would be lost when the list is read back.
+  for (auto& v : values) v = WithoutLeadingByteOrderMark(TEdit::WithoutLineBreaks(v));
   return true;
 }
 

@@ -509,6 +509,18 @@ TEST_F(LoginsTest, LineBreaksNeverReachTheListFiles) {
   EXPECT_EQ(ReadBytes(TeachersPath()), kTeachersBytes + "Лебедев\nГеография\npw\n");
 }
 
+TEST_F(LoginsTest, ALeadingByteOrderMarkIsDroppedFromTypedValues) {
+  // Read back, the first value of a list file would lose it, and the student
+  // could not be found again.
+  LogInAsTeacher("Петров", "Физика", "pw1");
+  fs::remove(StudentsPath());
+  LoadLists();
+  Win.Answer = {"\xEF\xBB\xBFОрлов", "\xEF\xBB\xBF" "10А", "1"};
+  Run(&TLogins::ShowStudentAddDlg);
+  EXPECT_TRUE(Win.Messages.empty());
+  EXPECT_EQ(ReadBytes(StudentsPath()), "Орлов\n1\n10А\n");
+}
+
 // The real program under Xvfb: the menu opens the real styled dialog, the fields are filled and
 // confirmed with Enter typed into the last field, refusals come in the window system's box.
 class LoginsWindowTest : public ::testing::Test {
