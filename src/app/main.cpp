@@ -2,10 +2,12 @@
 // windows in their order and runs the event loop until the main window closes.
 #include <gtkmm/main.h>
 
+#include "datastore/stale_temporaries.h"
 #include "ui/app_windows.h"
 
 int main(int argc, char* argv[]) {
   RegisterCompiledResources();
+  RemoveStaleTemporaries();
   Gtk::Main kit(argc, argv);
   TAppWindows windows;
   windows.Create();

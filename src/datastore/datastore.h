@@ -10,5 +10,6 @@
 #include "datastore/tema.h"
 #include "datastore/graph.h"
 #include "datastore/package.h"
+#include "datastore/stale_temporaries.h"
 #include "datastore/student_victorina.h"
 #include "datastore/victorina_results.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <jpeglib.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -117,6 +118,31 @@ TEST_F(JpegTest, SavedPictureLoadsBackWithItsColoursAtQuality75) {
   ASSERT_EQ(loaded.Height(), 48);
   for (auto [x, y] : {std::pair{5, 5}, {50, 5}, {5, 40}, {50, 40}, {20, 30}})
     EXPECT_LE(ChannelDistance(loaded.Pixel(x, y), original.Pixel(x, y)), 8) << x << "," << y;
+}
+
+TEST_F(JpegTest, ASaveKilledAtAnyInstantLeavesNoVisibleTemporaryAndNoCutPicture) {
+  const std::string path = dir_ + "/drawing.jpg";
+  const TBitmap picture = Blocks(400, 300);
+  JpegSaveToFile(path, picture);
+  const std::vector<std::uint8_t> whole = ReadAll(path);
+  for (int round = 0; round < 30; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (;;) JpegSaveToFile(path, picture);
+    }
+    usleep(static_cast<useconds_t>(round * 300));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_TRUE(ReadAll(path) == whole) << round;
+    // Whatever was left is hidden and named as a temporary of this program.
+    for (const auto& e : fs::directory_iterator(dir_)) {
+      const std::string name = e.path().filename().string();
+      if (name != "drawing.jpg") {
+        EXPECT_EQ(name.rfind(".zelmora-", 0), 0u) << name;
+      }
+    }
+  }
 }
 
 TEST_F(JpegTest, SavingIntoAMissingFolderFailsWithoutLeavingFiles) {
