@@ -19,6 +19,9 @@ void TVictorinaResults::LoadVictorinaResults(const TStudents& sStudents, std::in
   const std::string teacher = IntToStr(sTeacherId);
   for (const auto& name : FilesMatching(folder, "*.sv")) {
     const std::string path = folder + "/" + name;
+    // A link to nothing (or a file gone since the listing) holds no result;
+    // a file that is there but cannot be read is a file error.
+    if (!FileExists(path)) continue;
     const TLines lines = ReadLineFile(path);
     if (lines.size() != kResultLines || lines[1] != teacher) continue;
 
