@@ -60,14 +60,12 @@ std::vector<std::string> CatalogFiles(const std::string& root) {
 class TPendingFile {
  public:
   explicit TPendingFile(std::string target)
-      : target_(std::move(target)), fd_(CreateHiddenFileBeside(target_, ".part", temp_)) {
-    buffer_.reserve(kChunk);
-  }
+      : target_(std::move(target)), fd_(CreateHiddenFileBeside(target_, ".part", temp_)) {}
   TPendingFile(const TPendingFile&) = delete;
   TPendingFile& operator=(const TPendingFile&) = delete;
   ~TPendingFile() {
     if (fd_ >= 0) ::close(fd_);
-    if (!committed_) ::unlink(temp_.c_str());
+    if (!kept_) ::unlink(temp_.c_str());
   }
 
   void Write(std::string_view bytes) {
@@ -75,6 +73,7 @@ class TPendingFile {
       Flush();
       if (bytes.size() >= kChunk) return WriteOut(bytes);
     }
+    if (buffer_.capacity() < kChunk) buffer_.reserve(kChunk);
     buffer_.append(bytes);
   }
   void WriteLength(std::uint64_t n) {
@@ -83,23 +82,54 @@ class TPendingFile {
     Write(std::string_view(le, 8));
   }
 
-  // Everything written so far is on disk under the hidden name, synced, so
-  // that a crash after the rename cannot leave the target empty or short.
-  void Close() {
+  // Copies n bytes from the current offset of an open file, in the kernel
+  // where it can. False when nothing could be copied that way, so the caller
+  // copies through memory instead.
+  bool CopyFrom(int in, std::uint64_t n) {
+    Flush();
+    bool first = true;
+    while (n > 0) {
+      const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(n, kChunk * 64));
+      const ssize_t got = ::copy_file_range(in, nullptr, fd_, nullptr, want, 0);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0 && first) return false;
+      if (got < 0) throw EFileError(FileErrorText("write", target_, errno));
+      if (got == 0) throw EFileError(FileErrorText("read", target_, 0) + ": the source ended");
+      n -= static_cast<std::uint64_t>(got);
+      first = false;
+    }
+    return true;
+  }
+
+  // Everything written so far is under the hidden name; with sync, also on
+  // disk, so that a crash after the rename cannot leave the target short.
+  void Close(bool sync) {
     Flush();
     const int fd = fd_;
     fd_ = -1;
-    int err = ::fsync(fd) == 0 ? 0 : errno;
+    int err = !sync || ::fsync(fd) == 0 ? 0 : errno;
     if (::close(fd) != 0 && err == 0) err = errno;
     if (err != 0) throw EFileError(FileErrorText("write", target_, err));
   }
+  // Synced, then moved over the target.
   void Commit() {
-    Close();
-    if (::rename(temp_.c_str(), target_.c_str()) != 0)
-      throw EFileError(FileErrorText("write", target_, errno));
-    committed_ = true;
+    Close(true);
+    MoveIntoPlace(temp_, target_);
+    kept_ = true;
+    SyncFolder(ParentFolder(target_));
   }
-  const std::string& TempPath() const { return temp_; }
+  // Closed and left under its hidden name for the caller to move; the name
+  // goes to temp.
+  void Keep(std::string& temp) {
+    Close(false);
+    kept_ = true;
+    temp = temp_;
+  }
+
+  static void MoveIntoPlace(const std::string& temp, const std::string& target) {
+    if (::rename(temp.c_str(), target.c_str()) != 0)
+      throw EFileError(FileErrorText("write", target, errno));
+  }
 
  private:
   void Flush() {
@@ -118,8 +148,67 @@ class TPendingFile {
   std::string target_;
   std::string temp_;
   int fd_ = -1;
-  bool committed_ = false;
+  bool kept_ = false;
   std::string buffer_;
+};
+
+// Turns a line file's bytes, as they arrive, into the bytes the line-file
+// writer gives for the lines the reader finds in them: a leading byte-order
+// mark dropped, every CR LF, CR and LF made one LF, and a last line ended.
+class TLineNormaliser {
+ public:
+  explicit TLineNormaliser(TPendingFile& out) : out_(out) {}
+
+  void Write(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    for (const char c : bytes) {
+      if (!headDone_) {
+        head_ += c;
+        if (kByteOrderMark.substr(0, head_.size()) != head_) FlushHead(text);
+        if (head_ == kByteOrderMark) {
+          // The reader skips one; a second would be a first value starting
+          // with U+FEFF, which no line file holds.
+          if (++marks_ > 1) throw EFileError("a line file's first value starts with U+FEFF");
+          head_.clear();
+        }
+        continue;
+      }
+      Put(c, text);
+    }
+    out_.Write(text);
+  }
+
+  void Finish() {
+    std::string text;
+    FlushHead(text);
+    if (written_ && last_ != '\n') text += '\n';
+    out_.Write(text);
+  }
+
+ private:
+  void FlushHead(std::string& text) {
+    headDone_ = true;
+    const std::string head = std::move(head_);
+    head_.clear();
+    for (const char c : head) Put(c, text);
+  }
+  void Put(char c, std::string& text) {
+    const bool afterCr = cr_;
+    cr_ = c == '\r';
+    if (afterCr && c == '\n') return;
+    last_ = cr_ ? '\n' : c;
+    written_ = true;
+    text += last_;
+  }
+
+  TPendingFile& out_;
+  std::string head_;
+  bool headDone_ = false;
+  int marks_ = 0;
+  bool cr_ = false;
+  bool written_ = false;
+  char last_ = '\0';
 };
 
 // Reads exactly n bytes of an open file into out, in chunks.
@@ -171,7 +260,7 @@ void PackFile(TPendingFile& out, const std::string& path, const std::string& nam
   if (::fstat(in.get(), &st) != 0) throw EFileError(FileErrorText("read", path, errno));
   const auto size = static_cast<std::uint64_t>(st.st_size);
   out.WriteLength(size);
-  CopyBytes(in.get(), size, out, path);
+  if (!out.CopyFrom(in.get(), size)) CopyBytes(in.get(), size, out, path);
 }
 
 // The package being imported, read through a buffer. Every length is checked
@@ -204,11 +293,26 @@ class TPackageReader {
     return text;
   }
 
+  // Copies the next n bytes: what the buffer holds, then the rest straight
+  // from the file where the kernel can.
   void CopyTo(TPendingFile& out, std::uint64_t n) {
+    const auto buffered = static_cast<std::size_t>(std::min<std::uint64_t>(n, end_ - pos_));
+    out.Write(std::string_view(buffer_.data() + pos_, buffered));
+    pos_ += buffered, n -= buffered, left_ -= buffered;
+    if (n > 0 && out.CopyFrom(in_.get(), n)) {
+      left_ -= n;
+      return;
+    }
+    ForEachPiece(n, [&](std::string_view piece) { out.Write(piece); });
+  }
+
+  // Hands the next n bytes to use, piece by piece, through the buffer.
+  template <class Use>
+  void ForEachPiece(std::uint64_t n, Use use) {
     while (n > 0) {
       Fill();
       const std::size_t take = static_cast<std::size_t>(std::min<std::uint64_t>(n, end_ - pos_));
-      out.Write(std::string_view(buffer_.data() + pos_, take));
+      use(std::string_view(buffer_.data() + pos_, take));
       pos_ += take, n -= take, left_ -= take;
     }
   }
@@ -281,28 +385,90 @@ void TPackage::ExportPac(const std::string& TeacherName, const std::string& Pack
   out.Commit();
 }
 
+namespace {
+
+// The files of one import, written under hidden names and moved into place
+// together: one sync of the file system makes them all durable before the
+// first rename, and one more makes the renames durable.
+class TImportBatch {
+ public:
+  explicit TImportBatch(std::string root) : root_(std::move(root)) {}
+  TImportBatch(const TImportBatch&) = delete;
+  TImportBatch& operator=(const TImportBatch&) = delete;
+  ~TImportBatch() {
+    for (const auto& [temp, target] : pending_) ::unlink(temp.c_str());
+  }
+
+  void Add(TPendingFile& file, const std::string& target) {
+    std::string temp;
+    file.Keep(temp);
+    pending_.emplace_back(std::move(temp), target);
+  }
+
+  // Moves every file into place in the order they came; a file that cannot
+  // be moved ends it with EFileError, and the ones after it are dropped.
+  void Commit() {
+    if (pending_.empty()) return;
+    SyncFileSystem();
+    std::size_t moved = 0;
+    try {
+      for (; moved < pending_.size(); ++moved)
+        TPendingFile::MoveIntoPlace(pending_[moved].first, pending_[moved].second);
+    } catch (...) {
+      pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(moved));
+      SyncFileSystem();
+      throw;
+    }
+    pending_.clear();
+    SyncFileSystem();
+  }
+
+ private:
+  void SyncFileSystem() const {
+    const int fd = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) throw EFileError(FileErrorText("write", root_, errno));
+    const int err = ::syncfs(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    if (err != 0) throw EFileError(FileErrorText("write", root_, err));
+  }
+
+  std::string root_;
+  std::vector<std::pair<std::string, std::string>> pending_;
+};
+
+}  // namespace
+
 void TPackage::ImportPac(const std::string& TeacherName, const std::string& PackFileName) {
   if (!FileExists(PackFileName)) return;
   const std::string root = TeacherFolderPath(TeacherName);
   TPackageReader in(PackFileName);
-  while (!in.AtEnd()) {
-    std::string name = in.ReadText(in.ReadLength());
-    std::replace(name.begin(), name.end(), '\\', '/');
-    if (!IsInsideName(name)) throw in.Damaged("a record would be written outside the catalog");
-    // A folder named with a line break could never hold a quiz whose result
-    // is stored, and no line file may name it.
-    if (HoldsLineBreak(name)) throw in.Damaged("a record's name holds a line break");
-    const std::uint64_t size = in.ReadLength();
+  TImportBatch batch(root);
+  try {
+    while (!in.AtEnd()) {
+      std::string name = in.ReadText(in.ReadLength());
+      std::replace(name.begin(), name.end(), '\\', '/');
+      if (!IsInsideName(name)) throw in.Damaged("a record would be written outside the catalog");
+      // A folder named with a line break could never hold a quiz whose result
+      // is stored, and no line file may name it.
+      if (HoldsLineBreak(name)) throw in.Damaged("a record's name holds a line break");
+      const std::uint64_t size = in.ReadLength();
 
-    const std::string path = root + "/" + name;
-    ForceDirectories(ParentFolder(path));
-    TPendingFile out(path);
-    in.CopyTo(out, size);
-    if (IsLineFile(ExtensionOf(path))) {
-      out.Close();
-      WriteLineFile(path, ReadLineFile(out.TempPath()));
-    } else {
-      out.Commit();
+      const std::string path = root + "/" + name;
+      ForceDirectories(ParentFolder(path));
+      TPendingFile out(path);
+      if (IsLineFile(ExtensionOf(path))) {
+        TLineNormaliser lines(out);
+        in.ForEachPiece(size, [&](std::string_view piece) { lines.Write(piece); });
+        lines.Finish();
+      } else {
+        in.CopyTo(out, size);
+      }
+      batch.Add(out, path);
     }
+  } catch (...) {
+    // The records before the bad one stay written.
+    batch.Commit();
+    throw;
   }
+  batch.Commit();
 }

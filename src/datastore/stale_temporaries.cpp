@@ -50,6 +50,6 @@ void RemoveStaleTemporaries() {
   const std::string root = GetGlobalPath();
   Sweep(root, 0);
   Sweep(root + "/student", 0);
-  // Catalogs, their topics and the topics' subtopics.
-  Sweep(root + "/teacher", 3);
+  // Catalogs, topics, subtopics, and whatever deeper folders a package made.
+  Sweep(root + "/teacher", 64);
 }

@@ -156,6 +156,25 @@ TEST_F(Package, APackageNameAsLongAsTheFileSystemAllowsIsWrittenAndRead) {
   EXPECT_EQ(Tree(Catalog("B")), (std::map<std::string, std::string>{{"Т/a.d", "1\n"}}));
 }
 
+TEST_F(Package, ImportedLineFilesHoldWhatTheLineReaderFindsWrittenAsLines) {
+  const std::string bom = "\xEF\xBB\xBF";
+  for (const std::string& bytes :
+       {std::string("a\r\nb\rc"), std::string(""), std::string("\r"), std::string("a\r\r\n\n"),
+        bom + "a\n", bom, std::string("\xEF\xBB"), std::string("\xEFx"), "x" + bom + "\r",
+        std::string("\r\n\r\n"), std::string("a\rb\r")}) {
+    SCOPED_TRACE(bytes);
+    zelmora::test::ClearDataRoot();
+    PutBytes(DataRoot() + "/reference", bytes);
+    PutBytes(pac_, Record("Т/a.d", bytes));
+    TPackage::ImportPac("B", pac_);
+    EXPECT_EQ(ReadBytes(Catalog("B") + "/Т/a.d"), JoinLines(ReadLineFile(DataRoot() + "/reference")));
+  }
+  // A second mark would start the first value: refused as the line writer refuses it.
+  PutBytes(pac_, Record("Т/b.d", bom + bom + "a\n"));
+  EXPECT_THROW(TPackage::ImportPac("B", pac_), EFileError);
+  EXPECT_FALSE(fs::exists(Catalog("B") + "/Т/b.d"));
+}
+
 TEST_F(Package, ImportLandsInTheImportingTeachersCatalog) {
   const std::string jpg = Binary(2 << 20, 3);  // spans more than one buffer
   Put("A", "Физика/Ток.d", "2\n1\nt\n");

@@ -50,6 +50,7 @@ TEST(StaleTemporaries, OnlyTheProgramsOwnLeftoversOfEndedWritersGo) {
       "teacher/A/.zelmora-" + dead + "-1.tmp",
       "teacher/A/Тема/.zelmora-" + dead + "-2.tmp",
       "teacher/A/Тема/Под/.zelmora-" + dead + "-3.part",
+      "teacher/A/Тема/Под/Глубже/.zelmora-" + dead + "-4.part",  // a package may go deeper
   };
   const std::vector<std::string> kept = {
       ".zelmora-" + self + "-0.tmp",                    // this process is writing it
@@ -58,7 +59,6 @@ TEST(StaleTemporaries, OnlyTheProgramsOwnLeftoversOfEndedWritersGo) {
       ".zelmora-" + dead,
       "zelmora-" + dead + "-1.tmp",
       "teacher/A/Тема/Под/a.d",
-      "teacher/A/Тема/Под/Глубже/.zelmora-" + dead + "-4.tmp",  // not a folder of the store
       "other/.zelmora-" + dead + "-5.tmp",
   };
   for (const auto& name : stale) PutBytes(root + "/" + name, "x");
