@@ -1,5 +1,6 @@
 // Loading results and moving catalogs through packages, each timed with its
-// peak memory beside cat and tar doing the same reading and writing.
+// peak memory beside cat and tar doing the same reading and writing; package
+// runs alternate with tar followed by one sync, as durable as a package.
 //
 // Every measured run happens in a child process, so its peak resident set is
 // its own. The data lives in the data root beside this program (never the
@@ -181,47 +182,88 @@ void BM_CatResults(benchmark::State& state) {
   Report(state, [&] { return Command(argv, "/dev/null"); });
 }
 
-void BM_ExportPackage(benchmark::State& state) {
-  MakeCatalog();
-  Report(state,
-         [] { return InChild([] { TPackage::ExportPac("Автор", Work() + "/catalog.pac"); }); });
+// Runs ours and its anchor alternately (which goes first alternates too),
+// and reports the median of each, their ratio and the peak memory of ours.
+void Paired(benchmark::State& state, const std::function<TRun()>& ours,
+            const std::function<TRun()>& anchor) {
+  const int rounds = EnvCount("ZELMORA_BENCH_ROUNDS", 5);
+  auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+  };
+  for (auto _ : state) {
+    std::vector<double> mine, theirs;
+    long peak = 0;
+    for (int r = 0; r < rounds; ++r) {
+      TRun a, b;
+      if (r % 2 == 0) {
+        a = ours();
+        b = anchor();
+      } else {
+        b = anchor();
+        a = ours();
+      }
+      mine.push_back(a.seconds);
+      theirs.push_back(b.seconds);
+      peak = std::max(peak, a.peakKiB);
+    }
+    state.SetIterationTime(median(mine));
+    state.counters["ours_s"] = median(mine);
+    state.counters["anchor_s"] = median(theirs);
+    state.counters["ratio"] = median(mine) / median(theirs);
+    state.counters["peak_MiB"] = static_cast<double>(peak) / 1024.0;
+  }
 }
 
-void BM_TarCreate(benchmark::State& state) {
-  MakeCatalog();
-  Report(state, [] {
-    return Command({"tar", "cf", Work() + "/catalog.tar", "-C", Root() + "/teacher", "Автор"},
-                   "/dev/null");
-  });
+std::string TarFile() {
+  return Work() + "/catalog.tar";
 }
 
-void BM_ImportPackage(benchmark::State& state) {
+// Export against tar cf followed by one sync, as durable as the package.
+void BM_ExportPackageVsTarCreateAndSync(benchmark::State& state) {
+  MakeCatalog();
+  Paired(
+      state, [] { return InChild([] { TPackage::ExportPac("Автор", Work() + "/catalog.pac"); }); },
+      [] {
+        return Command(
+            {"sh", "-c", "tar cf \"$0\" -C \"$1\" Автор && sync", TarFile(), Root() + "/teacher"},
+            "/dev/null");
+      });
+}
+
+// Import against tar xf followed by one sync, each into a fresh folder.
+void BM_ImportPackageVsTarExtractAndSync(benchmark::State& state) {
   MakeCatalog();
   if (!fs::exists(Work() + "/catalog.pac")) TPackage::ExportPac("Автор", Work() + "/catalog.pac");
-  Report(state, [] {
-    fs::remove_all(Root() + "/teacher/Читатель");
-    return InChild([] { TPackage::ImportPac("Читатель", Work() + "/catalog.pac"); });
-  });
-}
-
-void BM_TarExtract(benchmark::State& state) {
-  MakeCatalog();
-  if (!fs::exists(Work() + "/catalog.tar"))
-    Command({"tar", "cf", Work() + "/catalog.tar", "-C", Root() + "/teacher", "Автор"},
+  if (!fs::exists(TarFile()))
+    Command({"tar", "cf", TarFile(), "-C", Root() + "/teacher", "Автор"}, "/dev/null");
+  Paired(
+      state,
+      [] {
+        fs::remove_all(Root() + "/teacher/Читатель");
+        ::sync();
+        return InChild([] { TPackage::ImportPac("Читатель", Work() + "/catalog.pac"); });
+      },
+      [] {
+        fs::remove_all(Work() + "/untar");
+        fs::create_directories(Work() + "/untar");
+        ::sync();
+        return Command(
+            {"sh", "-c", "tar xf \"$0\" -C \"$1\" && sync", TarFile(), Work() + "/untar"},
             "/dev/null");
-  Report(state, [] {
-    fs::remove_all(Work() + "/untar");
-    fs::create_directories(Work() + "/untar");
-    return Command({"tar", "xf", Work() + "/catalog.tar", "-C", Work() + "/untar"}, "/dev/null");
-  });
+      });
 }
 
 BENCHMARK(BM_LoadResults)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_CatResults)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_ExportPackage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_TarCreate)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ImportPackage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_TarExtract)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExportPackageVsTarCreateAndSync)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_ImportPackageVsTarExtractAndSync)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 

@@ -100,8 +100,7 @@ void TTeachers::ReplaceAndSave(const std::string& oldn, const std::string& newn,
   const std::string newFolder = TeacherFolderPath(newn);
   // A name that cannot be a folder ("" or "..") has no catalog of its own to
   // move; as a new name it would point the catalog at another folder.
-  const bool moveFolder =
-      newn != oldn && TTema::IsFolderName(oldn) && DirectoryExists(oldFolder);
+  const bool moveFolder = newn != oldn && TTema::IsFolderName(oldn) && DirectoryExists(oldFolder);
   const bool refused = newn != oldn && !TTema::IsFolderName(newn);
   const std::string record = RenameRecordPath();
   if (moveFolder && !refused) WriteLineFile(record, {oldn, newn});

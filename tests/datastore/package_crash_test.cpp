@@ -1,9 +1,6 @@
 // An import or export killed at any instant leaves every file it touches
 // either as it was or whole, and nothing visible besides.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -14,6 +11,7 @@
 
 #include "datastore/package.h"
 #include "datastore/stale_temporaries.h"
+#include "kill_child.h"
 #include "support/relaunch.h"
 #include "test_files.h"
 
@@ -66,23 +64,11 @@ class PackageCrash : public ::testing::Test {
   std::string Package() const { return out_ + "/catalog.pac"; }
 
   // Runs work over and over in a child and kills it after a random pause of
-  // up to three runs; returns after the child is gone.
+  // up to three runs.
   void KillAtRandom(const std::function<void()>& work, std::chrono::microseconds run) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      try {
-        for (;;) work();
-      } catch (...) {
-      }
-      ::_exit(3);
-    }
     std::uniform_int_distribution<long> pause(0, 3 * run.count() + 100);
-    ::usleep(static_cast<useconds_t>(pause(random_)));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped on its own";
+    ASSERT_TRUE(zelmora::test::KillWhileRepeating(work, std::chrono::microseconds(pause(random_))))
+        << "the child stopped on its own";
   }
 
   static std::chrono::microseconds Time(const std::function<void()>& work) {
@@ -101,7 +87,8 @@ class PackageCrash : public ::testing::Test {
 
 TEST_F(PackageCrash, AKilledImportLeavesEachFileOldOrWholeAndNoVisibleTemporary) {
   SCOPED_TRACE("seed " + std::to_string(seed_));
-  const auto run = Time([] { TPackage::ImportPac("C", zelmora::test::PrivateFolder() + "/out/catalog.pac"); });
+  const auto run =
+      Time([] { TPackage::ImportPac("C", zelmora::test::PrivateFolder() + "/out/catalog.pac"); });
   int renewed = 0;
   for (int round = 0; round < 30; ++round) {
     fs::remove_all(Catalog("B"));

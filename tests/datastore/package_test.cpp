@@ -167,7 +167,8 @@ TEST_F(Package, ImportedLineFilesHoldWhatTheLineReaderFindsWrittenAsLines) {
     PutBytes(DataRoot() + "/reference", bytes);
     PutBytes(pac_, Record("Т/a.d", bytes));
     TPackage::ImportPac("B", pac_);
-    EXPECT_EQ(ReadBytes(Catalog("B") + "/Т/a.d"), JoinLines(ReadLineFile(DataRoot() + "/reference")));
+    EXPECT_EQ(ReadBytes(Catalog("B") + "/Т/a.d"),
+              JoinLines(ReadLineFile(DataRoot() + "/reference")));
   }
   // A second mark would start the first value: refused as the line writer refuses it.
   PutBytes(pac_, Record("Т/b.d", bom + bom + "a\n"));
@@ -259,7 +260,8 @@ TEST_F(Package, HostileRecordsAreRefusedBeforeAnythingOfThemIsWritten) {
     EXPECT_FALSE(fs::exists("/tmp/zelmora-escape.d"));
     // Not even a folder of the bad record: its name could never be a quiz.
     std::vector<std::string> folders;
-    for (const auto& e : fs::directory_iterator(Catalog("B"))) folders.push_back(e.path().filename());
+    for (const auto& e : fs::directory_iterator(Catalog("B")))
+      folders.push_back(e.path().filename());
     EXPECT_EQ(folders, std::vector<std::string>{"Т"});
     EXPECT_EQ(FolderEntries(Catalog("B") + "/Т"), std::vector<std::string>{"first.d"});
   }

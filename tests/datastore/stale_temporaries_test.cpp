@@ -1,7 +1,6 @@
 #include "datastore/stale_temporaries.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,11 +11,13 @@
 #include <vector>
 
 #include "datastore/line_file.h"
+#include "kill_child.h"
 #include "support/relaunch.h"
 #include "test_files.h"
 
 namespace fs = std::filesystem;
 using zelmora::test::DataRoot;
+using zelmora::test::KillWhileRepeating;
 using zelmora::test::PutBytes;
 
 namespace {
@@ -53,7 +54,7 @@ TEST(StaleTemporaries, OnlyTheProgramsOwnLeftoversOfEndedWritersGo) {
       "teacher/A/Тема/Под/Глубже/.zelmora-" + dead + "-4.part",  // a package may go deeper
   };
   const std::vector<std::string> kept = {
-      ".zelmora-" + self + "-0.tmp",                    // this process is writing it
+      ".zelmora-" + self + "-0.tmp",                   // this process is writing it
       "teacher/A/Тема/.zelmora-" + parent + "-0.tmp",  // so is a running one
       ".zelmora-x-1.tmp",
       ".zelmora-" + dead,
@@ -71,18 +72,13 @@ TEST(StaleTemporaries, OnlyTheProgramsOwnLeftoversOfEndedWritersGo) {
   EXPECT_TRUE(DirectoryExists(root + "/teacher/A/.zelmora-" + dead + "-6.tmp"));
 }
 
-// Writes slide files and the teachers' list over and over until killed.
-[[noreturn]] void WriteForever() {
-  try {
-    for (unsigned i = 0;; ++i) {
-      const std::string n = std::to_string(i);
-      WriteLineFile(DataRoot() + "/teacher/A/Тема/s" + std::to_string(i % 3) + ".d",
-                    {"1", "0", n, "", "", "", "", "", "0", "0", "0", "0", "0"});
-      WriteLineFile(DataRoot() + "/teachers", {"A", n, "p"});
-    }
-  } catch (...) {
-  }
-  ::_exit(3);
+// Writes slide files and the teachers' list.
+void WriteSome() {
+  static unsigned i = 0;
+  const std::string n = std::to_string(++i);
+  WriteLineFile(DataRoot() + "/teacher/A/Тема/s" + std::to_string(i % 3) + ".d",
+                {"1", "0", n, "", "", "", "", "", "0", "0", "0", "0", "0"});
+  WriteLineFile(DataRoot() + "/teachers", {"A", n, "p"});
 }
 
 TEST(StaleTemporaries, WritersKilledAtRandomLeaveWholeFilesAndNoTemporaryAfterStartUp) {
@@ -94,14 +90,7 @@ TEST(StaleTemporaries, WritersKilledAtRandomLeaveWholeFilesAndNoTemporaryAfterSt
   std::uniform_int_distribution<int> pause(0, 20000);
   bool leftovers = false;
   for (int round = 0; round < 40; ++round) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) WriteForever();
-    ::usleep(static_cast<useconds_t>(pause(random)));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(KillWhileRepeating(WriteSome, std::chrono::microseconds(pause(random))));
     leftovers = leftovers || !Temporaries().empty();
 
     RemoveStaleTemporaries();

@@ -2,9 +2,6 @@
 // any instant of it must leave, after the next load, the listed name and the
 // catalog folder in agreement.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -14,10 +11,12 @@
 
 #include "datastore/line_file.h"
 #include "datastore/teachers.h"
+#include "kill_child.h"
 #include "support/relaunch.h"
 #include "test_files.h"
 
 using zelmora::test::DataRoot;
+using zelmora::test::KillWhileRepeating;
 using zelmora::test::PutBytes;
 using zelmora::test::ReadBytes;
 
@@ -25,20 +24,14 @@ namespace {
 
 const char kSlide[] = "1\n0\nтекст\n\n\n\n\n\n0\n0\n0\n0\n0\n";
 
-// Renames the first teacher from "T<n>" to "T<n+1>" again and again, as a new
-// program run each time would, until it is killed.
-[[noreturn]] void RenameForever() {
-  try {
-    for (;;) {
-      TTeachers t;
-      t.Load();
-      const std::string name = t.GetById(0).TeacherName;
-      const std::string next = "T" + std::to_string(std::stoi(name.substr(1)) + 1);
-      t.ReplaceAndSave(name, next, "Физика", "p");
-    }
-  } catch (...) {
-  }
-  ::_exit(3);
+// Renames the first teacher from "T<n>" to "T<n+1>", as a new program run
+// would.
+void RenameOnce() {
+  TTeachers t;
+  t.Load();
+  const std::string name = t.GetById(0).TeacherName;
+  const std::string next = "T" + std::to_string(std::stoi(name.substr(1)) + 1);
+  t.ReplaceAndSave(name, next, "Физика", "p");
 }
 
 std::vector<std::string> SortedEntries(const std::string& folder) {
@@ -74,14 +67,8 @@ TEST(TeacherRenameCrash, ListedNameAndCatalogFolderAgreeAfterAKillAtAnyInstant) 
   std::string last = "T4";
   int moved = 0;
   for (int round = 0; round < 150; ++round) {
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) RenameForever();
-    ::usleep(static_cast<useconds_t>(pause(random)));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the renaming child stopped on its own";
+    ASSERT_TRUE(KillWhileRepeating(RenameOnce, std::chrono::microseconds(pause(random))))
+        << "the renaming child stopped on its own";
 
     TTeachers after;
     after.Load();

@@ -88,8 +88,8 @@ TEST_F(UnreadableFiles, ADanglingLinkAmongResultsIsPassedOverAndAnUnreadableResu
   EXPECT_EQ(results.Count, 2);
 
   ASSERT_EQ(::chmod((DataRoot() + "/student/c.sv").c_str(), 0), 0);
-  EXPECT_TRUE(FileErrorWithoutRights(
-      [] { TVictorinaResults().LoadVictorinaResults(TStudents(), 0); }));
+  EXPECT_TRUE(
+      FileErrorWithoutRights([] { TVictorinaResults().LoadVictorinaResults(TStudents(), 0); }));
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ constexpr const char* kMarker = "ZELMORA_TEST_PRIVATE_FOLDER";
 }  // namespace
 
 void RelaunchInPrivateFolder(int argc, char** argv) {
-  if (const char* dir = std::getenv(kMarker); dir && fs::path(dir) == fs::read_symlink("/proc/self/exe").parent_path())
+  if (const char* dir = std::getenv(kMarker);
+      dir && fs::path(dir) == fs::read_symlink("/proc/self/exe").parent_path())
     return;
 
   std::error_code ec;
@@ -50,9 +51,13 @@ std::string PrivateFolder() {
   return fs::read_symlink("/proc/self/exe").parent_path().string();
 }
 
-std::string DataRoot() { return PrivateFolder() + "/source"; }
+std::string DataRoot() {
+  return PrivateFolder() + "/source";
+}
 
-std::string SystemDataRootForTests() { return PrivateFolder() + "/system/source"; }
+std::string SystemDataRootForTests() {
+  return PrivateFolder() + "/system/source";
+}
 
 void ClearDataRoot() {
   std::error_code ec;

@@ -515,7 +515,8 @@ TEST_F(LoginsTest, ALeadingByteOrderMarkIsDroppedFromTypedValues) {
   LogInAsTeacher("Петров", "Физика", "pw1");
   fs::remove(StudentsPath());
   LoadLists();
-  Win.Answer = {"\xEF\xBB\xBFОрлов", "\xEF\xBB\xBF" "10А", "1"};
+  const std::string bom = "\xEF\xBB\xBF";
+  Win.Answer = {bom + "Орлов", bom + "10А", "1"};
   Run(&TLogins::ShowStudentAddDlg);
   EXPECT_TRUE(Win.Messages.empty());
   EXPECT_EQ(ReadBytes(StudentsPath()), "Орлов\n1\n10А\n");
