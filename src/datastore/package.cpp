@@ -85,7 +85,7 @@ class TPendingFile {
   // Copies n bytes from the current offset of an open file, in the kernel
   // where it can. False when nothing could be copied that way, so the caller
   // copies through memory instead.
-  bool CopyFrom(int in, std::uint64_t n) {
+  bool CopyFrom(int in, std::uint64_t n, const std::string& source) {
     Flush();
     bool first = true;
     while (n > 0) {
@@ -94,7 +94,7 @@ class TPendingFile {
       if (got < 0 && errno == EINTR) continue;
       if (got <= 0 && first) return false;
       if (got < 0) throw EFileError(FileErrorText("write", target_, errno));
-      if (got == 0) throw EFileError(FileErrorText("read", target_, 0) + ": the source ended");
+      if (got == 0) throw EFileError(FileErrorText("read", source, 0) + ": it became shorter");
       n -= static_cast<std::uint64_t>(got);
       first = false;
     }
@@ -260,7 +260,7 @@ void PackFile(TPendingFile& out, const std::string& path, const std::string& nam
   if (::fstat(in.get(), &st) != 0) throw EFileError(FileErrorText("read", path, errno));
   const auto size = static_cast<std::uint64_t>(st.st_size);
   out.WriteLength(size);
-  if (!out.CopyFrom(in.get(), size)) CopyBytes(in.get(), size, out, path);
+  if (!out.CopyFrom(in.get(), size, path)) CopyBytes(in.get(), size, out, path);
 }
 
 // The package being imported, read through a buffer. Every length is checked
@@ -299,7 +299,7 @@ class TPackageReader {
     const auto buffered = static_cast<std::size_t>(std::min<std::uint64_t>(n, end_ - pos_));
     out.Write(std::string_view(buffer_.data() + pos_, buffered));
     pos_ += buffered, n -= buffered, left_ -= buffered;
-    if (n > 0 && out.CopyFrom(in_.get(), n)) {
+    if (n > 0 && out.CopyFrom(in_.get(), n, path_)) {
       left_ -= n;
       return;
     }
