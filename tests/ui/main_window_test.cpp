@@ -585,6 +585,35 @@ TEST_F(MainWindowTest, PicturesOfTheMenuAndTheUserPanelAreCompiledIn) {
   EXPECT_EQ(pic.Pixel(40, 16), RGBToColor(0xC0, 0xC0, 0xC0));
 }
 
+// How many rows of a button's picture hold a light pixel: a plus reaches far
+// up and down, a minus is one short bar.
+int LightRowsOfPicture(TGButton& b) {
+  TBitmap bmp(b.Width(), b.Height());
+  b.PaintTo(bmp.Canvas());
+  const int left = (b.Width() - 20) / 2, top = (b.Height() - 20) / 2;
+  int rows = 0;
+  for (int y = top; y < top + 20; ++y) {
+    bool light = false;
+    for (int x = left; x < left + 20; ++x) {
+      const TColor c = bmp.Pixel(x, y);
+      light = light || (Red(c) > 200 && Green(c) > 200 && Blue(c) > 200);
+    }
+    rows += light;
+  }
+  return rows;
+}
+
+TEST_F(MainWindowTest, CatalogAddButtonsShowAPlusAndDeleteButtonsAMinus) {
+  for (TGButton* add :
+       {f_->TreeViewAddTemaGB.get(), f_->TreeViewAddPodtemaGB.get(), f_->ListAddGB.get()})
+    EXPECT_GE(LightRowsOfPicture(*add), 10) << add->Hint();
+  for (TGButton* del : {f_->TreeViewDeleteGB.get(), f_->ListDeleteGB.get()}) {
+    const int rows = LightRowsOfPicture(*del);
+    EXPECT_GE(rows, 1) << del->Hint();
+    EXPECT_LE(rows, 3) << del->Hint();
+  }
+}
+
 TEST(AgreementText, IsACompiledInTextWithCrLfLines) {
   RegisterCompiledResources();
   auto text = FindResource("AgreementText", "TXT");
