@@ -3,6 +3,7 @@
 #include "controls/gbutton.h"
 #include "datastore/student_victorina.h"
 #include "datastore/students.h"
+#include "toolkit/message_box.h"
 #include "toolkit/timer.h"
 #include "toolkit/tree_view.h"
 #include "ui/format_time.h"
@@ -37,7 +38,7 @@ void TMainF::ListTVDblClick() {
   TTreeNode* teacherRow = TreeViewTV ? TreeViewTV->Selected() : nullptr;
   const std::int32_t teacherId = teacherRow ? s.Teachers->GetIdByName(teacherRow->Text()) : -1;
   if (teacherId < 0) {
-    CustomShowMessage("Выберите преподавателя в каталоге викторин.");
+    ShowMessage("Выберите учителя в каталоге викторин.");
     return;
   }
   auto& v = *s.StudentVictorina;
@@ -48,7 +49,7 @@ void TMainF::ListTVDblClick() {
   if (v.Count == 0) {
     // Nothing to ask: the attempt is dropped unstored.
     v.Begining = false;
-    CustomShowMessage("В викторине \"" + quiz + "\" нет вопросов.");
+    ShowMessage("В викторине \"" + quiz + "\" нет вопросов.");
     return;
   }
 

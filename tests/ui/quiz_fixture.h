@@ -6,6 +6,7 @@
 #include <gdk/gdk.h>
 #include <glibmm/main.h>
 #include <gtest/gtest.h>
+#include <gtkmm/dialog.h>
 #include <gtkmm/main.h>
 
 #include <chrono>
@@ -27,6 +28,7 @@
 #include "main_window_fixture.h"
 #include "support/relaunch.h"
 #include "toolkit/edit.h"
+#include "toolkit/message_box.h"
 #include "toolkit/timer.h"
 #include "toolkit/tree_view.h"
 #include "ui/app_windows.h"
@@ -160,6 +162,11 @@ class QuizWindowTest : public ::testing::Test {
   // Answers the styled dialog while it runs modally: records its text, types
   // the next reply's values and presses its button.
   void AnswerDialog() {
+    if (Gtk::Dialog* box = OpenMessageBox()) {
+      Boxes.push_back(LastMessageText());
+      box->response(Gtk::RESPONSE_OK);
+      return;
+    }
     if (!Dialog || !Dialog->Modal() || Dialog->ModalResult() != 0) return;
     Shown.push_back(Dialog->ACaption);
     TReply r;
@@ -236,6 +243,7 @@ class QuizWindowTest : public ::testing::Test {
   sigc::connection Answerer;
   std::deque<TReply> Replies;
   std::vector<std::string> Shown;  // texts of the styled dialogs, in order
+  std::vector<std::string> Boxes;  // texts of the plain message boxes, in order
 };
 
 }  // namespace quiz_test

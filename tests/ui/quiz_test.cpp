@@ -232,7 +232,10 @@ TEST_F(QuizRunTest, StartsNothingWhenRefusedEmptiedOrWithoutTeacher) {
   fs::remove(TSlide::GetFilePath(kTeacher, "Пустая", "", "Вопрос", ".v"));
   Replies.push_back({{}, true});
   Form->ListTVDblClick();
-  EXPECT_EQ(Shown.back(), "В викторине \"Пустая\" нет вопросов.");
+  // Plain information, not the styled dialog.
+  ASSERT_FALSE(Boxes.empty());
+  EXPECT_EQ(Boxes.back(), "В викторине \"Пустая\" нет вопросов.");
+  EXPECT_EQ(Shown.back(), "Начать викторину \"Пустая\"?");
   EXPECT_FALSE(Attempt().Begining);
   EXPECT_FALSE(Form->VictorinaTimer->Enabled());
 
@@ -243,7 +246,8 @@ TEST_F(QuizRunTest, StartsNothingWhenRefusedEmptiedOrWithoutTeacher) {
   Form->ListTV->SetSelected(Row(*Form->ListTV, "Оптика"));
   Replies.push_back({{}, true});
   Form->ListTVDblClick();
-  EXPECT_EQ(Shown.back(), "Выберите преподавателя в каталоге викторин.");
+  EXPECT_EQ(Boxes.back(), "Выберите учителя в каталоге викторин.");
+  EXPECT_EQ(Shown.back(), "Начать викторину \"Оптика\"?");
   EXPECT_FALSE(Attempt().Begining);
   EXPECT_FALSE(Form->VictorinaTimer->Enabled());
 
