@@ -1,5 +1,6 @@
 #include "toolkit/std_dialogs.h"
 
+#include <glibmm/miscutils.h>
 #include <gtkmm/colorselection.h>
 #include <gtkmm/filechooserdialog.h>
 #include <gtkmm/printunixdialog.h>
@@ -19,6 +20,13 @@ std::vector<std::string> Split(const std::string& s, char sep) {
   std::string part;
   while (std::getline(in, part, sep)) parts.push_back(part);
   return parts;
+}
+
+// The folder of the file chosen last in any file dialog; the next dialog
+// without a folder of its own opens there, or in the user's home at first.
+std::string& LastFolder() {
+  static std::string folder;
+  return folder;
 }
 
 void TransientForMain(Gtk::Window& dialog) {
@@ -42,17 +50,23 @@ bool TFileDialog::Execute() {
     for (const std::string& pattern : Split(f[i + 1], ';')) filter.add_pattern(pattern);
     dialog.add_filter(filter);
   }
+  const std::filesystem::path proposed(FileName);
+  // Never the chooser's own start page ("Recently Used"), where nothing is chosen.
+  if (!proposed.has_parent_path())
+    dialog.set_current_folder(LastFolder().empty() ? Glib::get_home_dir() : LastFolder());
   if (!FileName.empty()) {
-    const std::filesystem::path p(FileName);
     if (Kind == Save) {
-      if (p.has_parent_path()) dialog.set_current_folder(p.parent_path().string());
-      dialog.set_current_name(p.filename().string());
-    } else {
+      if (proposed.has_parent_path()) dialog.set_current_folder(proposed.parent_path().string());
+      dialog.set_current_name(proposed.filename().string());
+    } else if (proposed.has_parent_path()) {
       dialog.set_filename(FileName);
     }
   }
   if (dialog.run() != Gtk::RESPONSE_OK) return false;
   std::filesystem::path chosen(dialog.get_filename());
+  // "Open" with nothing chosen confirms nothing.
+  if (chosen.empty() || !chosen.has_filename()) return false;
+  LastFolder() = chosen.parent_path().string();
   if (Kind == Save && !DefaultExt.empty() && !chosen.has_extension()) {
     // Both "jpg" and ".jpg" name the same extension.
     chosen += DefaultExt.front() == '.' ? DefaultExt : "." + DefaultExt;

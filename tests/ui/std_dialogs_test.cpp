@@ -6,6 +6,7 @@
 #include <gtk/gtkprintunixdialog.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "main_window_fixture.h"
@@ -82,6 +83,72 @@ TEST_F(StdDialogsTest, CancelledOpenDialogGivesFalse) {
   EXPECT_FALSE(f_->ShowStandartDialog(f_->OpenDialog.get(), "", "Все|*", "", true));
   EXPECT_EQ(title, "Открыть файл");
   EXPECT_FALSE(f_->ShadowBGRA->Visible());
+}
+
+// The folder the chooser shows, once it has settled on want (on any folder
+// when want is empty), or when the time is up.
+std::string ShownFolder(GtkWidget* d, const std::string& want) {
+  std::string shown;
+  WaitFor([&] {
+    gchar* f = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(d));
+    shown = f ? f : "";
+    g_free(f);
+    return want.empty() ? !shown.empty() : shown == want;
+  });
+  return shown;
+}
+
+TEST_F(StdDialogsTest, OpenDialogStartsInAFolderAndNeedsAChosenFile) {
+  // Nothing chosen: "Open" confirms nothing. The dialog showed a real folder:
+  // the home folder, or the last one used when an earlier test used one.
+  std::string first;
+  WhenReady none([] { return OpenDialogOf(GTK_TYPE_FILE_CHOOSER_DIALOG) != nullptr; },
+                 [&] {
+                   GtkWidget* d = OpenDialogOf(GTK_TYPE_FILE_CHOOSER_DIALOG);
+                   first = ShownFolder(d, "");
+                   // The chooser's own check on "Open" does not always hold
+                   // (on its page of recent files it let an empty choice
+                   // through): answer as it then does.
+                   g_signal_handlers_block_matched(
+                       d, GSignalMatchType(G_SIGNAL_MATCH_ID | G_SIGNAL_MATCH_DATA),
+                       g_signal_lookup("response", GTK_TYPE_DIALOG), 0, nullptr, nullptr, nullptr);
+                   gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_OK);
+                 });
+  EXPECT_FALSE(f_->ShowStandartDialog(f_->OpenPictureDialog.get(), "", "Файл JPG|*.jpg", "", true));
+  EXPECT_TRUE(none.Done());
+  EXPECT_FALSE(first.empty()) << "the page of recent files has no folder";
+  EXPECT_TRUE(fs::is_directory(first)) << first;
+  EXPECT_FALSE(f_->ShadowBGRA->Visible());
+
+  // A chosen file is given, and the next dialog opens in its folder.
+  const std::string folder = PrivateFolder() + "/pictures";
+  fs::create_directories(folder);
+  const std::string file = folder + "/sea.jpg";
+  std::ofstream(file) << "x";
+  WhenReady choose([] { return OpenDialogOf(GTK_TYPE_FILE_CHOOSER_DIALOG) != nullptr; },
+                   [&] {
+                     GtkWidget* d = OpenDialogOf(GTK_TYPE_FILE_CHOOSER_DIALOG);
+                     gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(d), file.c_str());
+                     WaitFor([&] {
+                       gchar* f = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(d));
+                       const bool chosen = f && file == f;
+                       g_free(f);
+                       return chosen;
+                     });
+                     gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_OK);
+                   });
+  ASSERT_TRUE(f_->ShowStandartDialog(f_->OpenPictureDialog.get(), "", "Файл JPG|*.jpg", "", true));
+  EXPECT_EQ(f_->OpenPictureDialog->FileName, file);
+
+  std::string again;
+  WhenReady next([] { return OpenDialogOf(GTK_TYPE_FILE_CHOOSER_DIALOG) != nullptr; },
+                 [&] {
+                   GtkWidget* d = OpenDialogOf(GTK_TYPE_FILE_CHOOSER_DIALOG);
+                   again = ShownFolder(d, folder);
+                   gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_CANCEL);
+                 });
+  EXPECT_FALSE(f_->ShowStandartDialog(f_->OpenDialog.get(), "", "Все|*", "", true));
+  EXPECT_EQ(again, folder);
 }
 
 TEST_F(StdDialogsTest, ColourDialogStartsBlackAndGivesTheChosenColour) {
