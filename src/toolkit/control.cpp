@@ -629,7 +629,8 @@ bool TWinControl::OnQueryTooltip(int x, int y, bool keyboard,
     TRect r = c ? c->BoundsRect() : ClientRect();
     std::string hint = c ? std::string() : ItemHintAt(x, y, r);
     if (hint.empty()) {
-      hint = c ? c->Hint() : Hint();
+      const TControl* owner = c ? c : this;
+      if (owner->ShowHint()) hint = owner->Hint();
       r = c ? c->BoundsRect() : ClientRect();
     }
     if (hint.empty()) return;

@@ -55,6 +55,9 @@ class TControl : public TObject, public sigc::trackable {
   // Shown as a tooltip while the mouse rests on the control; empty for none.
   const std::string& Hint() const { return hint_; }
   void SetHint(const std::string& hint);
+  // Off: the control keeps its Hint but shows no tooltip of its own.
+  bool ShowHint() const { return showHint_; }
+  void SetShowHint(bool show) { showHint_ = show; }
   TCursor Cursor() const { return cursor_; }
   void SetCursor(TCursor c);
   // Font() may be changed in place before the control is shown; SetFont also repaints.
@@ -118,6 +121,7 @@ class TControl : public TObject, public sigc::trackable {
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool visible_ = true, enabled_ = true;
   std::string hint_;
+  bool showHint_ = true;
   TCursor cursor_ = crDefault;
   TFont font_;
   TColor color_ = clBtnFace;

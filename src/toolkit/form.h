@@ -60,6 +60,7 @@ class TForm : public TObject, public sigc::trackable {
   // Tooltip text of the window's client area.
   void SetHint(const std::string& hint) { client_.SetHint(hint); }
   const std::string& Hint() const { return client_.Hint(); }
+  void SetShowHint(bool show) { client_.SetShowHint(show); }
 
   bool Visible() const { return visible_; }
   void Show();

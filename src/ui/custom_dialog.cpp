@@ -116,7 +116,8 @@ void TCustomDialogF::FormCreate() {
   const std::string hint =
       "Ограничение длины: " + std::to_string(Value1E->MaxLength()) + "\n" + ForbiddenSymbolsText();
   SetHint(hint);
-  // The first field shows the same hint as its tooltip.
+  // Only the first field shows it, as its tooltip: not messages and questions.
+  SetShowHint(false);
   Value1E->SetHint(hint);
 }
 

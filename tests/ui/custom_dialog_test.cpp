@@ -6,6 +6,7 @@
 #include <gtkmm/clipboard.h>
 #include <gtkmm/dialog.h>
 
+#include <functional>
 #include <memory>
 
 #include "controls/gbutton.h"
@@ -258,6 +259,66 @@ TEST_F(CustomDialogTest, HintTextsOfTheWindowAndTheFirstField) {
   // The whole hint shows, its right edge where the fields end.
   EXPECT_EQ(d_->HintP->Left() + d_->HintP->Width(), 503);
   EXPECT_EQ(d_->HintP->Width(), d_->HintP->TextSize(0).cx);
+}
+
+// The text of the tooltip shown now, or "" when none shows.
+std::string ShownTooltip() {
+  std::string text;
+  GList* list = gtk_window_list_toplevels();
+  for (GList* l = list; l; l = l->next) {
+    GtkWidget* w = GTK_WIDGET(l->data);
+    if (!gtk_widget_get_mapped(w) || std::string(gtk_widget_get_name(w)) != "gtk-tooltip") continue;
+    std::function<void(GtkWidget*)> find = [&](GtkWidget* c) {
+      if (GTK_IS_LABEL(c)) text += gtk_label_get_text(GTK_LABEL(c));
+      if (GTK_IS_CONTAINER(c))
+        gtk_container_forall(
+            GTK_CONTAINER(c),
+            [](GtkWidget* child, gpointer f) {
+              (*static_cast<std::function<void(GtkWidget*)>*>(f))(child);
+            },
+            &find);
+    };
+    find(w);
+  }
+  g_list_free(list);
+  return text;
+}
+
+TEST_F(CustomDialogTest, OnlyTheFirstFieldShowsTheHintAsItsTooltip) {
+  // The real pointer rests at a point of the dialog as a user's would; the
+  // tooltip it brings up (or not) is read once its delay has passed.
+  auto tooltipAt = [&](int x, int y) {
+    int ox = 0, oy = 0;
+    gdk_window_get_origin(d_->Client().Widget().get_window()->gobj(), &ox, &oy);
+    GdkDisplay* display = gdk_display_get_default();
+    gdk_display_warp_pointer(display, gdk_screen_get_default(), 2, 2);
+    WaitFor([] { return ShownTooltip().empty(); }, std::chrono::seconds(2));
+    gdk_display_warp_pointer(display, gdk_screen_get_default(), ox + x, oy + y);
+    gdk_display_warp_pointer(display, gdk_screen_get_default(), ox + x + 1, oy + y);
+    WaitFor([] { return !ShownTooltip().empty(); }, std::chrono::milliseconds(2000));
+    return ShownTooltip();
+  };
+  std::string onQuestion, onCaption, onField;
+  WhenReady question([&] { return Open(); },
+                     [&] {
+                       onQuestion = tooltipAt(250, 25);
+                       ClickButton(*d_->NoGB);
+                     });
+  EXPECT_EQ(f_->CustomMessageDlg("Удалить слайд?"), mrNo);
+  EXPECT_TRUE(question.Done());
+  EXPECT_EQ(onQuestion, "");
+
+  WhenReady input([&] { return Open(); },
+                  [&] {
+                    onCaption = tooltipAt(250, d_->CaptionL->Top() + 5);
+                    onField = tooltipAt(250, d_->Value1E->Top() + 10);
+                    ClickButton(*d_->NoGB);
+                  });
+  f_->CustomInputBox("Новая тема", "Название", "", false);
+  EXPECT_TRUE(input.Done());
+  EXPECT_EQ(onCaption, "");
+  EXPECT_EQ(onField, d_->Hint());
+  gdk_display_warp_pointer(gdk_display_get_default(), gdk_screen_get_default(), 2, 2);
 }
 
 TEST_F(CustomDialogTest, HelpersWithoutAWindowOrDialogDoNothing) {
