@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "toolkit/ellipsis.h"
 #include "toolkit/guard.h"
 
 // --- TTreeNode ---
@@ -315,8 +316,12 @@ void TTreeView::PaintDefault(TCanvas& canvas, TTreeNode* node, const TRect& full
   if (showSelected) canvas.Font.Color = SelectionFontColor;
   canvas.Brush.Style = bsClear;
   const int textHeight = canvas.TextHeight(node->text_);
+  // A row cut off at the edge says so with "…"; its tooltip has the whole text.
+  const std::string shown =
+      EllipsizedText(node->text_, full.Right - (text.Left + 2),
+                     [&canvas](const std::string& s) { return canvas.TextWidth(s); });
   canvas.TextRect(Rect(text.Left, full.Top, full.Right, full.Bottom), text.Left + 2,
-                  full.Top + (full.Height() - textHeight) / 2, node->text_);
+                  full.Top + (full.Height() - textHeight) / 2, shown);
 }
 
 void TTreeView::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {

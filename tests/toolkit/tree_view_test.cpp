@@ -251,4 +251,36 @@ TEST_F(TreeViewTest, ToolTipShowsTheWholeTextOfACutOffRowOnly) {
   EXPECT_EQ(tree.ItemHintAt(100, 110, area), "");
 }
 
+// A cut-off row ends in "…": the last ink of the row is a dot low in the
+// line, not the cut edge of a letter.
+TEST_F(TreeViewTest, CutOffRowEndsWithAnEllipsis) {
+  tree.SetColor(0x646400);
+  tree.Font().Color = clWhite;
+  tree.Font().Style = fsBold;
+  Row("C")->SetText("Управление результатами викторин и многое другое");
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 200, 226);
+  cairo_t* cr = cairo_create(s);
+  int lastColumn = -1, top = 0, bottom = -1;
+  {
+    TCanvas canvas(cr);
+    tree.PaintTo(canvas);
+    auto ink = [&](int x, int y) { return Green(canvas.Pixel(x, y)) > 0xB0; };
+    for (int x = 0; x < 200; ++x)
+      for (int y = 100; y < 150; ++y)
+        if (ink(x, y)) lastColumn = x;
+    ASSERT_GE(lastColumn, 0);
+    top = 150;
+    for (int y = 100; y < 150; ++y)
+      if (ink(lastColumn, y)) {
+        top = std::min(top, y);
+        bottom = y;
+      }
+  }
+  cairo_destroy(cr);
+  cairo_surface_destroy(s);
+  EXPECT_LT(lastColumn, 199);
+  EXPECT_LE(bottom - top, 3) << "a letter cut off, not a dot";
+  EXPECT_GT(top, 125) << "the dot stands on the line";
+}
+
 }  // namespace
