@@ -1,8 +1,11 @@
 #include "ui/custom_dialog.h"
 
+#include <gdk/gdkkeysyms.h>
+
 #include "controls/gbutton.h"
 #include "datastore/tema.h"
 #include "toolkit/edit.h"
+#include "toolkit/guard.h"
 #include "toolkit/label.h"
 #include "toolkit/message_box.h"
 #include "toolkit/timer.h"
@@ -106,6 +109,17 @@ TCustomDialogF::TCustomDialogF() : TDialogForm(kDialogWidth, 283) {
   HideHintTimer = std::make_unique<TTimer>();
   HideHintTimer->SetInterval(3000);
   HideHintTimer->OnTimer = [this](TObject*) { HideHintTimerTimer(); };
+
+  // A message (no field, one button) is closed by Enter like the window
+  // system's own; a question waits for its answer to be clicked.
+  Window().signal_key_press_event().connect(
+      [this](GdkEventKey* e) {
+        if (e->keyval != GDK_Return && e->keyval != GDK_KP_Enter) return false;
+        if (Value1E->Visible() || YesGB->Visible() == NoGB->Visible()) return false;
+        Guarded([this] { YesGB->Visible() ? YesGBClick() : NoGBClick(); });
+        return true;
+      },
+      false);
 
   FormCreate();
 }
