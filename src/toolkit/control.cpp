@@ -220,6 +220,7 @@ TWinControl::TWinControl() {
       fixed_.signal_grab_notify().connect(sigc::mem_fun(*this, &TWinControl::OnGrabNotify)));
   c.push_back(fixed_.signal_unmap().connect(sigc::mem_fun(*this, &TWinControl::OnUnmap)));
   c.push_back(fixed_.signal_realize().connect(sigc::mem_fun(*this, &TWinControl::OnRealize)));
+  c.push_back(fixed_.signal_map().connect(sigc::mem_fun(*this, &TWinControl::OnMap)));
   c.push_back(
       fixed_.signal_size_allocate().connect(sigc::mem_fun(*this, &TWinControl::OnSizeAllocate)));
   c.push_back(
@@ -537,7 +538,7 @@ bool TWinControl::OnMotion(GdkEventMotion* e) {
     TControl* c = capturing_ ? capture_ : ControlAtPos({x, y}, false);
     Target(c)->MouseMove(ShiftFromState(e->state), x - (c ? c->left_ : 0), y - (c ? c->top_ : 0));
   });
-  // Ask for the next motion event (the window may use motion hints).
+  // Should a window still use motion hints, ask for the next motion event.
   gdk_event_request_motions(e);
   return true;
 }
@@ -603,6 +604,16 @@ void TWinControl::OnUnmap() {
     SetHover(nullptr);
     selfHover_ = false;
   });
+}
+
+void TWinControl::OnMap() {
+  // GTK asks for motion hints on a window with tooltips once it is realized:
+  // the server then sends one motion until the pointer is queried, and the
+  // moves of a quick stroke are lost. Every move is wanted here.
+  GdkWindow* w = fixed_.get_window() ? fixed_.get_window()->gobj() : nullptr;
+  if (w && (gdk_window_get_events(w) & GDK_POINTER_MOTION_HINT_MASK))
+    gdk_window_set_events(w,
+                          GdkEventMask(gdk_window_get_events(w) & ~GDK_POINTER_MOTION_HINT_MASK));
 }
 
 void TWinControl::OnRealize() {

@@ -202,6 +202,7 @@ class TWinControl : public TControl {
   void OnGrabNotify(bool wasGrabbed);
   void OnUnmap();
   void OnRealize();
+  void OnMap();
   void OnSizeAllocate(Gtk::Allocation& a);
   bool OnQueryTooltip(int x, int y, bool keyboard, const Glib::RefPtr<Gtk::Tooltip>& tip);
   void TrackPointer(int x, int y);

@@ -1,6 +1,7 @@
 // The drawing board on the real main window: strokes drawn with mouse events
 // through GDK's normal dispatch, Ctrl+Z, the wheel over the width button, the
 // width dialog's modal loop, the slide-turning drag and loading pictures.
+#include <dlfcn.h>
 #include <gdk/gdk.h>
 #include <gdk/gdkkeysyms.h>
 #include <glibmm/main.h>
@@ -29,6 +30,9 @@
 #include "ui/app_windows.h"
 #include "ui/main_form.h"
 #include "ui/set_tool_size.h"
+
+// From <gdk/gdkx.h>, which brings Xlib's macros in after gtkmm's headers.
+extern "C" void* gdk_x11_display_get_xdisplay(GdkDisplay* display);
 
 using zelmora::test::GdkOf;
 using zelmora::test::Pump;
@@ -218,6 +222,76 @@ TEST_F(DrawingWindowTest, ScreenFollowsTheBoardThroughAShapeDrag) {
   EXPECT_GT(ink, 0);
   EXPECT_EQ(BoardPixel(330, 90), kWhite);  // where an earlier step's arrow ended
   f_->ToolPaintBrushGBClick();
+}
+
+// A pen that sends a whole stroke at once: press, moves and release are all
+// queued before the program handles any of them. Every move is drawn.
+TEST_F(DrawingWindowTest, StrokeSentAtOnceIsDrawnWholeThroughEveryMove) {
+  const int left = Board().Left(), top = Board().Top();
+  auto queue = [&](GdkEvent* e) {
+    gdk_event_put(e);
+    gdk_event_free(e);
+  };
+  auto button = [&](GdkEventType type, int x, int y) {
+    GdkEvent* e = New(type);
+    e->button.x = left + x;
+    e->button.y = top + y;
+    e->button.button = 1;
+    e->button.state = type == GDK_BUTTON_PRESS ? 0 : GDK_BUTTON1_MASK;
+    e->button.time = ++time_;
+    queue(e);
+  };
+  // A corner path: dropping any middle move would cut the corner.
+  const TPoint path[] = {{100, 300}, {160, 300}, {160, 360}, {220, 360}, {220, 300}};
+  button(GDK_BUTTON_PRESS, 60, 300);
+  for (TPoint p : path) {
+    GdkEvent* e = New(GDK_MOTION_NOTIFY);
+    e->motion.x = left + p.X;
+    e->motion.y = top + p.Y;
+    e->motion.state = GDK_BUTTON1_MASK;
+    e->motion.time = time_;  // all within the same millisecond
+    queue(e);
+  }
+  button(GDK_BUTTON_RELEASE, 220, 300);
+  Pump();
+  EXPECT_FALSE(f_->State.Board.PaintFlag);
+  for (TPoint p :
+       {TPoint{80, 300}, TPoint{130, 300}, TPoint{160, 330}, TPoint{190, 360}, TPoint{220, 330}}) {
+    EXPECT_EQ(BoardPixel(p.X, p.Y), kInk) << p.X << "," << p.Y;
+    EXPECT_EQ(ScreenPixel(left + p.X, top + p.Y), kInk) << p.X << "," << p.Y;
+  }
+  EXPECT_EQ(BoardPixel(190, 300), kWhite) << "a corner was cut";
+}
+
+// The same quick stroke from the X server itself, as a pen or a test tool
+// sends it through the XTEST extension: the events come as real input.
+TEST_F(DrawingWindowTest, QuickStrokeFromTheServerIsDrawnWhole) {
+  void* xtst = dlopen("libXtst.so.6", RTLD_NOW);
+  ASSERT_NE(xtst, nullptr) << "libXtst.so.6 (libxtst6) is needed";
+  using FakeMotion = int (*)(void*, int, int, int, unsigned long);
+  using FakeButton = int (*)(void*, unsigned, int, unsigned long);
+  auto motion = reinterpret_cast<FakeMotion>(dlsym(xtst, "XTestFakeMotionEvent"));
+  auto button = reinterpret_cast<FakeButton>(dlsym(xtst, "XTestFakeButtonEvent"));
+  ASSERT_TRUE(motion && button);
+  void* x = gdk_x11_display_get_xdisplay(gdk_display_get_default());
+  int ox = 0, oy = 0;
+  gdk_window_get_origin(Gdk(), &ox, &oy);
+  const int left = ox + Board().Left(), top = oy + Board().Top();
+  const TPoint path[] = {{100, 300}, {160, 300}, {160, 360}, {220, 360}, {220, 300}};
+  motion(x, -1, left + 60, top + 300, 0);
+  button(x, 1, 1, 0);
+  for (TPoint p : path) motion(x, -1, left + p.X, top + p.Y, 0);
+  button(x, 1, 0, 0);
+  gdk_display_flush(gdk_display_get_default());
+  Settle();
+  dlclose(xtst);
+  EXPECT_FALSE(f_->State.Board.PaintFlag);
+  for (TPoint p :
+       {TPoint{80, 300}, TPoint{130, 300}, TPoint{160, 330}, TPoint{190, 360}, TPoint{220, 330}}) {
+    EXPECT_EQ(BoardPixel(p.X, p.Y), kInk) << p.X << "," << p.Y;
+    EXPECT_EQ(ScreenPixel(p.X + Board().Left(), p.Y + Board().Top()), kInk) << p.X << "," << p.Y;
+  }
+  EXPECT_EQ(BoardPixel(190, 300), kWhite) << "a corner was cut";
 }
 
 TEST_F(DrawingWindowTest, ClickWithoutMovingDrawsNothing) {
