@@ -5,6 +5,7 @@
 #include <gtkmm/messagedialog.h>
 
 #include <exception>
+#include <iostream>
 
 namespace {
 
@@ -28,7 +29,8 @@ TErrorReporter SetErrorReporter(TErrorReporter reporter) {
   return old;
 }
 
-void ReportError(const std::string& message) {
+void ReportError(const std::string& message, const std::string& detail) {
+  std::cerr << "zelmora: " << (detail.empty() ? message : detail) << std::endl;
   // A reporter that fails itself must not take the program down either.
   try {
     if (Reporter()) {
@@ -44,6 +46,8 @@ bool Guarded(const std::function<void()>& work) {
   try {
     work();
     return true;
+  } catch (const EUserError& e) {
+    ReportError(e.what(), e.Detail());
   } catch (const std::exception& e) {
     ReportError(e.what());
   } catch (const Glib::Exception& e) {

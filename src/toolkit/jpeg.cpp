@@ -13,8 +13,23 @@
 #include <cstring>
 
 #include "toolkit/bitmap.h"
+#include "toolkit/error_text.h"
 
 namespace {
+
+// For a file, its name without the folder; for bytes in memory, "JPEG".
+std::string UnreadableText(const std::string& what) {
+  if (what == "JPEG")
+    return "Не удалось прочитать изображение: данные повреждены или не в формате JPEG.";
+  return "Не удалось прочитать изображение из файла \"" + FileNameOnly(what) +
+         "\": файл поврежден или не в формате JPEG.";
+}
+
+EJpegError WriteError(const std::string& fileName, int code) {
+  return EJpegError(
+      "Не удалось записать файл \"" + FileNameOnly(fileName) + "\": " + SystemErrorText(code),
+      fileName + ": " + std::strerror(code));
+}
 
 // Cairo RGB24 keeps a pixel as one native 32-bit word 0x00RRGGBB.
 constexpr J_COLOR_SPACE kNativeSpace =
@@ -125,7 +140,7 @@ struct DecoderHolder {
     if (file) std::fclose(file);
   }
   [[noreturn]] void Fail(const std::string& what) const {
-    throw EJpegError(what + ": " + d.err.message);
+    throw EJpegError(UnreadableText(what), what + ": " + d.err.message);
   }
 };
 
@@ -158,7 +173,12 @@ void ReadRows(DecoderHolder& h, const std::string& what, const unsigned char* da
 
 std::FILE* OpenOrThrow(const std::string& fileName) {
   std::FILE* f = std::fopen(fileName.c_str(), "rb");
-  if (!f) throw EJpegError(fileName + ": " + std::strerror(errno));
+  if (!f) {
+    const int code = errno;
+    throw EJpegError(
+        "Не удалось открыть файл \"" + FileNameOnly(fileName) + "\": " + SystemErrorText(code),
+        fileName + ": " + std::strerror(code));
+  }
   return f;
 }
 
@@ -216,8 +236,10 @@ void JpegLoadFromFile(const std::string& fileName, TBitmap& bmp) {
   const int height = static_cast<int>(h.d.cinfo.output_height);
   if (width > kJpegMaxSide || height > kJpegMaxSide ||
       static_cast<std::int64_t>(width) * height > kJpegMaxPixels)
-    throw EJpegError(fileName + ": picture too large (" + std::to_string(width) + " x " +
-                     std::to_string(height) + ")");
+    throw EJpegError("Изображение в файле \"" + FileNameOnly(fileName) + "\" слишком велико (" +
+                         std::to_string(width) + " x " + std::to_string(height) + ").",
+                     fileName + ": picture too large (" + std::to_string(width) + " x " +
+                         std::to_string(height) + ")");
   std::vector<int> rows(static_cast<std::size_t>(height));
   for (int y = 0; y < height; ++y) rows[static_cast<std::size_t>(y)] = y;
   // Decode into a buffer first so a failure leaves bmp untouched.
@@ -239,12 +261,14 @@ void JpegLoadFromFile(const std::string& fileName, TBitmap& bmp) {
 
 std::vector<std::uint8_t> JpegEncode(const std::uint8_t* pixels, int width, int height, int stride,
                                      int quality) {
-  if (width <= 0 || height <= 0) throw EJpegError("JPEG: empty picture");
+  if (width <= 0 || height <= 0)
+    throw EJpegError("Пустое изображение не сохраняется.", "JPEG: empty picture");
   // A buffer that a quality-75 picture never outgrows, so libjpeg does not
   // reallocate it behind our back.
   const unsigned long capacity = static_cast<unsigned long>(width) * height * 4 + 65536;
   unsigned char* buffer = static_cast<unsigned char*>(std::malloc(capacity));
-  if (!buffer) throw EJpegError("JPEG: out of memory");
+  if (!buffer)
+    throw EJpegError("Не хватает памяти, чтобы сохранить изображение.", "JPEG: out of memory");
   Encoder e{};
   e.out = buffer;
   e.outSize = capacity;
@@ -255,7 +279,7 @@ std::vector<std::uint8_t> JpegEncode(const std::uint8_t* pixels, int width, int 
   if (rc == 0) bytes.assign(e.out, e.out + e.outSize);
   if (rc == 0 && e.out != buffer) std::free(e.out);
   std::free(buffer);
-  if (rc != 0) throw EJpegError("JPEG: " + message);
+  if (rc != 0) throw EJpegError("Не удалось сохранить изображение.", "JPEG: " + message);
   return bytes;
 }
 
@@ -271,7 +295,7 @@ void JpegSaveToFile(const std::string& fileName, const TBitmap& bmp) {
   const std::string temp = folder + "/.zelmora-" + std::to_string(::getpid()) + "-j" +
                            std::to_string(counter++) + ".tmp";
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) throw EJpegError(fileName + ": " + std::strerror(errno));
+  if (fd < 0) throw WriteError(fileName, errno);
   bool ok = true;
   for (std::size_t done = 0; ok && done < bytes.size();) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -285,7 +309,7 @@ void JpegSaveToFile(const std::string& fileName, const TBitmap& bmp) {
   if (ok && std::rename(temp.c_str(), fileName.c_str()) != 0) ok = false, code = errno;
   if (!ok) {
     ::unlink(temp.c_str());
-    throw EJpegError(fileName + ": " + std::strerror(code));
+    throw WriteError(fileName, code);
   }
   const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {

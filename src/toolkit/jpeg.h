@@ -12,11 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/guard.h"
+
 class TBitmap;
 
-class EJpegError : public std::runtime_error {
+// A picture that cannot be read or written: a Russian sentence naming the
+// file without its folder; the path and libjpeg's words in the detail.
+class EJpegError : public EUserError {
  public:
-  using std::runtime_error::runtime_error;
+  using EUserError::EUserError;
 };
 
 // One decoded row: Width pixels, each 0x00RRGGBB (Cairo RGB24).

@@ -365,7 +365,7 @@ void TMainF::LoadList(const std::string& tema, const std::string& podtema) {
   const std::string folder = TTema::GetPath(State.Teacher.TeacherName, tema, podtema);
   // A picture that cannot be decoded leaves its row an empty thumbnail; the
   // list is still filled, sorted and selected, and the error shown after.
-  std::string pictureError;
+  std::string pictureError, pictureDetail;
   int badPictures = 0;
   ListTV->BeginUpdate();
   for (const std::string& file : ListFilesEndingIn(folder, ext)) {
@@ -379,7 +379,10 @@ void TMainF::LoadList(const std::string& tema, const std::string& podtema) {
       try {
         MakeThumbnail(path + ".jpg", thumb);
       } catch (const EJpegError& e) {
-        if (badPictures++ == 0) pictureError = e.what();
+        if (badPictures++ == 0) {
+          pictureError = e.what();
+          pictureDetail = e.Detail();
+        }
       }
     }
     for (int stock : {1, 2}) {
@@ -394,8 +397,8 @@ void TMainF::LoadList(const std::string& tema, const std::string& podtema) {
   UpdateTreeViewScrollBar(ListTV.get(), ListGSB.get());
   if (ListTV->TopLevelCount() > 0) ListTV->SetSelected(ListTV->GetFirstNode());
   if (badPictures > 0) {
-    ReportError(badPictures == 1 ? pictureError
-                                 : pictureError + " (+" + std::to_string(badPictures - 1) + ")");
+    const std::string more = badPictures == 1 ? "" : " (+" + std::to_string(badPictures - 1) + ")";
+    ReportError(pictureError + more, pictureDetail + more);
   }
 }
 

@@ -33,6 +33,14 @@ TEST_F(GuardTest, ReportsTheTextOfAnyExceptionAndGoesOn) {
   EXPECT_FALSE(reported[1].empty());
 }
 
+TEST_F(GuardTest, UserErrorShowsItsTextAndLogsItsDetail) {
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(Guarded([] { throw EUserError("Файл \"a.jpg\" поврежден", "/tmp/x/a.jpg: bad"); }));
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(reported, (std::vector<std::string>{"Файл \"a.jpg\" поврежден"}));
+  EXPECT_NE(log.find("/tmp/x/a.jpg: bad"), std::string::npos) << log;
+}
+
 TEST_F(GuardTest, ExceptionInAnEventHandlerDoesNotStopTheNextEvent) {
   WindowHost host(100, 60);
   int clicks = 0;

@@ -181,6 +181,38 @@ TEST_F(JpegTest, UndecodableFilesThrowAndLeaveTheBitmapAlone) {
   EXPECT_THROW(JpegLoadFromFile(dir_ + "/nothing-here.jpg", none), EJpegError);
 }
 
+// The user reads Russian and the file's name only; the log keeps the rest.
+TEST_F(JpegTest, ErrorsNameTheFileWithoutItsFolderInRussian) {
+  const std::string bad = dir_ + "/z.d.jpg";
+  WriteAll(bad, {'g', 'a', 'l', 'a', 'x', 'y'});
+  TBitmap bmp;
+  try {
+    JpegLoadFromFile(bad, bmp);
+    ADD_FAILURE() << "no error";
+  } catch (const EJpegError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Не удалось прочитать изображение из файла \"z.d.jpg\": файл поврежден или не в "
+              "формате JPEG.");
+    EXPECT_EQ(e.Detail().rfind(bad + ": Not a JPEG file", 0), 0u) << e.Detail();
+  }
+  try {
+    JpegLoadFromFile(dir_ + "/nothing-here.jpg", bmp);
+    ADD_FAILURE() << "no error";
+  } catch (const EJpegError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Не удалось открыть файл \"nothing-here.jpg\": Нет такого файла или каталога");
+    EXPECT_EQ(e.Detail(), dir_ + "/nothing-here.jpg: No such file or directory");
+  }
+  try {
+    JpegSaveToFile(dir_ + "/no-folder/sea.jpg", Blocks(10, 10));
+    ADD_FAILURE() << "no error";
+  } catch (const EJpegError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Не удалось записать файл \"sea.jpg\": Нет такого файла или каталога");
+    EXPECT_EQ(e.Detail(), dir_ + "/no-folder/sea.jpg: No such file or directory");
+  }
+}
+
 TEST_F(JpegTest, StreamingHandsOverOnlyThePickedRowsInOrder) {
   TBitmap bmp(40, 100);
   for (int y = 0; y < 100; ++y)
