@@ -17,8 +17,8 @@
 #include "toolkit/bitmap.h"
 #include "toolkit/image_list.h"
 #include "toolkit/jpeg.h"
-#include "ui/catalog.h"
-#include "ui/thumbnail.h"
+#include "ui/catalog/catalog.h"
+#include "ui/catalog/thumbnail.h"
 
 extern char** environ;
 

@@ -3,7 +3,7 @@
 // the shape drawn last and draws the shape again.
 #include <benchmark/benchmark.h>
 
-#include "ui/drawing_board.h"
+#include "ui/drawing/drawing_board.h"
 
 namespace {
 

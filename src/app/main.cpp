@@ -3,7 +3,7 @@
 #include <gtkmm/main.h>
 
 #include "datastore/stale_temporaries.h"
-#include "ui/app_windows.h"
+#include "ui/main/app_windows.h"
 
 int main(int argc, char* argv[]) {
   RegisterCompiledResources();

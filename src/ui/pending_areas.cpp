@@ -3,7 +3,7 @@
 // switches modes without them. An area that is written moves its methods out
 // of here; the linker then reports any left twice.
 #include "audio/audio_player.h"
-#include "ui/main_form.h"
+#include "ui/main/main_form.h"
 
 void TMainF::HideInsertObjects() {}
 void TMainF::ShowAbout() {}

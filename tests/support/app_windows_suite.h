@@ -4,7 +4,7 @@
 // system that sees windows come and go between tests is what the tests avoid.
 #include <gtest/gtest.h>
 
-#include "ui/app_windows.h"
+#include "ui/main/app_windows.h"
 
 namespace zelmora::test {
 

@@ -25,15 +25,15 @@
 #include "datastore/students.h"
 #include "datastore/teachers.h"
 #include "datastore/tema.h"
-#include "main_window_fixture.h"
+#include "ui/main_window_fixture.h"
 #include "support/relaunch.h"
 #include "toolkit/edit.h"
 #include "toolkit/message_box.h"
 #include "toolkit/timer.h"
 #include "toolkit/tree_view.h"
-#include "ui/app_windows.h"
-#include "ui/custom_dialog.h"
-#include "ui/main_form.h"
+#include "ui/main/app_windows.h"
+#include "ui/dialogs/custom_dialog.h"
+#include "ui/main/main_form.h"
 
 namespace quiz_test {
 

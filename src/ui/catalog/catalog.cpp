@@ -1,0 +1,499 @@
+#include "ui/catalog/catalog.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "controls/gbutton.h"
+#include "controls/gscrollbar.h"
+#include "datastore/global_path.h"
+#include "datastore/line_file.h"
+#include "datastore/slide.h"
+#include "datastore/tema.h"
+#include "toolkit/guard.h"
+#include "toolkit/image_list.h"
+#include "toolkit/jpeg.h"
+#include "toolkit/label.h"
+#include "toolkit/panel.h"
+#include "toolkit/tree_view.h"
+#include "ui/drawing/draw_text.h"
+#include "ui/main/main_form.h"
+#include "ui/palette.h"
+#include "ui/catalog/thumbnail.h"
+
+// ------------------------------------------------------------ listing
+
+namespace {
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// Every entry of dir but "." and "..", with whether it is a folder
+// (following symbolic links).
+std::vector<std::pair<std::string, bool>> Entries(const std::string& dir) {
+  std::vector<std::pair<std::string, bool>> out;
+  for (std::string& name : FolderEntries(dir)) {
+    const bool folder = DirectoryExists(dir + "/" + name);
+    out.emplace_back(std::move(name), folder);
+  }
+  return out;
+}
+
+}  // namespace
+
+bool IsHiddenName(const std::string& name) {
+  return name.size() >= 2 && name[0] == '.' && name[1] != '.';
+}
+
+std::vector<std::string> ListSubfolders(const std::string& dir) {
+  std::vector<std::string> out;
+  for (const auto& [name, folder] : Entries(dir))
+    if (folder && !IsHiddenName(name)) out.push_back(name);
+  return out;
+}
+
+std::vector<std::string> ListFilesEndingIn(const std::string& dir, const std::string& ext) {
+  std::vector<std::string> out;
+  for (const auto& [name, folder] : Entries(dir))
+    if (!folder && EndsWith(name, ext)) out.push_back(name);
+  return out;
+}
+
+std::string DropLastChars(const std::string& text, int n) {
+  std::size_t end = text.size();
+  for (int i = 0; i < n && end > 0; ++i) {
+    --end;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  }
+  return text.substr(0, end);
+}
+
+std::vector<std::string> ListQuizRows(const std::string& catalogDir) {
+  std::vector<std::string> rows;
+  auto add = [&rows](const std::string& row) {
+    if (std::find(rows.begin(), rows.end(), row) == rows.end()) rows.push_back(row);
+  };
+  // The quiz list sees every entry, hidden ones included.
+  for (const auto& [topic, topicIsFolder] : Entries(catalogDir)) {
+    if (!topicIsFolder) continue;
+    const std::string topicDir = catalogDir + "/" + topic;
+    for (const auto& [entry, isFolder] : Entries(topicDir)) {
+      if (isFolder) {
+        if (!ListFilesEndingIn(topicDir + "/" + entry, ".v").empty()) add(topic + "/" + entry);
+      } else if (EndsWith(entry, ".v")) {
+        add(topic);
+      }
+    }
+  }
+  return rows;
+}
+
+// ------------------------------------------------------------ pictures
+
+namespace {
+
+TBitmap StockPicture(const std::function<void(TCanvas&)>& draw) {
+  TBitmap bmp(kThumbnailWidth, kThumbnailHeight);
+  TCanvas& c = bmp.Canvas();
+  c.Brush.Color = kWindowColor;
+  c.Brush.Style = bsSolid;
+  c.FillRect(0, 0, kThumbnailWidth, kThumbnailHeight);
+  c.Antialias = true;
+  draw(c);
+  bmp.Changed();
+  return bmp;
+}
+
+}  // namespace
+
+TBitmap GraphSlidePicture() {
+  return StockPicture([](TCanvas& c) {
+    c.Pen.Color = clWhite;
+    c.Pen.Width = 2;
+    c.MoveTo(22, 8);
+    c.LineTo(22, 52);
+    c.LineTo(80, 52);
+    const TColor colors[3] = {0x00C0FF, 0xFFC000, 0x60E060};
+    const int heights[3] = {24, 38, 16};
+    c.Pen.Width = 1;
+    for (int i = 0; i < 3; ++i) {
+      c.Brush.Color = colors[i];
+      c.Pen.Color = colors[i];
+      c.Rectangle(30 + i * 16, 50 - heights[i], 42 + i * 16, 51);
+    }
+  });
+}
+
+TBitmap AudioSlidePicture() {
+  return StockPicture([](TCanvas& c) {
+    c.Brush.Color = clWhite;
+    c.Pen.Color = clWhite;
+    c.Ellipse(34, 38, 48, 50);
+    c.Ellipse(56, 34, 70, 46);
+    c.Pen.Width = 3;
+    c.MoveTo(46, 44);
+    c.LineTo(46, 12);
+    c.LineTo(68, 8);
+    c.LineTo(68, 40);
+  });
+}
+
+// ------------------------------------------------------------ splitter
+
+TSplitter::TSplitter() {
+  SetCursor(crSizeNS);
+  SetColor(clTeal);
+}
+
+void TSplitter::Paint(TCanvas& Canvas) {
+  Canvas.Brush.Color = Color();
+  Canvas.FillRect(ClientRect());
+}
+
+void TSplitter::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  if (Button == mbLeft) {
+    dragging_ = true;
+    grabY_ = Y;
+  }
+  TGraphicControl::MouseDown(Button, Shift, X, Y);
+}
+
+void TSplitter::MouseMove(TShiftState Shift, int X, int Y) {
+  if (dragging_ && Y != grabY_ && OnMoved) OnMoved(Top() + Y - grabY_);
+  TGraphicControl::MouseMove(Shift, X, Y);
+}
+
+void TSplitter::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  dragging_ = false;
+  TGraphicControl::MouseUp(Button, Shift, X, Y);
+}
+
+// ------------------------------------------------------------ TMainF
+
+namespace {
+
+constexpr int kTopicRowHeight = 50;
+constexpr int kSlideRowHeight = 70;
+constexpr int kQuizRowHeight = 50;
+// Panel geometry: the back button's row, headings 32 high, the bars 15 wide.
+constexpr int kCatalogMargin = 10;
+constexpr int kCatalogTop = 52;
+constexpr int kHeadingHeight = 32;
+constexpr int kBarWidth = 15;
+constexpr int kSplitterHeight = 6;
+constexpr int kMinTreeHeight = 50;
+
+void SetupTree(TTreeView& tv) {
+  tv.SetColor(kPanelColor);
+  tv.DefaultItemHeight = 24;
+  tv.Indent = 19;
+  tv.Font().Name = "Segoe UI";
+  tv.Font().Size = 16;
+  tv.Font().Color = clWhite;
+  tv.SelectionColor = kSelectColor;
+}
+
+std::shared_ptr<TLabel> Heading(TWinControl* parent) {
+  auto l = std::make_shared<TLabel>();
+  l->SetParent(parent);
+  l->Font().Style = fsBold;
+  l->Font().Size = 13;
+  l->Font().Color = kLightText;
+  l->Layout = tlCenter;
+  l->SetHeight(kHeadingHeight);
+  return l;
+}
+
+bool BrowsingModes(std::int32_t mode) {
+  return mode == mTeacherVictorina || mode == mTeacherDemonstration;
+}
+
+}  // namespace
+
+void TMainF::CreateCatalogControls() {
+  if (TreeViewTV) return;
+  TPanel* panel = NavidationMenuPanel.get();
+  TreeViewL = Heading(panel);
+  ListL = Heading(panel);
+
+  TreeViewTV = std::make_shared<TTreeView>();
+  TreeViewTV->SetParent(panel);
+  SetupTree(*TreeViewTV);
+  TreeViewTV->RowSelect = true;
+  ListTV = std::make_shared<TTreeView>();
+  ListTV->SetParent(panel);
+  SetupTree(*ListTV);
+
+  TreeViewScrollP = std::make_shared<TPanel>();
+  TreeViewScrollP->SetParent(panel);
+  TreeViewScrollP->SetColor(clTeal);
+  ListScrollP = std::make_shared<TPanel>();
+  ListScrollP->SetParent(panel);
+  ListScrollP->SetColor(clTeal);
+  TreeViewGSB = std::make_shared<TGScrollBar>();
+  TreeViewGSB->SetParent(TreeViewScrollP.get());
+  ListGSB = std::make_shared<TGScrollBar>();
+  ListGSB->SetParent(ListScrollP.get());
+
+  HSplitter = std::make_shared<TSplitter>();
+  HSplitter->SetParent(panel);
+  HSplitter->OnMoved = [this](int top) {
+    CatalogTreeHeight = top - (kCatalogTop + kHeadingHeight);
+    SetCatalogControlsPosition();
+  };
+
+  ListCashIL = std::make_shared<TImageList>(kThumbnailWidth, kThumbnailHeight);
+  ListIL = std::make_shared<TImageList>(kThumbnailWidth, kThumbnailHeight);
+  ListIL->Add(TBitmap(kThumbnailWidth, kThumbnailHeight));
+  ListIL->Add(GraphSlidePicture());
+  ListIL->Add(AudioSlidePicture());
+
+  TreeViewTV->OnChange = [this](TObject*, TTreeNode* n) { TreeViewTVChange(n); };
+  TreeViewTV->OnAdvancedCustomDrawItem = [this](TTreeView*, TCanvas& c, TTreeNode* n,
+                                                const TRect& full, const TRect& text) {
+    TreeViewTVAdvancedCustomDrawItem(c, n, full, text);
+  };
+  ListTV->OnChange = [this](TObject*, TTreeNode* n) { ListTVChange(n); };
+  ListTV->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState s, int x, int y) {
+    ListTVMouseDown(b, s, x, y);
+  };
+  ListTV->OnClick = [this](TObject*) { ListTVClick(); };
+  // A double-click on a quiz row starts that quiz.
+  ListTV->OnDblClick = [this](TObject*) { ListTVDblClick(); };
+  ListTV->OnAdvancedCustomDrawItem = [this](TTreeView*, TCanvas& c, TTreeNode* n, const TRect& full,
+                                            const TRect& text) {
+    ListTVAdvancedCustomDrawItem(c, n, full, text);
+  };
+  BindCatalogScrolling();
+
+  panel->OnResize = [this](TObject*) { SetCatalogControlsPosition(); };
+  SetCatalogControlsPosition();
+}
+
+void TMainF::SetCatalogControlsPosition() {
+  if (!TreeViewTV) return;
+  TPanel* panel = NavidationMenuPanel.get();
+  const int width = panel->Width();
+  const int height = panel->Height();
+  const int treeWidth = width - 2 * kCatalogMargin - kBarWidth - 5;
+  // Both trees share what the headings and the splitter leave: two fifths
+  // to the topics unless the splitter was dragged.
+  const int free =
+      std::max(0, height - kCatalogTop - 2 * kHeadingHeight - kSplitterHeight - kCatalogMargin);
+  int treeHeight = CatalogTreeHeight > 0 ? CatalogTreeHeight : free * 2 / 5;
+  treeHeight = std::clamp(treeHeight, std::min(kMinTreeHeight, free),
+                          std::max(std::min(kMinTreeHeight, free), free - kMinTreeHeight));
+  int top = kCatalogTop;
+  TreeViewL->SetBounds(kCatalogMargin, top, TreeViewL->Width(), kHeadingHeight);
+  top += kHeadingHeight;
+  TreeViewTV->SetBounds(kCatalogMargin, top, treeWidth, treeHeight);
+  TreeViewScrollP->SetBounds(width - kCatalogMargin - kBarWidth, top, kBarWidth, treeHeight);
+  TreeViewGSB->SetBounds(0, 0, kBarWidth, treeHeight);
+  top += treeHeight;
+  HSplitter->SetBounds(0, top, width, kSplitterHeight);
+  top += kSplitterHeight;
+  ListL->SetBounds(kCatalogMargin, top, ListL->Width(), kHeadingHeight);
+  top += kHeadingHeight;
+  const int listHeight = std::max(0, height - kCatalogMargin - top);
+  ListTV->SetBounds(kCatalogMargin, top, treeWidth, listHeight);
+  ListScrollP->SetBounds(width - kCatalogMargin - kBarWidth, top, kBarWidth, listHeight);
+  ListGSB->SetBounds(0, 0, kBarWidth, listHeight);
+  // The edit rows follow their headings.
+  if (TreeViewAddTemaGB) SetTreeViewButtonsVisible(TreeViewAddTemaGB->Visible());
+  if (ListAddGB) SetListButtonsVisible(ListAddGB->Visible());
+}
+
+namespace {
+
+// The heading's width follows its caption, so the edit buttons beside it
+// line up after the text.
+void SetHeading(TLabel& label, const std::string& caption) {
+  label.SetCaption(caption);
+  label.SetAutoSize(true);
+  label.SetHeight(kHeadingHeight);
+}
+
+}  // namespace
+
+void TMainF::LoadTreeView() {
+  CreateCatalogControls();
+  SetHeading(*TreeViewL, "  ТЕМЫ");
+  SetHeading(*ListL, "  СЛАЙДЫ");
+  SetTreeViewButtonsVisible(true);
+  SetListButtonsVisible(true);
+  ShowSlide(nullptr);
+  TreeViewTV->Clear();
+  ListTV->Clear();
+  const std::string catalog = TeacherFolderPath(State.Teacher.TeacherName);
+  if (DirectoryExists(catalog)) {
+    for (const std::string& topic : ListSubfolders(catalog)) {
+      TTreeNode* t = TreeViewTV->Add(topic);
+      t->SetHeight(kTopicRowHeight);
+      for (const std::string& sub : ListSubfolders(catalog + "/" + topic))
+        TreeViewTV->AddChild(t, sub)->SetHeight(kTopicRowHeight);
+    }
+  }
+  TreeViewTV->AlphaSort();
+  TreeViewTV->FullCollapse();
+  UpdateTreeViewScrollBar(TreeViewTV.get(), TreeViewGSB.get());
+  if (TreeViewTV->TopLevelCount() > 0) TreeViewTV->SetSelected(TreeViewTV->GetFirstNode());
+}
+
+void TMainF::LoadVictorinaTreeView() {
+  CreateCatalogControls();
+  SetHeading(*TreeViewL, "  УЧИТЕЛЯ");
+  SetHeading(*ListL, "  ВИКТОРИНЫ");
+  SetTreeViewButtonsVisible(false);
+  SetListButtonsVisible(false);
+  ShowSlide(nullptr);
+  TreeViewTV->Clear();
+  ListTV->Clear();
+  for (const std::string& teacher : ListSubfolders(GetGlobalPath() + "/teacher"))
+    TreeViewTV->Add(teacher)->SetHeight(kTopicRowHeight);
+  TreeViewTV->AlphaSort();
+  TreeViewTV->FullCollapse();
+  UpdateTreeViewScrollBar(TreeViewTV.get(), TreeViewGSB.get());
+  if (TreeViewTV->TopLevelCount() > 0) TreeViewTV->SetSelected(TreeViewTV->GetFirstNode());
+}
+
+void TMainF::LoadList(const std::string& tema, const std::string& podtema) {
+  CreateCatalogControls();
+  ShowSlide(nullptr);
+  ListTV->Clear();
+  ListCashIL->Clear();
+  const std::string ext = State.Mode == mTeacherDemonstration ? ".d" : ".v";
+  const std::string folder = TTema::GetPath(State.Teacher.TeacherName, tema, podtema);
+  // A picture that cannot be decoded leaves its row an empty thumbnail; the
+  // list is still filled, sorted and selected, and the error shown after.
+  std::string pictureError, pictureDetail;
+  int badPictures = 0;
+  ListTV->BeginUpdate();
+  for (const std::string& file : ListFilesEndingIn(folder, ext)) {
+    TTreeNode* row = ListTV->Add(DropLastChars(file, 2));
+    row->SetHeight(kSlideRowHeight);
+    const std::string path = folder + "/" + file;
+    TBitmap thumb(kThumbnailWidth, kThumbnailHeight);
+    thumb.Canvas().Brush.Color = kThumbnailKeyColor;
+    thumb.Canvas().FillRect(0, 0, kThumbnailWidth, kThumbnailHeight);
+    if (FileExists(path + ".jpg")) {
+      try {
+        MakeThumbnail(path + ".jpg", thumb);
+      } catch (const EJpegError& e) {
+        if (badPictures++ == 0) {
+          pictureError = e.what();
+          pictureDetail = e.Detail();
+        }
+      }
+    }
+    for (int stock : {1, 2}) {
+      if (!FileExists(path + (stock == 1 ? ".g" : ".mp3"))) continue;
+      thumb.Canvas().FillRect(0, 0, kThumbnailWidth, kThumbnailHeight);
+      ListIL->Draw(thumb.Canvas(), 0, 0, stock);
+    }
+    row->SetImageIndex(ListCashIL->AddMasked(thumb, kThumbnailKeyColor));
+  }
+  ListTV->AlphaSort();
+  ListTV->EndUpdate();
+  UpdateTreeViewScrollBar(ListTV.get(), ListGSB.get());
+  if (ListTV->TopLevelCount() > 0) ListTV->SetSelected(ListTV->GetFirstNode());
+  if (badPictures > 0) {
+    const std::string more = badPictures == 1 ? "" : " (+" + std::to_string(badPictures - 1) + ")";
+    ReportError(pictureError + more, pictureDetail + more);
+  }
+}
+
+void TMainF::LoadVictorinaList(const std::string& FTeacher) {
+  CreateCatalogControls();
+  ShowSlide(nullptr);
+  ListTV->Clear();
+  for (const std::string& row : ListQuizRows(TeacherFolderPath(FTeacher)))
+    ListTV->Add(row)->SetHeight(kQuizRowHeight);
+  ListTV->AlphaSort();
+  UpdateTreeViewScrollBar(ListTV.get(), ListGSB.get());
+  if (ListTV->TopLevelCount() > 0) ListTV->SetSelected(ListTV->GetFirstNode());
+}
+
+void TMainF::TreeViewTVChange(TTreeNode* Node) {
+  auto& s = State;
+  if (!Node) return;
+  if (BrowsingModes(s.Mode)) {
+    if (s.SlideMaking || s.SlideEditing) return;
+    if (Node->Level() == 1) {
+      s.Slide->Tema = Node->Parent()->Text();
+      s.Slide->Podtema = Node->Text();
+    } else {
+      s.Slide->Tema = Node->Text();
+      s.Slide->Podtema.clear();
+    }
+    s.Slide->Name.clear();
+    LoadList(s.Slide->Tema, s.Slide->Podtema);
+  } else if (s.Mode == mStudentVictorina && Node->Level() == 0) {
+    LoadVictorinaList(Node->Text());
+  }
+}
+
+void TMainF::ListTVChange(TTreeNode* Node) {
+  auto& s = State;
+  if (!Node || !BrowsingModes(s.Mode) || Node->Level() != 0) return;
+  if (s.SlideMaking || s.SlideEditing) return;
+  s.Slide->Name = Node->Text();
+  // Copies: loading clears the slide whose fields would otherwise be the
+  // arguments.
+  const std::string tema = s.Slide->Tema, podtema = s.Slide->Podtema, name = s.Slide->Name;
+  s.Slide->LoadFromFile(s.Teacher.TeacherName, tema, podtema, name, s.Slide->GetExtension());
+  ShowSlide(s.Slide.get());
+}
+
+void TMainF::ListTVMouseDown(TMouseButton, TShiftState, int X, int Y) {
+  State.ListXClick = X;
+  State.ListYClick = Y;
+}
+
+void TMainF::ListTVClick() {
+  for (TTreeNode* n = ListTV->GetFirstNode(); n; n = n->GetNextSibling()) {
+    const TRect r = n->DisplayRect(false);
+    if (r.Top < State.ListYClick && State.ListYClick < r.Bottom) ListTV->SetSelected(n);
+  }
+}
+
+void TMainF::ListTVAdvancedCustomDrawItem(TCanvas& Canvas, TTreeNode* Node, const TRect& Full,
+                                          const TRect& Text) {
+  const int mode = State.Mode;
+  Canvas.Brush.Style = bsSolid;
+  Canvas.Brush.Color = Node->Selected() ? kSelectColor : ListTV->Color();
+  Canvas.FillRect(Full);
+  Canvas.Font = ListTV->Font();
+  Canvas.Font.Style = fsBold;
+  Canvas.Font.Color = clWhite;
+  const int width = ListTV->Width();
+  if (BrowsingModes(mode)) {
+    DrawText(Canvas, Node->Text(),
+             Rect(ListTV->Indent, Text.Top + 5, width - 110, Text.Bottom - 5));
+    if (Node->Level() == 0) ListCashIL->Draw(Canvas, width - 105, Text.Top + 5, Node->ImageIndex());
+  } else if (mode == mStudentVictorina) {
+    DrawText(Canvas, Node->Text(), Rect(ListTV->Indent, Text.Top + 5, width - 5, Text.Bottom - 5));
+  }
+}
+
+void TMainF::TreeViewTVAdvancedCustomDrawItem(TCanvas& Canvas, TTreeNode* Node, const TRect& Full,
+                                              const TRect& Text) {
+  const TColor rowColor = Node->Selected() ? kSelectColor : TreeViewTV->Color();
+  Canvas.Brush.Style = bsSolid;
+  Canvas.Brush.Color = rowColor;
+  Canvas.FillRect(Full);
+  Canvas.Pen.Color = clWhite;
+  Canvas.Brush.Color = clWhite;
+  Canvas.Font = TreeViewTV->Font();
+  Canvas.Font.Style = Node->Level() == 0 ? fsBold : 0;
+  if (Node->Level() == 0 && Node->HasChildren()) {
+    const int l = Full.Left, t = Full.Top;
+    if (Node->Expanded())
+      Canvas.Polygon({Point(l + 2, t + 9), Point(l + 12, t + 9), Point(l + 8, t + 19)});
+    else
+      Canvas.Polygon({Point(l + 2, t + 9), Point(l + 12, t + 15), Point(l + 2, t + 19)});
+  }
+  Canvas.Brush.Color = rowColor;
+  Canvas.Font.Color = clWhite;
+  DrawText(Canvas, Node->Text(),
+           Rect(TreeViewTV->Indent, Text.Top + 5, TreeViewTV->Width() - 5, Text.Bottom - 5));
+}

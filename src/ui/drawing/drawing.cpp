@@ -1,0 +1,306 @@
+// The drawing board of the main window: mouse strokes, the tool buttons, undo,
+// clearing, loading a picture, pen colour and width. The drawing itself is done
+// by TDrawingBoard (State.Board) on PaintBox's picture.
+#include <gdk/gdkkeysyms.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "controls/gbutton.h"
+#include "datastore/slide.h"
+#include "toolkit/dim_layer.h"
+#include "toolkit/edit.h"
+#include "toolkit/guard.h"
+#include "toolkit/image.h"
+#include "toolkit/jpeg.h"
+#include "toolkit/shape.h"
+#include "toolkit/std_dialogs.h"
+#include "ui/main/main_form.h"
+#include "ui/dialogs/set_tool_size.h"
+
+namespace {
+
+bool BoardEditableMode(std::int32_t mode) {
+  return mode == mPaint || mode == mTeacherDemonstration || mode == mTeacherVictorina;
+}
+
+bool IsUndoKey(const GdkEventKey* e) {
+  if (!(e->state & GDK_CONTROL_MASK)) return false;
+  // The letter Z whatever the keyboard layout: Russian keyboards give "я" there.
+  switch (e->keyval) {
+    case GDK_z:
+    case GDK_Z:
+    case GDK_Cyrillic_ya:
+    case GDK_Cyrillic_YA:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool TMainF::CreateDrawingControls() {
+  PaintBox = std::make_unique<TImage>();
+  PaintBox->Name = "PaintBox";
+  PaintBox->SetParent(&Client());
+  PaintBox->Hide();
+  PaintBox->SetCursor(crCross);
+  PaintBox->OnMouseDown = [this](TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
+                                 int Y) { PaintBoxMouseDown(Sender, Button, Shift, X, Y); };
+  PaintBox->OnMouseMove = [this](TObject* Sender, TShiftState Shift, int X, int Y) {
+    PaintBoxMouseMove(Sender, Shift, X, Y);
+  };
+  PaintBox->OnMouseUp = [this](TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
+                               int Y) { PaintBoxMouseUp(Sender, Button, Shift, X, Y); };
+  PaintBox->OnMouseLeave = [this](TObject* Sender) { PaintBoxMouseLeave(Sender); };
+
+  auto wire = [](const std::unique_ptr<TGButton>& b, std::function<void()> f) {
+    if (b) b->OnClick = [f](TObject*) { f(); };
+  };
+  wire(ToolPaintManualGB, [this] { ToolPaintManualGBClick(); });
+  wire(ToolPaintBrushGB, [this] { ToolPaintBrushGBClick(); });
+  wire(ToolPaintEraserGB, [this] { ToolPaintEraserGBClick(); });
+  wire(ToolPaintLineGB, [this] { ToolPaintLineGBClick(); });
+  wire(ToolPaintVectorGB, [this] { ToolPaintVectorGBClick(); });
+  wire(ToolPaintRectangleGB, [this] { ToolPaintRectangleGBClick(); });
+  wire(ToolPaintFillRectangleGB, [this] { ToolPaintFillRectangleGBClick(); });
+  wire(ToolPaintEllipseGB, [this] { ToolPaintEllipseGBClick(); });
+  wire(ToolPaintFillEllipseGB, [this] { ToolPaintFillEllipseGBClick(); });
+  wire(ToolPaintNewGB, [this] { ToolPaintNewGBClick(); });
+  wire(ToolPaintNewPicGB, [this] { ToolPaintNewPicGBClick(); });
+  wire(ToolPaintUndoGB, [this] { ToolPaintUndoGBClick(); });
+  wire(ToolPaintSizeGB, [this] { ToolPaintSizeGBClick(); });
+
+  Client().OnMouseWheel = [this](TObject* Sender, TShiftState Shift, int WheelDelta,
+                                 TPoint MousePos, bool& Handled) {
+    FormMouseWheel(Sender, Shift, WheelDelta, MousePos, Handled);
+  };
+  // The undo action's shortcut, Ctrl+Z.
+  Window().signal_key_press_event().connect(
+      [this](GdkEventKey* e) {
+        if (!IsUndoKey(e)) return false;
+        Guarded([this] { UndoActionExecute(this); });
+        return true;
+      },
+      false);
+  return true;
+}
+
+// ------------------------------------------------------------------ mouse
+
+void TMainF::PaintBoxMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
+  auto& s = State;
+  auto& b = s.Board;
+  const TSlide* slide = s.SlideMaking ? s.NewSlide.get() : s.Slide.get();
+  const std::int32_t kind = slide ? slide->TypeInteraktiv : tiNone;
+  if (b.PaintTool.Tool == ptManual) {
+    b.StartSliding({X, Y});
+  } else if (s.Mode == mPaint) {
+    b.StartStroke(PaintBox->Picture(), {X, Y});
+  } else if (kind == tiGraph) {
+    b.StartSliding({X, Y});
+  } else if (kind == tiImage) {
+    b.StartStroke(PaintBox->Picture(), {X, Y});
+  }
+}
+
+void TMainF::PaintBoxMouseMove(TObject*, TShiftState, int X, int Y) {
+  if (State.Board.PaintFlag) PaintMouseMove(PaintBox.get(), {X, Y});
+}
+
+void TMainF::PaintMouseMove(TImage* im, TPoint pos) {
+  const TRect dirty = State.Board.PaintMouseMove(im->Picture(), pos);
+  if (dirty.IsEmpty() || !im->Parent()) return;
+  // Only the part that changed is painted again: a brush step touches a few pixels.
+  im->Parent()->InvalidateRect(Rect(im->Left() + std::max(0, dirty.Left),
+                                    im->Top() + std::max(0, dirty.Top),
+                                    im->Left() + std::min(im->Width(), dirty.Right),
+                                    im->Top() + std::min(im->Height(), dirty.Bottom)));
+}
+
+void TMainF::PaintBoxMouseUp(TObject*, TMouseButton, TShiftState, int X, int) {
+  auto& s = State;
+  auto& b = s.Board;
+  b.PaintFlag = false;
+  if (!b.SlidingFlag) return;
+  const bool browsing = (s.Mode == mTeacherVictorina || s.Mode == mTeacherDemonstration) &&
+                        !s.SlideMaking && !s.SlideEditing;
+  const bool graphSlide =
+      s.Slide && !s.Slide->FileName.empty() && s.Slide->TypeInteraktiv == tiGraph;
+  if (browsing && (b.PaintTool.Tool == ptManual || graphSlide)) {
+    // The buttons' handlers run whether the buttons are shown or not; they
+    // themselves do nothing at the first or the last slide.
+    const int direction = SlidingDirection(b.SlidingStartPos.X, X);
+    TGButton* button = direction < 0   ? SlidePrevGB.get()
+                       : direction > 0 ? SlideNextGB.get()
+                                       : nullptr;
+    if (button && button->OnClick) button->OnClick(button);
+  }
+  b.SlidingFlag = false;
+}
+
+void TMainF::PaintBoxMouseLeave(TObject*) {
+  State.Board.PaintFlag = false;
+  State.Board.SlidingFlag = false;
+}
+
+// ------------------------------------------------------------ board state
+
+void TMainF::DrawVector(TCanvas& can, TPoint nachalo, TPoint konec) {
+  State.Board.DrawVector(can, nachalo, konec);
+}
+
+void TMainF::MakeScreenshot() {
+  State.Board.MakeScreenshot(PaintBox->Picture());
+}
+
+void TMainF::DrawClear() {
+  State.Board.DrawClear(PaintBox->Picture(), PaintBox->Width(), PaintBox->Height());
+  // The board lies over its frame, under the dimming layer.
+  PaintBox->BringToFront();
+  if (ShadowBGRA && ShadowBGRA->Visible()) ShadowBGRA->BringToFront();
+  PaintBox->Invalidate();
+}
+
+void TMainF::LoadPic(const std::string& filename) {
+  TBitmap pic;
+  JpegLoadFromFile(filename, pic);
+  LoadBitmap(pic);
+}
+
+void TMainF::LoadBitmap(const TBitmap& bmp) {
+  PaintBox->Invalidate();
+  const TRect r = State.Board.LoadBitmap(PaintBox->Picture(), bmp, PaintBoxP->BoundsRect(),
+                                         PaintBox->BoundsRect());
+  PaintBox->SetBounds(r.Left, r.Top, r.Width(), r.Height());
+  PaintBox->Invalidate();
+}
+
+// ------------------------------------------------------------ tool buttons
+
+void TMainF::SetToolPaintToolDownAndCursor() {
+  auto& tool = State.Board.PaintTool;
+  // Made after the drawing controls, so wired here, before it can first be shown.
+  if (ToolPaintColorGB && !ToolPaintColorGB->OnClick)
+    ToolPaintColorGB->OnClick = [this](TObject*) { ToolPaintColorGBClick(); };
+
+  TGButton* const latching[] = {
+      ToolPaintManualGB.get(),        ToolPaintBrushGB.get(),   ToolPaintEraserGB.get(),
+      ToolPaintLineGB.get(),          ToolPaintVectorGB.get(),  ToolPaintRectangleGB.get(),
+      ToolPaintFillRectangleGB.get(), ToolPaintEllipseGB.get(), ToolPaintFillEllipseGB.get(),
+      ToolPaintImageGB.get(),         ToolPaintTextGB.get(),
+  };
+  for (TGButton* b : latching)
+    if (b) b->SetDown(false);
+  PaintBox->SetCursor(crCross);
+  if (ToolPaintColorGB) {
+    TFont f = ToolPaintColorGB->Font();
+    f.Color = tool.Color;
+    ToolPaintColorGB->SetFont(f);
+  }
+  if (ToolPaintSizeGB) ToolPaintSizeGB->SetText(std::to_string(tool.Size));
+  // The first nine latching buttons stand in the order of the tools.
+  if (tool.Tool >= ptManual && tool.Tool <= ptFillEllipse && latching[tool.Tool])
+    latching[tool.Tool]->SetDown(true);
+  if (tool.Tool == ptManual) PaintBox->SetCursor(crHandPoint);
+}
+
+namespace {
+// What the nine tool buttons share: settle a placed object, take the tool.
+void ChooseTool(TMainF& f, std::int32_t tool) {
+  f.HideInsertObjects();
+  f.State.Board.PaintTool.Tool = tool;
+  f.SetToolPaintToolDownAndCursor();
+}
+}  // namespace
+
+void TMainF::ToolPaintManualGBClick() {
+  ChooseTool(*this, ptManual);
+}
+void TMainF::ToolPaintBrushGBClick() {
+  ChooseTool(*this, ptBrush);
+}
+void TMainF::ToolPaintEraserGBClick() {
+  ChooseTool(*this, ptEraser);
+}
+void TMainF::ToolPaintLineGBClick() {
+  ChooseTool(*this, ptLine);
+}
+void TMainF::ToolPaintVectorGBClick() {
+  ChooseTool(*this, ptVector);
+}
+void TMainF::ToolPaintRectangleGBClick() {
+  ChooseTool(*this, ptRectangle);
+}
+void TMainF::ToolPaintFillRectangleGBClick() {
+  ChooseTool(*this, ptFillRectangle);
+}
+void TMainF::ToolPaintEllipseGBClick() {
+  ChooseTool(*this, ptEllipse);
+}
+void TMainF::ToolPaintFillEllipseGBClick() {
+  ChooseTool(*this, ptFillEllipse);
+}
+
+void TMainF::ToolPaintNewGBClick() {
+  HideInsertObjects();
+  if (!BoardEditableMode(State.Mode)) return;
+  PaintBox->SetBounds(PaintBoxP->Left(), PaintBoxP->Top(), PaintBoxP->Width(), PaintBoxP->Height());
+  DrawClear();
+}
+
+void TMainF::ToolPaintNewPicGBClick() {
+  HideInsertObjects();
+  if (!ShowStandartDialog(OpenPictureDialog.get(), ".jpg", "Файл JPG|*.jpg", "", true)) return;
+  if (!BoardEditableMode(State.Mode)) return;
+  ClearAndLoadPic(OpenPictureDialog->FileName);
+}
+
+void TMainF::ClearAndLoadPic(const std::string& filename) {
+  // Decoded before anything changes: a file that is no picture leaves the
+  // board and its undo copy as they were, and the error is shown.
+  TBitmap pic;
+  JpegLoadFromFile(filename, pic);
+  PaintBox->SetBounds(PaintBoxP->Left(), PaintBoxP->Top(), PaintBoxP->Width(), PaintBoxP->Height());
+  DrawClear();
+  LoadBitmap(pic);
+}
+
+void TMainF::ToolPaintUndoGBClick() {
+  HideInsertObjects();
+  if (!BoardEditableMode(State.Mode)) return;
+  if (State.Board.Undo(PaintBox->Picture(), PaintBox->Width(), PaintBox->Height()))
+    PaintBox->Invalidate();
+}
+
+void TMainF::UndoActionExecute(TObject*) {
+  if (ToolPaintUndoGB && ToolPaintUndoGB->Visible()) ToolPaintUndoGBClick();
+}
+
+void TMainF::ToolPaintColorGBClick() {
+  auto& tool = State.Board.PaintTool;
+  ColorDialog->Color = tool.Color;
+  if (!ShowStandartColorDialog(true)) return;
+  tool.Color = ColorDialog->Color;
+  TFont f = ToolPaintColorGB->Font();
+  f.Color = tool.Color;
+  ToolPaintColorGB->SetFont(f);
+}
+
+void TMainF::ToolPaintSizeGBClick() {
+  if (!SetToolSizeF) return;
+  SetToolSizeF->PaintTool = &State.Board.PaintTool;
+  if (ShowModalForm(SetToolSizeF, true) != mrOk) return;
+  State.Board.PaintTool.Size = static_cast<std::int32_t>(SetToolSizeF->ToolSizeE->Tag);
+  SetToolPaintToolDownAndCursor();
+}
+
+void TMainF::FormMouseWheel(TObject*, TShiftState, int WheelDelta, TPoint MousePos, bool&) {
+  // Over the width button only; the event is left unhandled.
+  if (!ToolPaintSizeGB || !ToolPaintSizeGB->Visible()) return;
+  if (!ToolPaintSizeGB->BoundsRect().Contains(MousePos.X, MousePos.Y)) return;
+  State.Board.PaintTool.Size = WheelPenWidth(State.Board.PaintTool.Size, WheelDelta);
+  SetToolPaintToolDownAndCursor();
+}

@@ -1,0 +1,188 @@
+#include "ui/logins/logins.h"
+
+#include "datastore/line_file.h"
+#include "datastore/tema.h"
+#include "toolkit/edit.h"
+#include "toolkit/message_box.h"
+#include "ui/main/main_form.h"
+#include "ui/menu/logic/menu_table.h"
+
+namespace {
+
+const std::vector<std::string> kStudentPrompts = {"ФИО", "Класс", "Подгруппа"};
+const std::vector<std::string> kTeacherPrompts = {"ФИО", "Предмет", "Пароль"};
+
+// A name that would not stand for a catalog folder of its own ("." or "..").
+bool BadTeacherName(const std::string& name) {
+  return !TTema::IsFolderName(name);
+}
+
+// A renamed teacher's catalog goes with him; a folder already under the new name would stop it.
+bool CatalogCannotMove(const std::string& oldName, const std::string& newName) {
+  if (oldName == newName) return false;
+  return DirectoryExists(TeacherFolderPath(oldName)) &&
+         (FileExists(TeacherFolderPath(newName)) || DirectoryExists(TeacherFolderPath(newName)));
+}
+
+}  // namespace
+
+bool TLogins::Ask(const std::string& caption, const std::vector<std::string>& prompts,
+                  std::vector<std::string>& values, const std::vector<bool>& passwords) {
+  if (!Ui.InputQuery(caption, prompts, values, passwords)) return false;
+  // A line break would split a list file's entry and shift every entry after it;
+  // a leading U+FEFF would be lost when the list is read back.
+  for (auto& v : values) v = WithoutLeadingByteOrderMark(TEdit::WithoutLineBreaks(v));
+  return true;
+}
+
+void TLogins::ShowStudentAddDlg() {
+  std::vector<std::string> v = {"", "", ""};
+  if (!Ask("Добавление ученика", kStudentPrompts, v, {false, false, false})) return;
+  const std::string &name = v[0], &cls = v[1], &group = v[2];
+  if (S.Students->Find(name, group, cls)) {
+    Ui.ShowMessage("Ученик с такими данными уже существует в программе");
+    return;
+  }
+  S.Students->AddAndSave(name, group, cls);
+}
+
+void TLogins::ShowStudentLoginDlg() {
+  std::vector<std::string> v = {"", "", ""};
+  if (!Ask("Авторизация ученика", kStudentPrompts, v, {false, false, false})) return;
+  const std::string &name = v[0], &cls = v[1], &group = v[2];
+  if (!S.Students->Find(name, group, cls)) {
+    Ui.ShowMessage("Ученика с такими данными не существует в программе");
+    return;
+  }
+  S.UserType = utStudent;
+  S.Student = {name, group, cls};
+  Ui.ShowUser();
+  S.Mode = mStudentVictorina;
+  Ui.ShowMode();
+}
+
+void TLogins::ShowStudentEditDlg() {
+  std::vector<std::string> v = {S.Student.StudentName, S.Student.StudentClass,
+                                S.Student.StudentGroup};
+  if (!Ask("Редактирование профиля ученика", kStudentPrompts, v, {false, false, false})) return;
+  const std::string &name = v[0], &cls = v[1], &group = v[2];
+  // Unchanged values find the student himself, so they are refused too.
+  if (S.Students->Find(name, group, cls)) {
+    Ui.ShowMessage("Ученик с новыми данными уже существует в программе");
+    return;
+  }
+  S.Students->ReplaceAndSave(S.Student.StudentName, S.Student.StudentGroup, S.Student.StudentClass,
+                             name, group, cls);
+  S.Student = {name, group, cls};
+  Ui.ShowUser();
+}
+
+void TLogins::ShowTeacherLoginDlg() {
+  std::vector<std::string> v = {"", ""};
+  if (!Ask("Авторизация учителя", {"ФИО", "Пароль"}, v, {false, true})) return;
+  const std::string &name = v[0], &password = v[1];
+  // The stored list comes first: a stored "admin" hides the built-in profile.
+  if (S.Teachers->Find(name)) {
+    if (!S.Teachers->Find(name, password)) {
+      Ui.ShowMessage("Неверный пароль");
+      return;
+    }
+    S.UserType = utTeacher;
+    S.Teacher = {name, S.Teachers->GetSubject(name, password), password};
+    Ui.ShowUser();
+    S.Mode = mTeacherDemonstration;
+    Ui.ShowMode();
+    return;
+  }
+  if (name != AdminName) {
+    Ui.ShowMessage("Учителя с такими данными не существует в программе");
+    return;
+  }
+  if (password != AdminPassword) {
+    Ui.ShowMessage("Неверный пароль");
+    return;
+  }
+  S.UserType = utTeacher;
+  S.Teacher = {AdminName, "-", password};
+  Ui.ShowUser();
+  S.Mode = mNone;
+  Ui.ShowMode();
+}
+
+void TLogins::ShowTeacherAddDlg() {
+  std::vector<std::string> v = {"", "", ""};
+  if (!Ask("Добавление учителя", kTeacherPrompts, v, {false, false, true})) return;
+  const std::string &name = v[0], &subject = v[1], &password = v[2];
+  if (S.Teachers->Find(name) || name == AdminName) {
+    Ui.ShowMessage("Учитель с таким именем уже существует в программе");
+    return;
+  }
+  if (BadTeacherName(name)) {
+    Ui.ShowMessage("Недопустимое имя учителя");
+    return;
+  }
+  S.Teachers->AddAndSave(name, subject, password);
+}
+
+void TLogins::ShowTeacherEditDlg() {
+  std::vector<std::string> v = {S.Teacher.TeacherName, S.Teacher.TacherSubject,
+                                S.Teacher.TeacherPass};
+  if (!Ask("Редактирование профиля учителя", kTeacherPrompts, v, {false, false, true})) return;
+  const std::string &name = v[0], &subject = v[1], &password = v[2];
+  const std::string current = S.Teacher.TeacherName;
+  if (current == AdminName) {
+    Ui.ShowMessage("Этот профиль редактированию не подлежит");
+    return;
+  }
+  if (name != current && S.Teachers->Find(name)) {
+    Ui.ShowMessage("Учитель с таким новым именем уже существует в программе");
+    return;
+  }
+  if (name != current && BadTeacherName(name)) {
+    Ui.ShowMessage("Недопустимое имя учителя");
+    return;
+  }
+  if (CatalogCannotMove(current, name)) {
+    Ui.ShowMessage("Каталог учителя нельзя переименовать: папка с таким именем уже существует");
+    return;
+  }
+  S.Teachers->ReplaceAndSave(current, name, subject, password);
+  S.Teacher = {name, subject, password};
+  Ui.ShowUser();
+}
+
+// The main window's menu items call these.
+namespace {
+
+TLogins LoginsOf(TMainF& f) {
+  TLoginUi ui;
+  ui.InputQuery = [&f](const std::string& caption, const std::vector<std::string>& prompts,
+                       std::vector<std::string>& values, const std::vector<bool>& passwords) {
+    return f.CustomInputQuery(caption, prompts, values, passwords);
+  };
+  ui.ShowMessage = [](const std::string& text) { ShowMessage(text); };
+  ui.ShowUser = [&f] { f.ShowUser(); };
+  ui.ShowMode = [&f] { f.ShowMode(); };
+  return TLogins(f.State, std::move(ui));
+}
+
+}  // namespace
+
+void TMainF::ShowStudentAddDlg() {
+  LoginsOf(*this).ShowStudentAddDlg();
+}
+void TMainF::ShowStudentLoginDlg() {
+  LoginsOf(*this).ShowStudentLoginDlg();
+}
+void TMainF::ShowStudentEditDlg() {
+  LoginsOf(*this).ShowStudentEditDlg();
+}
+void TMainF::ShowTeacherLoginDlg() {
+  LoginsOf(*this).ShowTeacherLoginDlg();
+}
+void TMainF::ShowTeacherAddDlg() {
+  LoginsOf(*this).ShowTeacherAddDlg();
+}
+void TMainF::ShowTeacherEditDlg() {
+  LoginsOf(*this).ShowTeacherEditDlg();
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The window's modes, the kinds of user and what the results grid shows.
+#include <cstdint>
+
+// Window modes.
+constexpr std::int32_t mNone = 0;
+constexpr std::int32_t mPaint = 1;
+constexpr std::int32_t mStudentVictorina = 2;
+constexpr std::int32_t mTeacherVictorina = 3;
+constexpr std::int32_t mTeacherDemonstration = 4;
+constexpr std::int32_t mTeacherVictorinaStat = 5;
+constexpr std::int32_t mAbout = 6;
+
+// Kinds of user.
+constexpr std::int32_t utNone = 0;
+constexpr std::int32_t utTeacher = 1;
+constexpr std::int32_t utStudent = 2;
+
+// What the results grid shows.
+constexpr std::int32_t smNone = 0;
+constexpr std::int32_t smResults = 1;
+constexpr std::int32_t smStatistion = 2;

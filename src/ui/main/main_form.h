@@ -1,0 +1,386 @@
+#pragma once
+// The main window. Its methods live in one .cpp per area (main_window.cpp,
+// menu.cpp, custom_dialog_helpers.cpp, layout.cpp, logins.cpp, catalog.cpp,
+// drawing.cpp, ...). Each area declares its own members inside its own
+// marked block below; a method declared in the shared list is defined in
+// the file named beside it and must not be declared again.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/color.h"
+#include "toolkit/form.h"
+#include "toolkit/types.h"
+#include "ui/main/state.h"
+
+class TGButton;
+class TLabel;
+class TPanel;
+class TShape;
+class TImage;
+class TImageList;
+class TTreeView;
+class TMemo;
+class TDimLayer;
+class TFileDialog;
+class TColorDialog;
+class TPrintDialog;
+class TCustomDialogF;
+class TSlideSelectTypeF;
+class TSlideTextAndVariantsF;
+class TInsertTextF;
+class TGraphConstructorF;
+class TSetToolSizeF;
+
+// Modal results.
+constexpr int mrNone = 0;
+constexpr int mrOk = 1;
+constexpr int mrCancel = 2;
+constexpr int mrYes = 6;
+constexpr int mrNo = 7;
+
+// One record per main menu item: what choosing it does.
+struct TMenuNodeData {
+  std::string Action;  // command to run, empty for a plain mode switch
+  std::int32_t Mode = 0;
+  std::int32_t UserType = 0;
+};
+using PMenuNodeData = TMenuNodeData*;
+
+class TMainF : public TForm {
+ public:
+  TMainF();
+  ~TMainF() override;
+
+  TMainState State;
+
+  // --- main window (start-up, modes, resize) ---
+  void FormCreate();
+  void FormDestroy();
+  void FormResize();
+  void ShowMode();
+  // The start-up sound: plays "intro.mp3" of the data root when it exists.
+  void PlayIntroSound();
+  bool CreateControls();
+  void CreateMenuControls();
+  // Client size of the last layout: FormResize acts only on a real change.
+  int LastClientWidth = -1;
+  int LastClientHeight = -1;
+
+  // The top bar and the controls that start-up and ShowMode touch.
+  std::unique_ptr<TShape> MenuP;
+  std::unique_ptr<TGButton> MenuGB;
+  std::unique_ptr<TGButton> MenuNavigationGB;
+  std::unique_ptr<TLabel> MenuTextL;
+  std::unique_ptr<TShape> ToolsP;
+  std::unique_ptr<TShape> MusicBoxP;
+  std::unique_ptr<TShape> PaintBoxP;
+  std::unique_ptr<TShape> VictorinaP;
+  std::unique_ptr<TLabel> SlideNameL;
+  std::unique_ptr<TLabel> SlideTextAndVariantsL;
+  std::unique_ptr<TGButton> ToolPaintColorGB;
+  // Set by the areas that own them; the dimming recolours them when present.
+  TControl* GraphC = nullptr;
+  TControl* StatSG = nullptr;
+  TMemo* AgreementM = nullptr;
+  // --- end main window ---
+
+  // --- menu (main menu, user panel, side panels, dimming) ---
+  std::unique_ptr<TDimLayer> ShadowBGRA;
+  std::unique_ptr<TPanel> MainMenuPanel;
+  std::unique_ptr<TPanel> MainMenuTopP;
+  std::unique_ptr<TGButton> MainMemuBackGB;
+  std::unique_ptr<TLabel> UserTypeL;
+  std::unique_ptr<TImage> UserI;
+  std::unique_ptr<TLabel> UserNameL;
+  std::unique_ptr<TTreeView> MenuTV;
+  std::unique_ptr<TPanel> NavidationMenuPanel;
+  std::unique_ptr<TGButton> NavigationMenuBackGB;
+  std::unique_ptr<TImageList> GMenuIL;
+  std::unique_ptr<TImageList> UsersIL;
+  std::vector<std::unique_ptr<TMenuNodeData>> MenuNodes;
+
+  void MenuCreate();
+  void MenuDestroy();
+  void AddMenuItem(const std::string& MText, const std::string& MFormShowName, int MImageIndex,
+                   std::int32_t MMode, std::int32_t MUserType);
+  void ShowUser();
+  void MenuShow(TPanel* pan, bool animated, bool right);
+  void MenuHide(bool animated);
+  void SetShadowVisible(bool Shadow);
+  static TColor BlendColors(TColor Color1, TColor Color2, std::uint8_t Alpha);
+  // A colour as it looks under the dimming layer.
+  TColor Dimmed(TColor c) const;
+  void ShadowChart(TControl* Ch, bool Shadow);
+  void ShadowStringGrid(TControl* SG, bool Shadow);
+  void ShadowMemo(TMemo* M, bool Shadow);
+  // Pauses a playing track through the music box's play button.
+  void PauseTrack();
+  // Asks whether to interrupt a running quiz; true when none runs or "Да".
+  bool AskToInterruptQuiz();
+  void MenuGBClick();
+  void MenuNavigationGBClick();
+  void MainMemuBackGBClick();
+  void NavigationMenuBackGBClick();
+  void ShadowBGRAClick();
+  void MenuTVMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+  void MenuTVMouseMove(TShiftState Shift, int X, int Y);
+  void RunMenuAction(const std::string& Action);
+  // --- end menu ---
+
+  // --- dialogs (styled dialog and standard dialog helpers) ---
+  std::unique_ptr<TFileDialog> OpenDialog;
+  std::unique_ptr<TFileDialog> SaveDialog;
+  std::unique_ptr<TFileDialog> OpenPictureDialog;
+  std::unique_ptr<TFileDialog> SavePictureDialog;
+  std::unique_ptr<TColorDialog> ColorDialog;
+  std::unique_ptr<TPrintDialog> PrintDialog;
+  // Messages asked for while the styled dialog was open, shown after it.
+  std::vector<std::string> PendingMessages;
+
+  int ShowModalForm(TForm* F, bool ShadowBackground);
+  bool ShowStandartDialog(TFileDialog* D, const std::string& dDefaultExt,
+                          const std::string& dFilter, const std::string& dFileName,
+                          bool ShadowBackground);
+  bool ShowStandartPrintDialog(bool ShadowBackground);
+  bool ShowStandartColorDialog(bool ShadowBackground);
+  int ShowCustomDialog(const std::string& ACaption, const std::vector<std::string>& APrompts,
+                       const std::vector<std::string>& AValues, const std::vector<bool>& APasswords,
+                       const std::vector<std::string>& AButtonsLabels, bool ShadowBackground);
+  void CustomShowMessage(const std::string& aMsg);
+  int CustomMessageDlg(const std::string& aMsg);
+  std::string CustomInputBox(const std::string& ACaption, const std::string& APrompt,
+                             const std::string& aValue, bool APassword);
+  bool CustomInputQuery(const std::string& ACaption, const std::vector<std::string>& APrompts,
+                        std::vector<std::string>& AValues, const std::vector<bool>& APasswords);
+  // --- end dialogs ---
+
+  // The controls above are made here, before the areas below make theirs.
+  bool MainControlsCreated = CreateControls();
+
+  // --- layout (tool column, quiz bar, side buttons, results caption, edit buttons) ---
+  std::unique_ptr<TImageList> GButtonsIL;     // tool button pictures, 20 x 20
+  std::unique_ptr<TImageList> GMenuButtonIL;  // round button pictures, 25 x 25
+  std::unique_ptr<TGButton> ToolPaintNewGB, ToolPaintNewPicGB, ToolSaveGB, ToolPrintGB,
+      ToolPaintUndoGB, ToolPaintManualGB, ToolPaintBrushGB, ToolPaintEraserGB, ToolPaintLineGB,
+      ToolPaintVectorGB, ToolPaintRectangleGB, ToolPaintFillRectangleGB, ToolPaintEllipseGB,
+      ToolPaintFillEllipseGB, ToolPaintSizeGB, ToolPaintImageGB, ToolPaintTextGB, ToolGraphGB,
+      ToolResultDeleteGB, ToolMusicGB, ToolResultGB, ToolStatGB;
+  std::unique_ptr<TGButton> VictorinaTimerGB, VictorinaNextGB;
+  std::unique_ptr<TGButton> Variant1GB, Variant2GB, Variant3GB, Variant4GB, Variant5GB;
+  std::unique_ptr<TGButton> SlidePrevGB, SlideNextGB, SlideSaveGB, SlideCancelGB;
+  std::unique_ptr<TLabel> StatL;
+  std::unique_ptr<TGButton> EditSlideNameGB, EditSlideTextAndVariantsGB;
+  // The music box's controls; GMusicBoxIL: 0 play, 1 pause, 2 stop (110 x 110).
+  std::unique_ptr<TImageList> GMusicBoxIL;
+  std::unique_ptr<TGButton> MusicPlayGB;
+  // Shared, so that the window's destructor needs no complete type for them.
+  std::shared_ptr<class TGProgressBar> MusicPositionGPB, MusicVolumeGPB;
+  std::unique_ptr<TLabel> MusicTimeL;
+  // The edit rows of the catalog panel, after the headings TreeViewL and ListL.
+  std::unique_ptr<TGButton> TreeViewAddTemaGB, TreeViewAddPodtemaGB, TreeViewDeleteGB,
+      TreeViewEditGB, ListAddGB, ListDeleteGB, ListEditGB;
+  // Made while the window is built, before anyone wires the buttons' events.
+  bool LayoutControlsCreated = CreateLayoutControls();
+  bool CreateLayoutControls();
+
+  // The tool button of a table entry (ToolPaintColorGB included).
+  TGButton* ToolButton(int Button) const;
+  // The answer button "Variant" + i + "GB", i from 1 to 5.
+  TGButton* VariantButton(int i) const;
+  void ToolMusicButtonsShow();
+  void ToolGraphButtonsShow();
+  void ToolStatButtonsShow();
+  void SetGraphBoxPosition();
+  void SetPaintBoxPosition();
+  void SetMusicBoxPosition();
+  void SetVictorinaVariantButtonsPosition();
+  void SetTreeViewButtonsVisible(bool v);
+  void SetListButtonsVisible(bool v);
+  // --- end layout ---
+
+  // --- drawing (drawing board, its tool buttons, undo, pen colour and width) ---
+  // The board: its picture is the drawing, shown unscaled at its top-left
+  // corner inside the frame PaintBoxP. SetPaintBoxVisible shows and hides it
+  // together with the frame.
+  std::unique_ptr<TImage> PaintBox;
+  bool DrawingControlsCreated = CreateDrawingControls();
+  bool CreateDrawingControls();
+
+  void PaintBoxMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void PaintBoxMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void PaintBoxMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void PaintBoxMouseLeave(TObject* Sender);
+  void PaintMouseMove(TImage* im, TPoint pos);
+  void DrawVector(TCanvas& can, TPoint nachalo, TPoint konec);
+  void MakeScreenshot();
+  void DrawClear();
+  void LoadPic(const std::string& filename);
+  void LoadBitmap(const TBitmap& bmp);
+  // What the "clear and load a picture" button does with the file chosen.
+  void ClearAndLoadPic(const std::string& filename);
+  void ToolPaintManualGBClick();
+  void ToolPaintBrushGBClick();
+  void ToolPaintEraserGBClick();
+  void ToolPaintLineGBClick();
+  void ToolPaintVectorGBClick();
+  void ToolPaintRectangleGBClick();
+  void ToolPaintFillRectangleGBClick();
+  void ToolPaintEllipseGBClick();
+  void ToolPaintFillEllipseGBClick();
+  void ToolPaintNewGBClick();
+  void ToolPaintNewPicGBClick();
+  void ToolPaintUndoGBClick();
+  void ToolPaintColorGBClick();
+  void ToolPaintSizeGBClick();
+  void UndoActionExecute(TObject* Sender);
+  void FormMouseWheel(TObject* Sender, TShiftState Shift, int WheelDelta, TPoint MousePos,
+                      bool& Handled);
+  // --- end drawing ---
+
+  // --- quiz run (slides.cpp, quiz.cpp) ---
+  // The quiz clock, 1000 ms: the elapsed seconds are VictorinaTimerGB's Tag.
+  std::shared_ptr<class TTimer> VictorinaTimer;
+  // The answer pause, 2000 ms: acts once after a locked answer.
+  std::shared_ptr<TTimer> VictorinaNextSlideTimer;
+  bool QuizControlsCreated = CreateQuizControls();
+  bool CreateQuizControls();
+  void ShowSlideCaption(TSlide* SSlide);
+  void ShowSlideTextAndVariants(TSlide* SSlide);
+  // Places the board in its frame, shows it and clears it.
+  void ShowPaintBox();
+  void ListTVDblClick();
+  void TimerBegin();
+  void VictorinaNextGBClick();
+  void VictorinaNextSlideTimerTimer();
+  void VictorinaTimerTimer();
+  // --- end quiz run ---
+
+  // --- catalog (catalog trees, slide list and their scrolling; catalog.cpp, scrolling.cpp) ---
+  // Shared pointers: their deleters are made where the types are complete.
+  std::shared_ptr<TLabel> TreeViewL;
+  std::shared_ptr<TLabel> ListL;
+  std::shared_ptr<TTreeView> TreeViewTV;
+  std::shared_ptr<TTreeView> ListTV;
+  std::shared_ptr<TPanel> TreeViewScrollP;
+  std::shared_ptr<TPanel> ListScrollP;
+  std::shared_ptr<class TGScrollBar> TreeViewGSB;
+  std::shared_ptr<class TGScrollBar> ListGSB;
+  std::shared_ptr<class TSplitter> HSplitter;
+  std::shared_ptr<TImageList> ListCashIL;  // one thumbnail per slide row
+  std::shared_ptr<TImageList> ListIL;      // stock pictures: 1 graph slide, 2 audio slide
+  // The agreement text's bar; set by the information screen that owns it.
+  class TGScrollBar* AgreementGSB = nullptr;
+  // The topic tree's height once the splitter was dragged (0: the default).
+  int CatalogTreeHeight = 0;
+
+  // Makes the catalog panel's controls (once; the loaders call it too).
+  void CreateCatalogControls();
+  void SetCatalogControlsPosition();
+  void LoadList(const std::string& tema, const std::string& podtema);
+  void LoadVictorinaList(const std::string& FTeacher);
+  void TreeViewTVChange(class TTreeNode* Node);
+  void ListTVChange(class TTreeNode* Node);
+  void ListTVMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+  void ListTVClick();
+  void TreeViewTVAdvancedCustomDrawItem(TCanvas& Canvas, class TTreeNode* Node, const TRect& Full,
+                                        const TRect& Text);
+  void ListTVAdvancedCustomDrawItem(TCanvas& Canvas, class TTreeNode* Node, const TRect& Full,
+                                    const TRect& Text);
+  std::int32_t GetTotalNodeHeight(class TTreeNode* Node);
+  std::int32_t GetTotalVisibleHeight(TTreeView* TV);
+  std::int32_t GetTotalNodeCount(TTreeView* TV);
+  std::int32_t GetTotalVisibleNodeCount(TTreeView* TV);
+  void UpdateTreeViewScrollBar(TTreeView* TV, class TGScrollBar* TVScrollBar);
+  void SetTreeViewScrollPosition(TTreeView* TV, class TGScrollBar* TVScrollBar,
+                                 std::int32_t NewPosition);
+  std::int32_t GetVisibleLinesCount(TMemo* M);
+  std::int32_t GetTotalLinesCount(TMemo* M);
+  std::int32_t GetLineStart(TMemo* M, std::int32_t LineNumber);
+  void UpdateMemoScrollBar(TMemo* M, class TGScrollBar* MScrollBar);
+  void SetMemoScrollPosition(TMemo* M, class TGScrollBar* MScrollBar, std::int32_t NewPosition);
+  // Binds the bars, the wheel, resizing and opening or closing rows.
+  void BindCatalogScrolling();
+  // --- end catalog ---
+
+  // --- slide navigation (navigation.cpp) ---
+  // Previous and next slide of the list while browsing; the drag over the
+  // board runs them too.
+  void SlidePrevGBClick();
+  void SlideNextGBClick();
+  // Selects the row `step` rows away from the selected one, when there is one.
+  void SelectNeighbourSlide(int step);
+  // --- end slide navigation ---
+
+  // --- methods of other areas that start-up, ShowMode, the resize handler
+  // and the menu call. Each is defined in its area's file; the areas not
+  // written yet have their do-nothing versions in pending_areas.cpp.
+  // layout.cpp
+  void ToolButtonsHide();
+  void ToolPaintButtonsShow();
+  void ToolResultButtonsShow();
+  void SetMenuPanelPosition();
+  void SetToolsControlsPosition();
+  void SetVictorinaControlsPosition();
+  void SetNavButtonsPosition();
+  void SetStatControlsPosition();
+  void SetSlideEditButtonsVisible(bool v);
+  void SetVictorinaControlsVisible(bool v);
+  void SetStatControlsVisible(bool v);
+  void SetGraphBoxVisible(bool v);
+  void SetMusicBoxVisible(bool v);
+  void SetPaintBoxVisible(bool v);
+  void SetNavButtons(TControl* LeftControl, TControl* RightControl);
+  // logins.cpp
+  void ShowStudentAddDlg();
+  void ShowStudentLoginDlg();
+  void ShowStudentEditDlg();
+  void ShowTeacherAddDlg();
+  void ShowTeacherLoginDlg();
+  void ShowTeacherEditDlg();
+  // catalog.cpp
+  void LoadTreeView();
+  void LoadVictorinaTreeView();
+  // drawing.cpp
+  void SetToolPaintToolDownAndCursor();
+  // slides.cpp
+  void ShowSlide(TSlide* S);
+  void ShowVictorina();
+  // quiz.cpp
+  void TimerStop();
+  // insert objects
+  void HideInsertObjects();
+  // about.cpp
+  void ShowAbout();
+  void ToolAboutButtonsShow();
+  void SetAboutControlsVisible(bool v);
+  void SetAboutControlsPosition();
+  // scrolling.cpp
+  void UpdateMemoScrollBar();
+  // results.cpp
+  void ShowResults();
+  void SetStatColWidth();
+  // Repaints the grid StatSG with the SG colours of the state, without
+  // scroll bars while dimmed.
+  void ApplyStatGridLook(bool Shadow);
+  // chart (graph slides): dims or restores every colour of GraphC, keeping
+  // the series colours in ChBarSeries1Color to ChBarSeries3Color.
+  void ApplyChartLook(bool Shadow);
+  // music box
+  void MusicStop();
+  void MusicPlayGBClick();
+  // saving.cpp
+  void ShowImportPackageDlg();
+  void ShowExportPackageDlg();
+  // --- end methods of other areas ---
+};
+
+// The windows of the run, created by the program body in this order.
+extern TMainF* MainF;
+extern TSlideSelectTypeF* SlideSelectTypeF;
+extern TSlideTextAndVariantsF* SlideTextAndVariantsF;
+extern TInsertTextF* InsertTextF;
+extern TGraphConstructorF* GraphConstructorF;
+extern TSetToolSizeF* SetToolSizeF;
+extern TCustomDialogF* CustomDialogF;

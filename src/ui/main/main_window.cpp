@@ -1,0 +1,279 @@
+// Start-up, modes and the resize handler of the main window.
+#include "audio/audio_player.h"
+#include "controls/gbutton.h"
+#include "datastore/global_path.h"
+#include "datastore/graph.h"
+#include "datastore/line_file.h"
+#include "datastore/slide.h"
+#include "datastore/student_victorina.h"
+#include "datastore/victorina_results.h"
+#include "toolkit/dim_layer.h"
+#include "toolkit/guard.h"
+#include "toolkit/image.h"
+#include "toolkit/label.h"
+#include "toolkit/panel.h"
+#include "toolkit/shape.h"
+#include "toolkit/std_dialogs.h"
+#include "toolkit/tree_view.h"
+#include "ui/main/logic/mode_look.h"
+#include "ui/main/main_form.h"
+#include "ui/palette.h"
+
+TMainState::TMainState() = default;
+TMainState::~TMainState() = default;
+
+TMainF::TMainF() {
+  SetCaption("Zelmora");
+  SetColor(kWindowColor);
+  Font().Name = "Segoe UI";
+  Font().Size = 12;
+  SetClientSize(1280, 700);
+  SetMinSize(1000, 700);
+  Client().OnResize = [this](TObject*) { FormResize(); };
+}
+
+TMainF::~TMainF() = default;
+
+bool TMainF::CreateControls() {
+  auto shape = [this](TColor fill) {
+    auto s = std::make_unique<TShape>();
+    s->SetParent(&Client());
+    s->Brush.Color = fill;
+    s->Pen.Color = clTeal;
+    return s;
+  };
+  MenuP = shape(clTeal);
+  MenuP->Pen.Color = clTeal;
+  MenuP->SetBounds(0, 0, 1280, 60);
+  ToolsP = shape(kWindowColor);
+  ToolsP->SetBounds(0, 60, 60, 640);
+  ToolsP->Hide();
+  PaintBoxP = shape(kWindowColor);
+  PaintBoxP->Hide();
+  MusicBoxP = shape(kWindowColor);
+  MusicBoxP->SetCursor(crHandPoint);
+  MusicBoxP->Hide();
+  VictorinaP = shape(clTeal);
+  VictorinaP->Pen.Color = clTeal;
+  VictorinaP->Hide();
+
+  auto topButton = [this](const std::string& hint) {
+    auto b = std::make_unique<TGButton>();
+    b->SetParent(&Client());
+    b->SetBounds(10, 10, 40, 40);
+    b->SetRadius(20);
+    b->SetHint(hint);
+    return b;
+  };
+  MenuNavigationGB = topButton("");
+  MenuNavigationGB->Hide();
+  MenuGB = topButton("Меню");
+  MenuGB->SetLeft(1280 - 50);
+  MenuGB->OnClick = [this](TObject*) { MenuGBClick(); };
+  MenuNavigationGB->OnClick = [this](TObject*) { MenuNavigationGBClick(); };
+
+  MenuTextL = std::make_unique<TLabel>();
+  MenuTextL->SetParent(&Client());
+  MenuTextL->SetBounds(60, 10, 1160, 40);
+  MenuTextL->Alignment = taCenter;
+  MenuTextL->Layout = tlCenter;
+  MenuTextL->Transparent = false;
+  MenuTextL->SetColor(clTeal);
+  MenuTextL->Font().Style = fsBold;
+  MenuTextL->Font().Size = 16;
+  MenuTextL->Font().Color = kLightText;
+
+  auto slideLabel = [this] {
+    auto l = std::make_unique<TLabel>();
+    l->SetParent(&Client());
+    l->Font().Color = clWhite;
+    l->Hide();
+    return l;
+  };
+  SlideNameL = slideLabel();
+  SlideTextAndVariantsL = slideLabel();
+
+  ToolPaintColorGB = std::make_unique<TGButton>();
+  ToolPaintColorGB->SetParent(&Client());
+  ToolPaintColorGB->SetBounds(16, 0, 30, 30);
+  ToolPaintColorGB->SetRadius(10);
+  ToolPaintColorGB->Font().Size = 19;
+  ToolPaintColorGB->SetHint("Цвет линии/текста");
+  ToolPaintColorGB->Hide();
+
+  CreateMenuControls();
+
+  OpenDialog = std::make_unique<TFileDialog>(TFileDialog::Open, "Открыть файл");
+  SaveDialog = std::make_unique<TFileDialog>(TFileDialog::Save, "Сохранить файл как...");
+  OpenPictureDialog = std::make_unique<TFileDialog>(TFileDialog::Open, "Открыть графический файл");
+  SavePictureDialog =
+      std::make_unique<TFileDialog>(TFileDialog::Save, "Сохранить графический файл как...");
+  ColorDialog = std::make_unique<TColorDialog>("Выбор цвета");
+  PrintDialog = std::make_unique<TPrintDialog>();
+  return true;
+}
+
+void TMainF::FormCreate() {
+  auto& s = State;
+  // Every object that ShowMode and the handlers may touch exists before
+  // anything can fail or the first mode is built.
+  s.AudioPlayer = std::make_unique<TAudioPlayer>();
+  s.Teachers = std::make_unique<TTeachers>();
+  s.Students = std::make_unique<TStudents>();
+  s.Slide = std::make_unique<TSlide>();
+  s.NewSlide = std::make_unique<TSlide>();
+  s.SlideGraph = std::make_unique<TGraph>();
+  s.StudentVictorina = std::make_unique<TStudentVictorina>();
+  s.VictorinaResults = std::make_unique<TVictorinaResults>();
+
+  ShadowBGRA->Hide();
+  // The top bar's round buttons take their pictures from the layout's list.
+  MenuGB->SetImages(GMenuButtonIL.get());
+  MenuGB->SetImageIndex(0);
+  MenuNavigationGB->SetImages(GMenuButtonIL.get());
+  MenuNavigationGB->SetImageIndex(1);
+  for (TShape* sh : {ToolsP.get(), MusicBoxP.get(), PaintBoxP.get()})
+    sh->Pen.Color = sh->Brush.Color;
+  SlideNameL->SetAutoSize(true);
+  SlideTextAndVariantsL->SetAutoSize(true);
+  s.SlideMP3FileName.clear();
+  s.Board.PaintTool = TPaintTool{ptBrush, 0x403226, 10};
+  s.Board.PaintBackgroundColor = 0xFFFFFF;
+  s.Board.PaintPrevBitmap = TBitmap();
+  ToolPaintColorGB->SetText(ColorSymbl);
+  s.UserType = utNone;
+  // A list that cannot be read is reported and left empty; start-up goes on.
+  Guarded([&] { s.Teachers->Load(); });
+  Guarded([&] { s.Students->Load(); });
+  ShowUser();
+  s.Mode = mNone;
+  ShowMode();
+}
+
+void TMainF::PlayIntroSound() {
+  const std::string intro = GetGlobalPath() + "/" + "intro.mp3";
+  if (!FileExists(intro)) return;
+  State.AudioPlayer->SetVolume(100);
+  State.AudioPlayer->Play(intro);
+}
+
+void TMainF::FormDestroy() {
+  auto& s = State;
+  s.ListChartSource = nullptr;
+  MenuDestroy();
+  s.Board.PaintPrevBitmap = TBitmap();
+  s.Students.reset();
+  s.Teachers.reset();
+  s.Slide.reset();
+  s.NewSlide.reset();
+  s.StudentVictorina.reset();
+  s.VictorinaResults.reset();
+  s.SlideGraph.reset();
+  // Freeing the player stops a track that plays.
+  s.AudioPlayer.reset();
+}
+
+void TMainF::ShowMode() {
+  auto& s = State;
+  TimerStop();
+  ToolButtonsHide();
+  HideInsertObjects();
+  SetSlideEditButtonsVisible(false);
+  SetVictorinaControlsVisible(false);
+  SetAboutControlsVisible(false);
+  SetStatControlsVisible(false);
+  SetGraphBoxVisible(false);
+  SetMusicBoxVisible(false);
+  SetPaintBoxVisible(false);
+  SetNavButtons(nullptr, nullptr);
+  MenuNavigationGB->Hide();
+  SlideNameL->Hide();
+  SlideTextAndVariantsL->Hide();
+  MenuCreate();
+
+  const TModeLook look = ModeLook(s.Mode);
+  if (!look.Title) return;
+  MenuTextL->SetCaption(look.Title);
+  if (look.CatalogHint) {
+    MenuNavigationGB->SetHint(look.CatalogHint);
+    MenuNavigationGB->Show();
+  }
+  switch (s.Mode) {
+    case mPaint:
+      ToolPaintButtonsShow();
+      ShowSlide(nullptr);
+      s.Board.PaintTool.Tool = ptBrush;
+      SetToolPaintToolDownAndCursor();
+      break;
+    case mStudentVictorina:
+      LoadVictorinaTreeView();
+      break;
+    case mTeacherVictorina:
+    case mTeacherDemonstration:
+      s.SlideMaking = false;
+      s.SlideEditing = false;
+      s.Board.PaintTool.Tool = ptManual;
+      SetToolPaintToolDownAndCursor();
+      s.Slide->ClearAndSetType(s.Mode == mTeacherVictorina ? stVictorina : stDemonstration);
+      LoadTreeView();
+      break;
+    case mTeacherVictorinaStat:
+      ToolResultButtonsShow();
+      SetStatControlsPosition();
+      SetStatControlsVisible(true);
+      s.VictorinaResults->LoadVictorinaResults(*s.Students,
+                                               s.Teachers->GetIdByName(s.Teacher.TeacherName));
+      s.StatMode = smResults;
+      s.StatColumn = 1;
+      s.StatSortUp = true;
+      ShowResults();
+      break;
+    case mAbout:
+      ShowAbout();
+      ToolAboutButtonsShow();
+      SetAboutControlsVisible(true);
+      SetAboutControlsPosition();
+      UpdateMemoScrollBar();
+      break;
+    default:
+      break;
+  }
+}
+
+void TMainF::FormResize() {
+  // Only a real change of the client size re-lays the window out.
+  if (ClientWidth() == LastClientWidth && ClientHeight() == LastClientHeight) return;
+  LastClientWidth = ClientWidth();
+  LastClientHeight = ClientHeight();
+  auto& s = State;
+  if (TPanel* p = s.MenuPanel) {
+    p->SetLeft(p->Tag == 1 ? ClientWidth() - p->Width() : 0);
+    p->SetHeight(ClientHeight());
+  }
+  if (ShadowBGRA->Visible()) ShadowBGRA->SetBounds(0, 0, ClientWidth(), ClientHeight());
+  SetMenuPanelPosition();
+  if (VictorinaP->Visible()) SetVictorinaControlsPosition();
+  if (ToolsP->Visible()) SetToolsControlsPosition();
+  switch (s.Mode) {
+    case mAbout:
+      SetAboutControlsPosition();
+      break;
+    case mPaint:
+      ShowSlide(nullptr);
+      break;
+    case mTeacherVictorina:
+    case mTeacherDemonstration:
+      SetNavButtonsPosition();
+      if (SlideNameL->Visible()) ShowSlide(s.SlideMaking ? s.NewSlide.get() : s.Slide.get());
+      break;
+    case mStudentVictorina:
+      if (s.StudentVictorina->Begining) ShowVictorina();
+      break;
+    case mTeacherVictorinaStat:
+      SetStatControlsPosition();
+      SetStatColWidth();
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The working state of the main window: one instance for the whole run,
+// owned by TMainF and handed to the dialogs by reference.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "datastore/students.h"
+#include "datastore/teachers.h"
+#include "toolkit/color.h"
+#include "toolkit/types.h"
+#include "ui/drawing/drawing_board.h"
+#include "ui/main/logic/modes.h"
+
+class TSlide;
+class TGraph;
+class TStudentVictorina;
+class TVictorinaResults;
+class TAudioPlayer;
+class TControl;
+class TPanel;
+class TListChartSource;
+
+// The caption of the colour tool button.
+inline constexpr const char* ColorSymbl = "C";
+
+// Zones of a placed object under the mouse.
+constexpr std::int32_t posNone = 0;
+constexpr std::int32_t posLT = 1;
+constexpr std::int32_t posT = 2;
+constexpr std::int32_t posRT = 3;
+constexpr std::int32_t posL = 4;
+constexpr std::int32_t posR = 5;
+constexpr std::int32_t posLB = 6;
+constexpr std::int32_t posB = 7;
+constexpr std::int32_t posRB = 8;
+constexpr std::int32_t posCenter = 9;
+
+// The system's dialogs dim the window; side panels appear at once.
+constexpr bool ShadowDialogBackground = true;
+constexpr bool ShadowAnimated = false;
+
+struct TMainState {
+  std::int32_t Mode = mNone;
+  std::int32_t UserType = utNone;
+  TTeacher Teacher;
+  TStudent Student;
+  std::unique_ptr<TTeachers> Teachers;
+  std::unique_ptr<TStudents> Students;
+  std::unique_ptr<TStudentVictorina> StudentVictorina;
+  std::unique_ptr<TVictorinaResults> VictorinaResults;
+  std::int32_t StatMode = smNone;
+  std::int32_t StatColumn = 0;
+  bool StatSortUp = false;
+  std::unique_ptr<TSlide> Slide;
+  std::unique_ptr<TSlide> NewSlide;
+  bool SlideMaking = false;
+  bool SlideEditing = false;
+  std::unique_ptr<TGraph> SlideGraph;
+  std::string SlideMP3FileName;
+  std::string SlideOldName;
+  std::int32_t BufTool = 0;
+  // The drawing board's part: PaintTool, PaintBackgroundColor, PaintFlag,
+  // PaintScreenshot, PaintStartPos, PaintBrushPosition, PaintPrevBitmap,
+  // SlidingFlag and SlidingStartPos, with their start values.
+  TDrawingBoard Board;
+  bool MovingAndResizeFlag = false;
+  std::int32_t MovingAndResizeCursorPosition = posNone;
+  TPoint MovingAndResizeStartPos{0, 0};
+  TPoint MovingAndResizeStartSize{0, 0};
+  std::int32_t ListXClick = 0;
+  std::int32_t ListYClick = 0;
+  std::unique_ptr<TAudioPlayer> AudioPlayer;
+  std::int32_t AudioPlayerCurrentTime = 0;
+  bool FUpdatingScrollBar = false;
+  TPanel* MenuPanel = nullptr;  // the side panel that is open, not owned
+  TControl* NavigationLeftButton = nullptr;
+  TControl* NavigationRightButton = nullptr;
+  TListChartSource* ListChartSource = nullptr;  // owned by the chart GraphC
+  TColor ChBarSeries1Color = 0;
+  TColor ChBarSeries2Color = 0;
+  TColor ChBarSeries3Color = 0;
+  TColor SGFontColor = 0xFFFFFF;
+  TColor SGColor = 0x3E3E00;
+  TColor SGHeaderColor = 0x808000;
+  TColor SGSelectColor = 0xA4A400;
+
+  TMainState();
+  ~TMainState();  // out of line: the owned classes are complete there
+  TMainState(const TMainState&) = delete;
+  TMainState& operator=(const TMainState&) = delete;
+};

@@ -1,0 +1,355 @@
+// The main menu, the user panel, the two side panels and the dimming.
+#include <cstdio>
+
+#include "audio/audio_player.h"
+#include "controls/gbutton.h"
+#include "datastore/student_victorina.h"
+#include "toolkit/dim_layer.h"
+#include "toolkit/image.h"
+#include "toolkit/image_list.h"
+#include "toolkit/label.h"
+#include "toolkit/memo.h"
+#include "toolkit/panel.h"
+#include "toolkit/resources.h"
+#include "toolkit/tree_view.h"
+#include "ui/main/main_form.h"
+#include "ui/menu/logic/dimming.h"
+#include "ui/menu/logic/menu_table.h"
+#include "ui/palette.h"
+
+namespace {
+
+// Fills an image list from the compiled-in pictures name + index.
+void LoadPictures(TImageList& list, const std::string& prefix, int count) {
+  for (int i = 0; i < count; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%s%02d", prefix.c_str(), i);
+    auto png = FindResource(name, "PNG");
+    if (!png || list.AddPng(png->data(), png->size()) < 0) {
+      // Keep the indices in step even without a picture.
+      list.Add(TBitmap(list.Width(), list.Height()));
+    }
+  }
+}
+
+std::unique_ptr<TGButton> BackButton(TWinControl* parent, TImageList* images, int image,
+                                     const std::string& hint) {
+  auto b = std::make_unique<TGButton>();
+  b->SetParent(parent);
+  b->SetBounds(0, 0, 32, 32);
+  b->SetRadius(10);
+  b->SetImages(images);
+  b->SetImageIndex(image);
+  b->SetHint(hint);
+  return b;
+}
+}  // namespace
+
+void TMainF::CreateMenuControls() {
+  GMenuIL = std::make_unique<TImageList>(20, 20);
+  LoadPictures(*GMenuIL, "menu_", 20);
+  UsersIL = std::make_unique<TImageList>(80, 80);
+  LoadPictures(*UsersIL, "user_", 3);
+
+  ShadowBGRA = std::make_unique<TDimLayer>();
+  ShadowBGRA->SetParent(&Client());
+  ShadowBGRA->SetColor(ShadowColor);
+  ShadowBGRA->Opacity = ShadowOpacity;
+  ShadowBGRA->Hide();
+  ShadowBGRA->OnClick = [this](TObject*) { ShadowBGRAClick(); };
+
+  MainMenuPanel = std::make_unique<TPanel>();
+  MainMenuPanel->SetParent(&Client());
+  MainMenuPanel->SetColor(clTeal);
+  MainMenuPanel->SetBounds(0, 0, 300, 700);
+  MainMenuPanel->Hide();
+
+  MainMenuTopP = std::make_unique<TPanel>();
+  MainMenuTopP->SetParent(MainMenuPanel.get());
+  MainMenuTopP->SetColor(clTeal);
+  MainMenuTopP->SetBounds(10, 10, 280, 128);
+
+  MainMemuBackGB = BackButton(MainMenuTopP.get(), GMenuIL.get(), 19, "Скрыть меню");
+  MainMemuBackGB->OnClick = [this](TObject*) { MainMemuBackGBClick(); };
+
+  UserTypeL = std::make_unique<TLabel>();
+  UserTypeL->SetParent(MainMenuTopP.get());
+  UserTypeL->SetBounds(104, 8, 170, 17);
+  UserTypeL->Font().Style = fsBold;
+  UserTypeL->Font().Size = 13;
+  UserTypeL->Font().Color = kLightText;
+
+  UserI = std::make_unique<TImage>();
+  UserI->SetParent(MainMenuTopP.get());
+  UserI->SetBounds(8, 40, 80, 80);
+
+  UserNameL = std::make_unique<TLabel>();
+  UserNameL->SetParent(MainMenuTopP.get());
+  UserNameL->SetBounds(104, 40, 170, 79);
+  UserNameL->Font().Style = fsBold;
+  UserNameL->Font().Size = 12;
+  UserNameL->Font().Color = clWhite;
+  UserNameL->SetWordWrap(true);
+
+  MenuTV = std::make_unique<TTreeView>();
+  MenuTV->SetParent(MainMenuPanel.get());
+  MenuTV->SetColor(kPanelColor);
+  MenuTV->DefaultItemHeight = 40;
+  MenuTV->Font().Name = "Segoe UI";
+  MenuTV->Font().Style = fsBold;
+  MenuTV->Font().Size = 12;
+  MenuTV->Font().Color = clWhite;
+  MenuTV->SelectionColor = kSelectColor;
+  MenuTV->SelectionFontColor = kLightText;
+  MenuTV->RowSelect = true;
+  MenuTV->HideSelection = true;
+  MenuTV->ToolTips = true;
+  MenuTV->ImageWidth = GMenuIL->Width();
+  MenuTV->ImageHeight = GMenuIL->Height();
+  MenuTV->DrawImage = [this](TCanvas& c, int index, int x, int y) {
+    GMenuIL->Draw(c, x, y, index);
+  };
+  MenuTV->OnMouseDown = [this](TObject*, TMouseButton b, TShiftState s, int x, int y) {
+    MenuTVMouseDown(b, s, x, y);
+  };
+  MenuTV->OnMouseMove = [this](TObject*, TShiftState s, int x, int y) { MenuTVMouseMove(s, x, y); };
+  // The tree fills the panel below the user panel.
+  MainMenuPanel->OnResize = [this](TObject*) {
+    MenuTV->SetBounds(10, 10 + 128 + 5 + 5, MainMenuPanel->Width() - 20,
+                      std::max(0, MainMenuPanel->Height() - 148 - 10));
+  };
+  MainMenuPanel->OnResize(nullptr);
+
+  NavidationMenuPanel = std::make_unique<TPanel>();
+  NavidationMenuPanel->SetParent(&Client());
+  NavidationMenuPanel->SetColor(clTeal);
+  NavidationMenuPanel->SetBounds(0, 0, 400, 700);
+  NavidationMenuPanel->Hide();
+  NavigationMenuBackGB =
+      BackButton(NavidationMenuPanel.get(), GMenuIL.get(), 15, "Скрыть каталог лекций/викторин");
+  NavigationMenuBackGB->SetBounds(10, 10, 32, 32);
+  NavigationMenuBackGB->OnClick = [this](TObject*) { NavigationMenuBackGBClick(); };
+}
+
+void TMainF::AddMenuItem(const std::string& MText, const std::string& MFormShowName,
+                         int MImageIndex, std::int32_t MMode, std::int32_t MUserType) {
+  auto data = std::make_unique<TMenuNodeData>();
+  data->Action = MFormShowName;
+  data->Mode = MMode;
+  data->UserType = MUserType;
+  TTreeNode* node = MenuTV->Add(MText);
+  node->SetImageIndex(MImageIndex);
+  node->Data = data.get();
+  MenuNodes.push_back(std::move(data));
+}
+
+void TMainF::MenuDestroy() {
+  if (MenuTV) {
+    for (TTreeNode* n : MenuTV->VisibleNodes()) n->Data = nullptr;
+    MenuTV->Clear();
+  }
+  MenuNodes.clear();
+}
+
+void TMainF::MenuCreate() {
+  MenuDestroy();
+  MenuTV->BeginUpdate();
+  for (const TMenuRow& r : MenuRows(State.UserType, State.Teacher.TeacherName, State.Mode))
+    AddMenuItem(r.Text, r.Action, r.ImageIndex, r.Mode, r.UserType);
+  MenuTV->EndUpdate();
+}
+
+void TMainF::ShowUser() {
+  int picture = -1;
+  switch (State.UserType) {
+    case utNone:
+      UserTypeL->SetCaption("ГОСТЬ");
+      UserNameL->SetCaption("Авторизуйтесь для получения доступа к полному функционалу");
+      picture = 0;
+      break;
+    case utTeacher:
+      UserTypeL->SetCaption("УЧИТЕЛЬ");
+      UserNameL->SetCaption(State.Teacher.TeacherName + "\n\n" + State.Teacher.TacherSubject);
+      picture = 2;
+      break;
+    case utStudent:
+      UserTypeL->SetCaption("УЧЕНИК");
+      UserNameL->SetCaption(State.Student.StudentName + "\n\n" + State.Student.StudentClass + "\n" +
+                            State.Student.StudentGroup);
+      picture = 1;
+      break;
+    default:
+      return;
+  }
+  TBitmap& pic = UserI->Picture();
+  pic.SetSize(UsersIL->Width(), UsersIL->Height());
+  pic.Canvas().Brush.Color = clTeal;
+  pic.Canvas().FillRect(0, 0, pic.Width(), pic.Height());
+  UsersIL->Draw(pic.Canvas(), 0, 0, picture);
+  UserI->Invalidate();
+}
+
+void TMainF::MenuShow(TPanel* pan, bool /*animated*/, bool right) {
+  if (!pan) return;
+  SetShadowVisible(true);
+  pan->SetBounds(right ? ClientWidth() - pan->Width() : 0, 0, pan->Width(), ClientHeight());
+  pan->Show();
+  pan->BringToFront();
+  State.MenuPanel = pan;
+  pan->Tag = right ? 1 : 0;
+}
+
+void TMainF::MenuHide(bool /*animated*/) {
+  TPanel* shown = NavidationMenuPanel->Visible() ? NavidationMenuPanel.get()
+                  : MainMenuPanel->Visible()     ? MainMenuPanel.get()
+                                                 : nullptr;
+  if (!shown) return;
+  shown->Hide();
+  if (State.MenuPanel && State.MenuPanel != shown) State.MenuPanel->Hide();
+  State.MenuPanel = nullptr;
+  SetShadowVisible(false);
+}
+
+void TMainF::SetShadowVisible(bool Shadow) {
+  if (GraphC && GraphC->Visible()) ShadowChart(GraphC, Shadow);
+  if (StatSG && StatSG->Visible()) ShadowStringGrid(StatSG, Shadow);
+  if (AgreementM && AgreementM->Visible()) ShadowMemo(AgreementM, Shadow);
+  ShadowBGRA->SetVisible(Shadow);
+  if (Shadow) {
+    ShadowBGRA->SetBounds(0, 0, ClientWidth(), ClientHeight());
+    ShadowBGRA->BringToFront();
+  }
+}
+
+TColor TMainF::BlendColors(TColor Color1, TColor Color2, std::uint8_t Alpha) {
+  return BlendColorValues(Color1, Color2, Alpha);
+}
+
+TColor TMainF::Dimmed(TColor c) const {
+  return BlendColors(c, ShadowBGRA->Color(), ShadowBGRA->Opacity);
+}
+
+void TMainF::ShadowChart(TControl*, bool Shadow) {
+  ApplyChartLook(Shadow);
+}
+
+void TMainF::ShadowStringGrid(TControl*, bool Shadow) {
+  auto& s = State;
+  auto look = [&](TColor normal) { return Shadow ? Dimmed(normal) : normal; };
+  s.SGFontColor = look(0xFFFFFF);
+  s.SGColor = look(kPressedColor);
+  s.SGHeaderColor = look(0x808000);
+  s.SGSelectColor = look(kSelectColor);
+  ApplyStatGridLook(Shadow);
+}
+
+void TMainF::ShadowMemo(TMemo* M, bool Shadow) {
+  M->SetColor(Shadow ? Dimmed(kPressedColor) : kPressedColor);
+  TFont f = M->Font();
+  f.Color = Shadow ? Dimmed(0xFFFFFF) : 0xFFFFFF;
+  M->SetFont(f);
+  M->Invalidate();
+}
+
+void TMainF::PauseTrack() {
+  if (State.AudioPlayer && State.AudioPlayer->IsPlaying()) MusicPlayGBClick();
+}
+
+bool TMainF::AskToInterruptQuiz() {
+  if (!State.StudentVictorina->Begining) return true;
+  return CustomMessageDlg("Вы не завершили викторину. Прервать?") == mrYes;
+}
+
+void TMainF::MenuGBClick() {
+  auto& s = State;
+  PauseTrack();
+  if (s.StudentVictorina->Begining) {
+    if (!AskToInterruptQuiz()) return;
+    // The quiz clock may have ended the attempt while the question was open.
+    if (s.StudentVictorina->Begining) {
+      s.StudentVictorina->EndVictorina();
+      s.Mode = mNone;
+      ShowMode();
+      MusicStop();
+    }
+  }
+  MenuTV->SetSelected(nullptr);
+  MenuShow(MainMenuPanel.get(), ShadowAnimated, true);
+}
+
+void TMainF::MenuNavigationGBClick() {
+  auto& s = State;
+  PauseTrack();
+  if (s.StudentVictorina->Begining) {
+    if (AskToInterruptQuiz() && s.StudentVictorina->Begining) {
+      s.StudentVictorina->EndVictorina();
+      s.Mode = mStudentVictorina;
+      ShowMode();
+      MusicStop();
+    }
+    return;
+  }
+  if (s.SlideMaking || s.SlideEditing) return;
+  MenuShow(NavidationMenuPanel.get(), ShadowAnimated, false);
+}
+
+void TMainF::MainMemuBackGBClick() {
+  MenuHide(ShadowAnimated);
+}
+void TMainF::NavigationMenuBackGBClick() {
+  MenuHide(ShadowAnimated);
+}
+void TMainF::ShadowBGRAClick() {
+  MenuHide(ShadowAnimated);
+}
+
+void TMainF::MenuTVMouseDown(TMouseButton, TShiftState, int, int Y) {
+  TTreeNode* item = nullptr;
+  for (TTreeNode* n : MenuTV->VisibleNodes()) {
+    const TRect r = n->DisplayRect(false);
+    if (r.Top < Y && Y < r.Bottom) {
+      item = n;
+      break;
+    }
+  }
+  if (!item || !item->Data) return;
+  // Copied: rebuilding the menu below frees the record.
+  const TMenuNodeData data = *static_cast<PMenuNodeData>(item->Data);
+  MenuHide(ShadowAnimated);
+  auto& s = State;
+  if (data.Mode != s.Mode || data.UserType != s.UserType) {
+    s.Mode = data.Mode;
+    s.UserType = data.UserType;
+    ShowMode();
+    ShowUser();
+  }
+  RunMenuAction(data.Action);
+}
+
+void TMainF::RunMenuAction(const std::string& Action) {
+  if (Action == "CloseProgramm")
+    Close();
+  else if (Action == "ShowImportPackageDlg")
+    ShowImportPackageDlg();
+  else if (Action == "ShowExportPackageDlg")
+    ShowExportPackageDlg();
+  else if (Action == "ShowStudentAddDlg")
+    ShowStudentAddDlg();
+  else if (Action == "ShowStudentLoginDlg")
+    ShowStudentLoginDlg();
+  else if (Action == "ShowStudentEditDlg")
+    ShowStudentEditDlg();
+  else if (Action == "ShowTeacherAddDlg")
+    ShowTeacherAddDlg();
+  else if (Action == "ShowTeacherLoginDlg")
+    ShowTeacherLoginDlg();
+  else if (Action == "ShowTeacherEditDlg")
+    ShowTeacherEditDlg();
+}
+
+void TMainF::MenuTVMouseMove(TShiftState, int, int Y) {
+  for (TTreeNode* n : MenuTV->VisibleNodes()) {
+    const TRect r = n->DisplayRect(false);
+    if (r.Top < Y && Y < r.Bottom) MenuTV->SetSelected(n);
+  }
+}

@@ -1,0 +1,25 @@
+// Turning to the previous or next slide of the list while a teacher browses
+// his lectures or quiz questions.
+#include "toolkit/tree_view.h"
+#include "ui/main/main_form.h"
+
+void TMainF::SelectNeighbourSlide(int step) {
+  const auto& s = State;
+  if ((s.Mode == mTeacherVictorina || s.Mode == mTeacherDemonstration) && ListTV) {
+    TTreeNode* row = ListTV->Selected();
+    if (row && row->Level() == 0) {
+      const int k = row->Index() + step;
+      // Selecting the row makes the catalog load and show that slide.
+      if (k >= 0 && k < ListTV->TopLevelCount()) ListTV->SetSelected(ListTV->TopLevel(k));
+    }
+  }
+  MusicStop();
+}
+
+void TMainF::SlidePrevGBClick() {
+  SelectNeighbourSlide(-1);
+}
+
+void TMainF::SlideNextGBClick() {
+  SelectNeighbourSlide(+1);
+}

@@ -1,0 +1,532 @@
+#include "ui/catalog/catalog.h"
+
+#include <gdk/gdk.h>
+#include <gtest/gtest.h>
+#include <gtkmm/main.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include "controls/gbutton.h"
+#include "controls/gscrollbar.h"
+#include "datastore/slide.h"
+#include "support/relaunch.h"
+#include "support/screen.h"
+#include "toolkit/bitmap.h"
+#include "toolkit/guard.h"
+#include "toolkit/image_list.h"
+#include "toolkit/jpeg.h"
+#include "toolkit/label.h"
+#include "toolkit/memo.h"
+#include "toolkit/panel.h"
+#include "toolkit/tree_view.h"
+#include "ui/main/main_form.h"
+#include "ui/catalog/logic/scrolling.h"
+#include "ui/catalog/thumbnail.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using zelmora::test::Pump;
+
+bool PumpUntil(const std::function<bool()>& cond) {
+  return zelmora::test::PumpUntil(cond, std::chrono::seconds(3), std::chrono::milliseconds(2));
+}
+
+void Touch(const std::string& path, const std::string& content = "x") {
+  fs::create_directories(fs::path(path).parent_path());
+  std::ofstream(path) << content;
+}
+
+// A solid picture as a JPEG file.
+void Picture(const std::string& path, int w, int h, TColor color) {
+  fs::create_directories(fs::path(path).parent_path());
+  TBitmap bmp(w, h);
+  bmp.Canvas().Brush.Color = color;
+  bmp.Canvas().FillRect(0, 0, w, h);
+  JpegSaveToFile(path, bmp);
+}
+
+std::vector<std::string> Sorted(std::vector<std::string> v) {
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+std::vector<std::string> RowTexts(TTreeView& tv) {
+  std::vector<std::string> out;
+  for (TTreeNode* n = tv.GetFirstNode(); n; n = n->GetNextSibling()) out.push_back(n->Text());
+  return out;
+}
+
+// ------------------------------------------------------------ listing
+
+class CatalogListing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zelmora::test::ClearDataRoot();
+    root_ = zelmora::test::DataRoot() + "/listing";
+    fs::create_directories(root_);
+  }
+  std::string root_;
+};
+
+TEST_F(CatalogListing, HiddenNamesAreThoseWithOneLeadingDot) {
+  EXPECT_TRUE(IsHiddenName(".git"));
+  EXPECT_TRUE(IsHiddenName(".s.d"));
+  EXPECT_FALSE(IsHiddenName("."));
+  EXPECT_FALSE(IsHiddenName(".."));
+  EXPECT_FALSE(IsHiddenName("..x"));
+  EXPECT_FALSE(IsHiddenName("a.b"));
+}
+
+TEST_F(CatalogListing, FoldersSkipHiddenAndFollowLinksWhileSlidesSeeEverything) {
+  fs::create_directories(root_ + "/Тема");
+  fs::create_directories(root_ + "/.hidden");
+  fs::create_directories(root_ + "/..odd");
+  fs::create_directories(zelmora::test::DataRoot() + "/elsewhere");
+  fs::create_directory_symlink(zelmora::test::DataRoot() + "/elsewhere", root_ + "/linked");
+  Touch(root_ + "/file.d");
+  EXPECT_EQ(Sorted(ListSubfolders(root_)), (std::vector<std::string>{"..odd", "linked", "Тема"}));
+  EXPECT_TRUE(ListSubfolders(root_ + "/missing").empty());
+
+  const std::string t = root_ + "/Тема";
+  for (const char* f : {"b.d", "a.d", "Б.d", "a.v", "a.d.jpg", ".s.d", "x.D"}) Touch(t + "/" + f);
+  fs::create_directories(t + "/folder.d");
+  EXPECT_EQ(Sorted(ListFilesEndingIn(t, ".d")),
+            (std::vector<std::string>{".s.d", "a.d", "b.d", "Б.d"}));
+  EXPECT_EQ(DropLastChars("Б.d", 2), "Б");
+  EXPECT_EQ(DropLastChars("Привет", 2), "Прив");
+  EXPECT_EQ(DropLastChars("a", 2), "");
+}
+
+TEST_F(CatalogListing, QuizRowsForTopicsAndSubtopicsHoldingQuestions) {
+  Touch(root_ + "/T/q.v");
+  Touch(root_ + "/T/S1/q1.v");
+  Touch(root_ + "/T/S1/q2.v");
+  Touch(root_ + "/T/S2/lecture.d");
+  Touch(root_ + "/U/S/q.v");  // questions only in a subtopic: no row U
+  Touch(root_ + "/V/notes.txt");
+  EXPECT_EQ(Sorted(ListQuizRows(root_)), (std::vector<std::string>{"T", "T/S1", "U/S"}));
+  EXPECT_TRUE(ListQuizRows(root_ + "/missing").empty());
+}
+
+// ------------------------------------------------------------ the main window
+
+constexpr const char* kTeacher = "Иван";
+
+class CatalogWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zelmora::test::ClearDataRoot();
+    catalog_ = zelmora::test::DataRoot() + "/teacher/" + kTeacher;
+    previousReporter_ = SetErrorReporter([this](const std::string& m) { errors_.push_back(m); });
+  }
+  void TearDown() override {
+    main_.reset();
+    Pump();
+    SetErrorReporter(previousReporter_);
+  }
+  TMainF& Main() {
+    if (!main_) {
+      main_ = std::make_unique<TMainF>();
+      main_->FormCreate();
+      Pump();
+    }
+    return *main_;
+  }
+  // Logs the teacher in and enters a mode through ShowMode.
+  void Enter(std::int32_t mode) {
+    TMainF& m = Main();
+    m.State.Teacher.TeacherName = kTeacher;
+    m.State.UserType = utTeacher;
+    m.State.Mode = mode;
+    m.ShowMode();
+    Pump();
+  }
+  // Counts the list's selection reports, passing them on.
+  void CountListReports() {
+    auto original = Main().ListTV->OnChange;
+    Main().ListTV->OnChange = [this, original](TObject* s, TTreeNode* n) {
+      reported_.push_back(n ? n->Text() : "(none)");
+      original(s, n);
+    };
+  }
+  TColor ListPixel(int x, int y) {
+    TTreeView& tv = *Main().ListTV;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, tv.Width(), tv.Height());
+    cairo_t* cr = cairo_create(s);
+    TColor c;
+    {
+      TCanvas canvas(cr);
+      tv.PaintTo(canvas);
+      c = canvas.Pixel(x, y);
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+    return c;
+  }
+
+  std::string catalog_;
+  std::unique_ptr<TMainF> main_;
+  std::vector<std::string> errors_;
+  std::vector<std::string> reported_;
+  TErrorReporter previousReporter_;
+};
+
+TEST_F(CatalogWindow, LectureEditingListsSortedTopicsAndShowsTheFirstSlide) {
+  fs::create_directories(catalog_ + "/b");
+  fs::create_directories(catalog_ + "/.hidden");
+  for (const char* f : {"b.d", "a.d", "Б.d", "a.v", ".s.d"}) Touch(catalog_ + "/a/" + f);
+  Picture(catalog_ + "/a/a.d.jpg", 50, 30, clRed);
+  fs::create_directories(catalog_ + "/a/sub2");
+  fs::create_directories(catalog_ + "/a/sub1");
+  Enter(mTeacherDemonstration);
+  TMainF& m = Main();
+
+  EXPECT_EQ(m.TreeViewL->Caption(), "  ТЕМЫ");
+  EXPECT_EQ(m.ListL->Caption(), "  СЛАЙДЫ");
+  EXPECT_TRUE(m.TreeViewAddTemaGB->Visible());
+  EXPECT_TRUE(m.ListEditGB->Visible());
+  EXPECT_EQ(m.ListAddGB->Top(), m.ListL->Top());
+  EXPECT_EQ(RowTexts(*m.TreeViewTV), (std::vector<std::string>{"a", "b"}));
+  TTreeNode* a = m.TreeViewTV->GetFirstNode();
+  ASSERT_EQ(a->Count(), 2);
+  EXPECT_EQ(a->Item(0)->Text(), "sub1");
+  EXPECT_FALSE(a->Expanded());
+  EXPECT_EQ(a->Height(), 50);
+  EXPECT_EQ(m.TreeViewTV->Selected(), a);
+
+  ASSERT_TRUE(PumpUntil([&] { return m.State.Slide->Name == ".s"; }));
+  EXPECT_EQ(RowTexts(*m.ListTV), (std::vector<std::string>{".s", "a", "b", "Б"}));
+  EXPECT_EQ(m.ListTV->GetFirstNode()->Height(), 70);
+  EXPECT_EQ(m.State.Slide->Tema, "a");
+  EXPECT_EQ(m.State.Slide->Podtema, "");
+  EXPECT_EQ(m.ListCashIL->Count(), 4);
+
+  // A subtopic row lists its own folder.
+  Touch(catalog_ + "/a/sub1/only.d");
+  m.TreeViewTV->SetSelected(a->Item(0));
+  ASSERT_TRUE(PumpUntil([&] { return m.State.Slide->Name == "only"; }));
+  EXPECT_EQ(m.State.Slide->Tema, "a");
+  EXPECT_EQ(m.State.Slide->Podtema, "sub1");
+  EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(CatalogWindow, SelectingAnotherRowAfterAFillLoadsExactlyOneSlide) {
+  for (const char* f : {"c.d", "a.d", "b.d", "d.d"}) Touch(catalog_ + "/T/" + f, f);
+  Enter(mTeacherDemonstration);
+  TMainF& m = Main();
+  ASSERT_TRUE(PumpUntil([&] { return m.State.Slide->Name == "a"; }));
+  CountListReports();
+
+  // As saving a new slide does: refill, then select the saved row, which
+  // sorts third.
+  m.LoadList("T", "");
+  TTreeNode* third = m.ListTV->GetFirstNode()->GetNextSibling()->GetNextSibling();
+  m.ListTV->SetSelected(third);
+  Pump();
+  EXPECT_EQ(reported_, (std::vector<std::string>{"c"}));
+  EXPECT_EQ(m.State.Slide->Name, "c");
+}
+
+TEST_F(CatalogWindow, QuizEditingListsOnlyQuestionsAndMakingASlideFreezesTheCatalog) {
+  for (const char* f : {"q2.v", "q1.v", "lecture.d"}) Touch(catalog_ + "/T/" + f);
+  Touch(catalog_ + "/U/other.v");
+  Enter(mTeacherVictorina);
+  TMainF& m = Main();
+  ASSERT_TRUE(PumpUntil([&] { return m.State.Slide->Name == "q1"; }));
+  EXPECT_EQ(RowTexts(*m.ListTV), (std::vector<std::string>{"q1", "q2"}));
+
+  m.State.SlideMaking = true;
+  m.TreeViewTV->SetSelected(m.TreeViewTV->GetFirstNode()->GetNextSibling());
+  m.ListTV->SetSelected(m.ListTV->GetFirstNode()->GetNextSibling());
+  Pump();
+  EXPECT_EQ(RowTexts(*m.ListTV), (std::vector<std::string>{"q1", "q2"}));
+  EXPECT_EQ(m.State.Slide->Name, "q1");
+  EXPECT_EQ(m.State.Slide->Tema, "T");
+}
+
+TEST_F(CatalogWindow, QuizTakingListsTeachersAndTheirQuizzes) {
+  Touch(catalog_ + "/T/q.v");
+  Touch(catalog_ + "/T/S1/q.v");
+  Touch(catalog_ + "/T/S2/l.d");
+  fs::create_directories(zelmora::test::DataRoot() + "/teacher/Анна");
+  fs::create_directories(zelmora::test::DataRoot() + "/teacher/.trash");
+  TMainF& m = Main();
+  m.State.UserType = utStudent;
+  m.State.Mode = mStudentVictorina;
+  m.ShowMode();
+  Pump();
+  EXPECT_EQ(m.TreeViewL->Caption(), "  УЧИТЕЛЯ");
+  EXPECT_EQ(m.ListL->Caption(), "  ВИКТОРИНЫ");
+  EXPECT_FALSE(m.TreeViewEditGB->Visible());
+  EXPECT_FALSE(m.ListAddGB->Visible());
+  EXPECT_EQ(RowTexts(*m.TreeViewTV), (std::vector<std::string>{"Анна", "Иван"}));
+  EXPECT_TRUE(PumpUntil([&] { return m.ListTV->TopLevelCount() == 0; }));
+
+  m.TreeViewTV->SetSelected(m.TreeViewTV->GetFirstNode()->GetNextSibling());
+  ASSERT_TRUE(PumpUntil([&] { return m.ListTV->TopLevelCount() == 2; }));
+  EXPECT_EQ(RowTexts(*m.ListTV), (std::vector<std::string>{"T", "T/S1"}));
+  EXPECT_EQ(m.ListTV->Selected(), m.ListTV->GetFirstNode());
+  EXPECT_EQ(m.ListTV->GetFirstNode()->Height(), 50);
+}
+
+TEST_F(CatalogWindow, UndecodablePictureGivesAnEmptyThumbnailAndOneMessageAfterTheFill) {
+  Touch(catalog_ + "/T/b.d");
+  Touch(catalog_ + "/T/b.d.jpg", "not a picture");
+  Touch(catalog_ + "/T/c.d");
+  Touch(catalog_ + "/T/c.d.jpg", "not a picture either");
+  Touch(catalog_ + "/T/a.d");
+  Picture(catalog_ + "/T/a.d.jpg", 200, 120, clRed);
+  Enter(mTeacherDemonstration);
+  TMainF& m = Main();
+  ASSERT_TRUE(PumpUntil([&] { return m.State.Slide->Name == "a"; }));
+  EXPECT_EQ(RowTexts(*m.ListTV), (std::vector<std::string>{"a", "b", "c"}));
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_NE(errors_[0].find(".d.jpg"), std::string::npos) << errors_[0];
+
+  m.ListTV->SetBounds(0, 0, 360, 300);
+  const int thumbX = 360 - 105 + 50;
+  // Row a is selected; b and c show their row colour through empty thumbnails.
+  const TColor red = ListPixel(thumbX, 5 + 30);
+  EXPECT_GT(Red(red), 200);
+  EXPECT_LT(Green(red), 60);
+  EXPECT_EQ(ListPixel(thumbX, 70 + 5 + 30), 0x646400u);
+  EXPECT_EQ(ListPixel(thumbX, 140 + 5 + 30), 0x646400u);
+}
+
+TEST_F(CatalogWindow, FoldersNamedLikeASlidesPictureOrChartAreNotTakenForThem) {
+  Touch(catalog_ + "/T/a.d");
+  fs::create_directories(catalog_ + "/T/a.d.jpg");
+  Touch(catalog_ + "/T/b.d");
+  fs::create_directories(catalog_ + "/T/b.d.g");
+  Enter(mTeacherDemonstration);
+  TMainF& m = Main();
+  ASSERT_TRUE(PumpUntil([&] { return m.State.Slide->Name == "a"; }));
+  EXPECT_EQ(RowTexts(*m.ListTV), (std::vector<std::string>{"a", "b"}));
+  EXPECT_TRUE(errors_.empty()) << errors_.front();
+
+  // Row b, not selected, shows its row colour through an empty thumbnail.
+  m.ListTV->SetBounds(0, 0, 360, 300);
+  EXPECT_EQ(ListPixel(360 - 105 + 50, 70 + 5 + 30), 0x646400u);
+}
+
+TEST_F(CatalogWindow, RowsPaintSelectionThumbnailsAndStockPictures) {
+  Touch(catalog_ + "/T/a.d");
+  Picture(catalog_ + "/T/a.d.jpg", 1000, 300, clBlue);  // bars above and below
+  Touch(catalog_ + "/T/b.d");
+  Picture(catalog_ + "/T/b.d.jpg", 100, 60, clRed);
+  Touch(catalog_ + "/T/b.d.g");  // picture and graph: the graph picture
+  Touch(catalog_ + "/T/c.d");
+  Touch(catalog_ + "/T/c.d.g");
+  Touch(catalog_ + "/T/c.d.mp3");  // graph and audio: the audio picture
+  Enter(mTeacherDemonstration);
+  TMainF& m = Main();
+  ASSERT_TRUE(PumpUntil([&] { return m.State.Slide->Name == "a"; }));
+  m.ListTV->SetBounds(0, 0, 360, 300);
+  const int left = 360 - 105, top = 5;
+
+  EXPECT_EQ(ListPixel(5, 35), 0xA4A400u);               // selected row
+  EXPECT_EQ(ListPixel(5, 70 + 35), 0x646400u);          // other rows
+  EXPECT_EQ(ListPixel(left + 50, top + 5), 0xA4A400u);  // the key-coloured bar lets it through
+  const TColor blue = ListPixel(left + 50, top + 30);
+  EXPECT_GT(Blue(blue), 200);
+  EXPECT_LT(Red(blue), 60);
+
+  TBitmap graph = GraphSlidePicture(), audio = AudioSlidePicture();
+  int graphDiff = 0, audioDiff = 0;
+  for (int y = 0; y < 60; y += 3)
+    for (int x = 0; x < 100; x += 3) {
+      graphDiff += ListPixel(left + x, 70 + top + y) != graph.Pixel(x, y);
+      audioDiff += ListPixel(left + x, 140 + top + y) != audio.Pixel(x, y);
+    }
+  EXPECT_EQ(graphDiff, 0);
+  EXPECT_EQ(audioDiff, 0);
+  EXPECT_NE(graph.Pixel(36, 30), audio.Pixel(36, 30));
+}
+
+TEST_F(CatalogWindow, ClickBesideTheTextSelectsTheRow) {
+  for (const char* f : {"a.d", "b.d", "c.d"}) Touch(catalog_ + "/T/" + f);
+  Enter(mTeacherDemonstration);
+  TMainF& m = Main();
+  ASSERT_TRUE(PumpUntil([&] { return m.State.Slide->Name == "a"; }));
+  m.ListTV->SetBounds(0, 0, 360, 300);
+  m.ListTV->MouseDown(mbLeft, ssLeft, 340, 150);  // on c's thumbnail
+  m.ListTV->Click();
+  EXPECT_EQ(m.State.ListYClick, 150);
+  ASSERT_TRUE(PumpUntil([&] { return m.State.Slide->Name == "c"; }));
+  // A press exactly on a border between rows selects nothing new.
+  m.ListTV->MouseDown(mbLeft, ssLeft, 340, 70);
+  m.ListTV->Click();
+  Pump();
+  EXPECT_EQ(m.State.Slide->Name, "c");
+}
+
+TEST_F(CatalogWindow, ListBarRangeWheelAndClamping) {
+  for (int i = 0; i < 10; ++i) Touch(catalog_ + "/T/s" + std::to_string(i) + ".d");
+  Enter(mTeacherDemonstration);
+  TMainF& m = Main();
+  ASSERT_TRUE(PumpUntil([&] { return m.State.Slide->Name == "s0"; }));
+  m.ListTV->SetBounds(0, 0, 360, 300);  // resizing updates the bar
+  EXPECT_EQ(m.ListGSB->Max(), 6);
+  EXPECT_EQ(m.ListGSB->GripPersent(), 43);
+
+  EXPECT_TRUE(m.ListTV->MouseWheel(0, -120, Point(10, 10)));
+  EXPECT_EQ(m.ListGSB->Position(), 4);
+  EXPECT_EQ(m.ListTV->TopItem()->Text(), "s4");
+  m.ListTV->MouseWheel(0, 60, Point(10, 10));
+  EXPECT_EQ(m.ListGSB->Position(), 2);
+  m.SetTreeViewScrollPosition(m.ListTV.get(), m.ListGSB.get(), -5);
+  EXPECT_EQ(m.ListGSB->Position(), 0);
+  EXPECT_EQ(m.ListTV->TopItem()->Text(), "s0");
+  m.SetTreeViewScrollPosition(m.ListTV.get(), m.ListGSB.get(), 99);
+  EXPECT_EQ(m.ListGSB->Position(), 6);
+  EXPECT_EQ(m.ListTV->TopItem()->Text(), "s6");
+
+  // A press on the bar applies the position the bar chose.
+  m.ListGSB->MouseDown(mbLeft, ssLeft, 7, 2);
+  EXPECT_EQ(m.ListTV->TopItem()->Text(), "s" + std::to_string(m.ListGSB->Position()));
+
+  // While an update runs, requests to apply a position are ignored.
+  m.State.FUpdatingScrollBar = true;
+  m.SetTreeViewScrollPosition(m.ListTV.get(), m.ListGSB.get(), 3);
+  EXPECT_NE(m.ListGSB->Position(), 3);
+  m.State.FUpdatingScrollBar = false;
+}
+
+TEST_F(CatalogWindow, TopicBarFollowsOpenedTopicsAndShortTreesStayInside) {
+  for (int i = 0; i < 12; ++i) fs::create_directories(catalog_ + "/t" + std::to_string(10 + i));
+  for (const char* s : {"s1", "s2", "s3"}) fs::create_directories(catalog_ + "/t11/" + s);
+  Enter(mTeacherDemonstration);
+  TMainF& m = Main();
+  m.TreeViewTV->SetBounds(0, 0, 360, 226);
+  m.TreeViewTV->GetFirstNode()->GetNextSibling()->Expand();
+  EXPECT_EQ(m.TreeViewGSB->Max(), 11);
+  EXPECT_EQ(m.TreeViewGSB->GripPersent(), 30);
+
+  m.SetTreeViewScrollPosition(m.TreeViewTV.get(), m.TreeViewGSB.get(), 5);
+  m.TreeViewTV->GetFirstNode()->Expand();  // no children: no change, no event
+  m.TreeViewTV->GetFirstNode()->GetNextSibling()->Collapse();
+  EXPECT_EQ(m.TreeViewGSB->Max(), 8);
+  EXPECT_EQ(m.TreeViewGSB->Position(), 5);  // kept as far as the new range allows
+  EXPECT_EQ(m.TreeViewTV->TopItem()->Text(), "t15");
+  EXPECT_TRUE(m.TreeViewTV->MouseWheel(0, 120, Point(5, 5)));
+  EXPECT_EQ(m.TreeViewGSB->Position(), 4);
+
+  // A tree shorter than one row: the range ends at the last row.
+  m.TreeViewTV->SetBounds(0, 0, 360, 30);
+  EXPECT_EQ(m.TreeViewGSB->Max(), 11);
+  m.SetTreeViewScrollPosition(m.TreeViewTV.get(), m.TreeViewGSB.get(), 11);
+  EXPECT_EQ(m.TreeViewTV->TopItem()->Text(), "t21");
+}
+
+TEST_F(CatalogWindow, MemoBarCountsDisplayLinesAndMovesTheCaretByLines) {
+  TMainF& m = Main();
+  TPanel host;
+  TMemo memo;
+  TGScrollBar bar;
+  memo.SetParent(&host);
+  bar.SetParent(&host);
+  memo.SetBounds(0, 0, 200, 100);
+  bar.SetBounds(200, 0, 15, 100);
+  memo.Font().Size = 12;
+  m.UpdateMemoScrollBar(&memo, &bar);
+  EXPECT_EQ(bar.Max(), 0);
+
+  std::vector<std::string> lines;
+  for (int i = 0; i < 40; ++i) lines.push_back("строка " + std::to_string(i));
+  memo.SetLines(lines);
+  memo.SetWordWrap(false);
+  const int visible = m.GetVisibleLinesCount(&memo);
+  ASSERT_GT(visible, 2);
+  m.UpdateMemoScrollBar(&memo, &bar);
+  EXPECT_EQ(bar.Max(), 40 - visible);
+  EXPECT_EQ(m.GetTotalLinesCount(&memo), 40);
+
+  m.SetMemoScrollPosition(&memo, &bar, 10);
+  EXPECT_EQ(bar.Position(), 10);
+  EXPECT_EQ(memo.SelStart(), LineStart(lines, 10 + visible));
+  m.SetMemoScrollPosition(&memo, &bar, 8);
+  EXPECT_EQ(memo.SelStart(), LineStart(lines, 8));
+  EXPECT_EQ(memo.SelLength(), 0);
+
+  // 40 paragraphs that wrap to several display lines each: the range goes
+  // past the line list, and a position at or past its end moves nothing.
+  memo.SetWordWrap(true);
+  std::string paragraph;
+  for (int i = 0; i < 30; ++i) paragraph += "слово ";
+  memo.SetLines(std::vector<std::string>(40, paragraph));
+  const int total = m.GetTotalLinesCount(&memo);
+  EXPECT_GT(total, 80);
+  m.UpdateMemoScrollBar(&memo, &bar);
+  EXPECT_EQ(bar.Max(), total - visible);
+  EXPECT_EQ(bar.Position(), 0);
+  m.SetMemoScrollPosition(&memo, &bar, 45);
+  EXPECT_EQ(bar.Position(), 0);
+  m.SetMemoScrollPosition(&memo, &bar, 2);
+  EXPECT_EQ(bar.Position(), 2);
+  EXPECT_EQ(memo.SelStart(), LineStart(memo.Lines(), 2 + visible));
+}
+
+TEST_F(CatalogWindow, DraggingTheSplitterSharesTheHeightBetweenTheTrees) {
+  Enter(mTeacherDemonstration);
+  TMainF& m = Main();
+  m.NavidationMenuPanel->SetBounds(0, 0, 400, 700);
+  const int treeHeight = m.TreeViewTV->Height();
+  const int listTop = m.ListTV->Top();
+  const int listBottom = m.ListTV->Top() + m.ListTV->Height();
+  ASSERT_GT(treeHeight, 100);
+  m.HSplitter->MouseDown(mbLeft, ssLeft, 100, 2);
+  m.HSplitter->MouseMove(ssLeft, 100, 42);
+  m.HSplitter->MouseUp(mbLeft, 0, 100, 42);
+  EXPECT_EQ(m.TreeViewTV->Height(), treeHeight + 40);
+  EXPECT_EQ(m.TreeViewGSB->Height(), treeHeight + 40);
+  EXPECT_EQ(m.ListTV->Top(), listTop + 40);
+  EXPECT_EQ(m.ListAddGB->Top(), m.ListL->Top());
+  EXPECT_EQ(m.ListTV->Top() + m.ListTV->Height(), listBottom);
+  // The list keeps a least height however far the splitter goes.
+  m.HSplitter->MouseDown(mbLeft, ssLeft, 100, 2);
+  m.HSplitter->MouseMove(ssLeft, 100, 2000);
+  EXPECT_GE(m.ListTV->Height(), 50);
+}
+
+// Opens the catalog through its button and picks a slide with a real click.
+TEST_F(CatalogWindow, OpeningTheCatalogAndClickingARowShowsThatSlide) {
+  for (const char* f : {"first.d", "second.d", "third.d"}) Touch(catalog_ + "/T/" + f, f);
+  TMainF& m = Main();
+  m.Show();
+  Enter(mTeacherDemonstration);
+  ASSERT_TRUE(PumpUntil([&] { return m.State.Slide->Name == "first"; }));
+  m.MenuNavigationGBClick();
+  ASSERT_TRUE(PumpUntil([&] {
+    auto w = m.ListTV->Widget().get_window();
+    return m.NavidationMenuPanel->Visible() && w && gdk_window_is_viewable(w->gobj()) &&
+           m.ListTV->Height() > 200;
+  }));
+
+  GdkWindow* win = m.ListTV->Widget().get_window()->gobj();
+  auto put = [&](GdkEventType type, int x, int y) {
+    GdkEvent* e = gdk_event_new(type);
+    e->button.window = GDK_WINDOW(g_object_ref(win));
+    e->button.send_event = TRUE;
+    e->button.time = GDK_CURRENT_TIME;
+    e->button.x = x;
+    e->button.y = y;
+    e->button.button = 1;
+    e->button.device = gdk_device_get_core_pointer();
+    if (type == GDK_BUTTON_RELEASE) e->button.state = GDK_BUTTON1_MASK;
+    gdk_event_put(e);
+    gdk_event_free(e);
+  };
+  const int x = m.ListTV->Width() - 20;  // on the thumbnail, beside the text
+  put(GDK_BUTTON_PRESS, x, 70 + 35);
+  put(GDK_BUTTON_RELEASE, x, 70 + 35);
+  EXPECT_TRUE(PumpUntil([&] { return m.State.Slide->Name == "second"; }));
+  EXPECT_EQ(m.ListTV->Selected()->Text(), "second");
+  EXPECT_EQ(m.State.Slide->FileName, catalog_ + "/T/second.d");
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+// The standard file and colour dialogs through the main window's helpers,
+// answered from their own loops: dimming while open, the default extension,
+// the chosen file and colour, and cancelling.
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <gtk/gtkprintunixdialog.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "ui/main_window_fixture.h"
+#include "support/app_windows_suite.h"
+#include "support/relaunch.h"
+#include "toolkit/dim_layer.h"
+#include "toolkit/std_dialogs.h"
+#include "ui/main/app_windows.h"
+#include "ui/main/main_form.h"
+
+namespace fs = std::filesystem;
+using namespace zelmora::test;
+
+namespace {
+
+// The shown toplevel of this GTK type, or null.
+GtkWidget* OpenDialogOf(GType type) {
+  GList* list = gtk_window_list_toplevels();
+  GtkWidget* found = nullptr;
+  for (GList* l = list; l; l = l->next)
+    if (G_TYPE_CHECK_INSTANCE_TYPE(l->data, type) && gtk_widget_get_mapped(GTK_WIDGET(l->data)))
+      found = GTK_WIDGET(l->data);
+  g_list_free(list);
+  return found;
+}
+
+class StdDialogsTest : public zelmora::test::AppWindowsSuite {
+ protected:
+  void SetUp() override {
+    f_ = MainF;
+    ASSERT_TRUE(WaitFor([&] { return Viewable(f_->Client()); }));
+  }
+  TMainF* f_ = nullptr;
+};
+
+TEST_F(StdDialogsTest, SaveDialogAddsTheDefaultExtensionAndDims) {
+  const std::string folder = PrivateFolder() + "/saved";
+  fs::create_directories(folder);
+  bool dimmed = false;
+  std::string title;
+  WhenReady answer([] { return OpenDialogOf(GTK_TYPE_FILE_CHOOSER_DIALOG) != nullptr; },
+                   [&] {
+                     GtkWidget* d = OpenDialogOf(GTK_TYPE_FILE_CHOOSER_DIALOG);
+                     dimmed = f_->ShadowBGRA->Visible();
+                     title = gtk_window_get_title(GTK_WINDOW(d));
+                     gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(d), "picture");
+                   });
+  // The chooser may hold back an answer until its folder is read: ask again
+  // until it closes.
+  WhenReady confirm(
+      [&] {
+        GtkWidget* d = answer.Done() ? OpenDialogOf(GTK_TYPE_FILE_CHOOSER_DIALOG) : nullptr;
+        if (d) gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_OK);
+        return answer.Done() && !d;
+      },
+      [] {});
+  EXPECT_TRUE(f_->ShowStandartDialog(f_->SavePictureDialog.get(), ".jpg", "Файл JPG|*.jpg",
+                                     folder + "/slide.jpg", true));
+  EXPECT_TRUE(answer.Done());
+  EXPECT_TRUE(dimmed);
+  EXPECT_EQ(title, "Сохранить графический файл как...");
+  EXPECT_EQ(f_->SavePictureDialog->FileName, folder + "/picture.jpg");
+  EXPECT_FALSE(f_->ShadowBGRA->Visible());
+}
+
+TEST_F(StdDialogsTest, CancelledOpenDialogGivesFalse) {
+  std::string title;
+  WhenReady answer([] { return OpenDialogOf(GTK_TYPE_FILE_CHOOSER_DIALOG) != nullptr; },
+                   [&] {
+                     GtkWidget* d = OpenDialogOf(GTK_TYPE_FILE_CHOOSER_DIALOG);
+                     title = gtk_window_get_title(GTK_WINDOW(d));
+                     gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_CANCEL);
+                   });
+  EXPECT_FALSE(f_->ShowStandartDialog(f_->OpenDialog.get(), "", "Все|*", "", true));
+  EXPECT_EQ(title, "Открыть файл");
+  EXPECT_FALSE(f_->ShadowBGRA->Visible());
+}
+
+// The folder the chooser shows, once it has settled on want (on any folder
+// when want is empty), or when the time is up.
+std::string ShownFolder(GtkWidget* d, const std::string& want) {
+  std::string shown;
+  WaitFor([&] {
+    gchar* f = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(d));
+    shown = f ? f : "";
+    g_free(f);
+    return want.empty() ? !shown.empty() : shown == want;
+  });
+  return shown;
+}
+
+TEST_F(StdDialogsTest, OpenDialogStartsInAFolderAndNeedsAChosenFile) {
+  // Nothing chosen: "Open" confirms nothing. The dialog showed a real folder:
+  // the home folder, or the last one used when an earlier test used one.
+  std::string first;
+  WhenReady none([] { return OpenDialogOf(GTK_TYPE_FILE_CHOOSER_DIALOG) != nullptr; },
+                 [&] {
+                   GtkWidget* d = OpenDialogOf(GTK_TYPE_FILE_CHOOSER_DIALOG);
+                   first = ShownFolder(d, "");
+                   // The chooser's own check on "Open" does not always hold
+                   // (on its page of recent files it let an empty choice
+                   // through): answer as it then does.
+                   g_signal_handlers_block_matched(
+                       d, GSignalMatchType(G_SIGNAL_MATCH_ID | G_SIGNAL_MATCH_DATA),
+                       g_signal_lookup("response", GTK_TYPE_DIALOG), 0, nullptr, nullptr, nullptr);
+                   gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_OK);
+                 });
+  EXPECT_FALSE(f_->ShowStandartDialog(f_->OpenPictureDialog.get(), "", "Файл JPG|*.jpg", "", true));
+  EXPECT_TRUE(none.Done());
+  EXPECT_FALSE(first.empty()) << "the page of recent files has no folder";
+  EXPECT_TRUE(fs::is_directory(first)) << first;
+  EXPECT_FALSE(f_->ShadowBGRA->Visible());
+
+  // A chosen file is given, and the next dialog opens in its folder.
+  const std::string folder = PrivateFolder() + "/pictures";
+  fs::create_directories(folder);
+  const std::string file = folder + "/sea.jpg";
+  std::ofstream(file) << "x";
+  WhenReady choose([] { return OpenDialogOf(GTK_TYPE_FILE_CHOOSER_DIALOG) != nullptr; },
+                   [&] {
+                     GtkWidget* d = OpenDialogOf(GTK_TYPE_FILE_CHOOSER_DIALOG);
+                     gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(d), file.c_str());
+                     WaitFor([&] {
+                       gchar* f = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(d));
+                       const bool chosen = f && file == f;
+                       g_free(f);
+                       return chosen;
+                     });
+                     gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_OK);
+                   });
+  ASSERT_TRUE(f_->ShowStandartDialog(f_->OpenPictureDialog.get(), "", "Файл JPG|*.jpg", "", true));
+  EXPECT_EQ(f_->OpenPictureDialog->FileName, file);
+
+  std::string again;
+  WhenReady next([] { return OpenDialogOf(GTK_TYPE_FILE_CHOOSER_DIALOG) != nullptr; },
+                 [&] {
+                   GtkWidget* d = OpenDialogOf(GTK_TYPE_FILE_CHOOSER_DIALOG);
+                   again = ShownFolder(d, folder);
+                   gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_CANCEL);
+                 });
+  EXPECT_FALSE(f_->ShowStandartDialog(f_->OpenDialog.get(), "", "Все|*", "", true));
+  EXPECT_EQ(again, folder);
+}
+
+TEST_F(StdDialogsTest, ColourDialogStartsBlackAndGivesTheChosenColour) {
+  EXPECT_EQ(f_->ColorDialog->Color, clBlack);
+  GdkColor start{};
+  WhenReady answer([] { return OpenDialogOf(GTK_TYPE_COLOR_SELECTION_DIALOG) != nullptr; },
+                   [&] {
+                     GtkWidget* d = OpenDialogOf(GTK_TYPE_COLOR_SELECTION_DIALOG);
+                     GtkWidget* sel = gtk_color_selection_dialog_get_color_selection(
+                         GTK_COLOR_SELECTION_DIALOG(d));
+                     gtk_color_selection_get_current_color(GTK_COLOR_SELECTION(sel), &start);
+                     GdkColor c{0, 0x4040, 0x3232, 0x2626};
+                     gtk_color_selection_set_current_color(GTK_COLOR_SELECTION(sel), &c);
+                     gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_OK);
+                   });
+  EXPECT_TRUE(f_->ShowStandartColorDialog(true));
+  EXPECT_EQ(start.red | start.green | start.blue, 0);
+  EXPECT_EQ(f_->ColorDialog->Color, 0x263240u);
+  EXPECT_FALSE(f_->ShadowBGRA->Visible());
+}
+
+TEST_F(StdDialogsTest, PrintDialogCancelledOrConfirmedWithItsDimming) {
+  bool dimmed = true;
+  WhenReady cancel([] { return OpenDialogOf(GTK_TYPE_PRINT_UNIX_DIALOG) != nullptr; },
+                   [&] {
+                     dimmed = f_->ShadowBGRA->Visible();
+                     gtk_dialog_response(GTK_DIALOG(OpenDialogOf(GTK_TYPE_PRINT_UNIX_DIALOG)),
+                                         GTK_RESPONSE_CANCEL);
+                   });
+  // A slide is printed from a picture of the window: no dimming then.
+  EXPECT_FALSE(f_->ShowStandartPrintDialog(false));
+  EXPECT_TRUE(cancel.Done());
+  EXPECT_FALSE(dimmed);
+
+  WhenReady ok([] { return OpenDialogOf(GTK_TYPE_PRINT_UNIX_DIALOG) != nullptr; },
+               [&] {
+                 dimmed = f_->ShadowBGRA->Visible();
+                 gtk_dialog_response(GTK_DIALOG(OpenDialogOf(GTK_TYPE_PRINT_UNIX_DIALOG)),
+                                     GTK_RESPONSE_OK);
+               });
+  EXPECT_TRUE(f_->ShowStandartPrintDialog(true));
+  EXPECT_TRUE(dimmed);
+  EXPECT_FALSE(f_->ShadowBGRA->Visible());
+  EXPECT_TRUE(f_->PrintDialog->Settings);
+}
+
+}  // namespace

@@ -1,0 +1,296 @@
+// The layout formulas applied to the real main window under Xvfb (client
+// 1280 x 1024), and the pictures of the tool and side buttons.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "controls/gbutton.h"
+#include "controls/gprogressbar.h"
+#include "ui/main_window_fixture.h"
+#include "support/relaunch.h"
+#include "toolkit/bitmap.h"
+#include "toolkit/image.h"
+#include "toolkit/image_list.h"
+#include "toolkit/label.h"
+#include "toolkit/shape.h"
+#include "ui/layout/logic/layout.h"
+#include "ui/layout/tool_pictures.h"
+#include "ui/main/app_windows.h"
+#include "ui/main/main_form.h"
+
+namespace {
+
+// Each picture shows white strokes over whatever lies below it; the ground stays visible.
+void ExpectPictures(void (*fill)(TImageList&), int size, int count, std::set<int> empty) {
+  TImageList list(size, size);
+  fill(list);
+  ASSERT_EQ(list.Count(), count);
+  for (int i = 0; i < count; ++i) {
+    TBitmap bmp(size, size);
+    bmp.Canvas().Brush.Color = clTeal;
+    bmp.Canvas().FillRect(Rect(0, 0, size, size));
+    list.Draw(bmp.Canvas(), 0, 0, i);
+    int white = 0, ground = 0;
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) {
+        white += bmp.Pixel(x, y) == clWhite;
+        ground += bmp.Pixel(x, y) == clTeal;
+      }
+    if (empty.count(i)) {
+      EXPECT_EQ(ground, size * size) << i;
+    } else {
+      EXPECT_GT(white, 10) << i;
+      EXPECT_GT(ground, size * size / 4) << i;
+    }
+  }
+}
+
+TEST(LayoutPictures, ToolAndSideButtonPicturesAreDrawnOnATransparentGround) {
+  ExpectPictures(AddToolButtonPictures, 20, 23, {0, 19});
+  ExpectPictures(AddMenuButtonPictures, 25, 6, {});
+  ExpectPictures(AddMusicBoxPictures, 110, 3, {});
+}
+
+}  // namespace
+
+namespace {
+
+using zelmora::test::PixelAt;
+using zelmora::test::Pump;
+using zelmora::test::WaitFor;
+
+class LayoutWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zelmora::test::ClearDataRoot();
+    windows_ = std::make_unique<TAppWindows>();
+    windows_->Create();
+    f_ = MainF;
+    ASSERT_TRUE(WaitFor([&] {
+      return zelmora::test::Viewable(f_->Client()) && f_->ClientWidth() == 1280 &&
+             f_->ClientHeight() == 1024;
+    }));
+  }
+  void TearDown() override { windows_.reset(); }
+
+  std::vector<std::string> ShownToolButtons() {
+    std::vector<std::string> names;
+    for (int i = 0; i < kToolButtonCount; ++i)
+      if (f_->ToolButton(i)->Visible()) names.push_back(ToolButtonInfo(TToolButton(i)).Name);
+    return names;
+  }
+
+  std::unique_ptr<TAppWindows> windows_;
+  TMainF* f_ = nullptr;
+};
+
+TEST_F(LayoutWindowTest, FreeBoardStacksTheDrawingToolsOverTheColumn) {
+  f_->State.Mode = mPaint;
+  f_->ShowMode();
+  Pump();
+  EXPECT_TRUE(f_->ToolsP->Visible());
+  EXPECT_EQ(f_->ToolsP->BoundsRect(), Bounds(0, 60, 60, 964));
+  EXPECT_FALSE(f_->ToolPaintManualGB->Visible());
+  EXPECT_EQ(ShownToolButtons().size(), 17u);
+  EXPECT_EQ(f_->ToolPaintNewGB->BoundsRect(), Bounds(16, 70, 30, 30));
+  EXPECT_EQ(f_->ToolPaintUndoGB->Top(), 209);
+  EXPECT_EQ(f_->ToolPaintBrushGB->Top(), 249);
+  EXPECT_EQ(f_->ToolPaintColorGB->Top(), 520);
+  EXPECT_EQ(f_->ToolPaintTextGB->Top(), 626);
+  EXPECT_EQ(f_->ToolPaintVectorGB->Hint(), "Интрумент \"стрелка\"");
+  EXPECT_TRUE(f_->ToolPaintBrushGB->DownFixing());
+
+  // The buttons lie over the column, which shows between them.
+  EXPECT_EQ(PixelAt(f_->Client(), 20, 240), f_->ToolsP->Brush.Color);
+  EXPECT_EQ(PixelAt(f_->Client(), 31, 1000), f_->ToolsP->Brush.Color);
+  const TColor button = PixelAt(f_->Client(), 20, 85);
+  EXPECT_NE(button, f_->ToolsP->Brush.Color);
+  EXPECT_TRUE(button == f_->ToolPaintNewGB->ColorNormalBrush() ||
+              button == f_->ToolPaintNewGB->ColorNormalPen());
+
+  // Leaving the mode hides the column and every button.
+  f_->State.Mode = mNone;
+  f_->ShowMode();
+  EXPECT_FALSE(f_->ToolsP->Visible());
+  EXPECT_TRUE(ShownToolButtons().empty());
+}
+
+// A quiz bar or tool stack shown while a dialog dims the window (a timer of the dialog's loop
+// may show the next question) stays under the dimming.
+TEST_F(LayoutWindowTest, ControlsShownWhileDimmedStayDimmed) {
+  f_->State.Mode = mStudentVictorina;
+  f_->SetShadowVisible(true);
+  f_->SetVictorinaControlsVisible(true);
+  f_->SetVictorinaControlsPosition();
+  f_->Variant1GB->Show();
+  f_->SetVictorinaVariantButtonsPosition();
+  f_->ToolsP->Show();
+  f_->ToolPaintButtonsShow();
+  const auto dim = [&](TColor c) { return TMainF::BlendColors(c, clBlack, 200); };
+  EXPECT_EQ(PixelAt(f_->Client(), 20, 999), dim(f_->VictorinaTimerGB->ColorNormalBrush()));
+  EXPECT_EQ(PixelAt(f_->Client(), 625, 999), dim(f_->Variant1GB->ColorNormalBrush()));
+  EXPECT_EQ(PixelAt(f_->Client(), 20, 85), dim(f_->ToolPaintNewGB->ColorNormalBrush()));
+  f_->SetShadowVisible(false);
+  EXPECT_EQ(PixelAt(f_->Client(), 20, 999), f_->VictorinaTimerGB->ColorNormalBrush());
+}
+
+TEST_F(LayoutWindowTest, StacksForEachScreen) {
+  f_->State.Mode = mTeacherDemonstration;
+  f_->ToolButtonsHide();
+  f_->ToolPaintButtonsShow();
+  EXPECT_EQ(f_->ToolPaintManualGB->Top(), 249);
+  EXPECT_EQ(f_->ToolPaintBrushGB->Top(), 282);
+  EXPECT_EQ(ShownToolButtons().size(), 18u);
+
+  f_->State.SlideEditing = true;
+  f_->ToolButtonsHide();
+  f_->ToolPaintButtonsShow();
+  EXPECT_FALSE(f_->ToolPaintManualGB->Visible());
+  f_->State.SlideEditing = false;
+
+  f_->ToolButtonsHide();
+  f_->ToolResultButtonsShow();
+  EXPECT_EQ(ShownToolButtons(), (std::vector<std::string>{"ToolSaveGB", "ToolPrintGB",
+                                                          "ToolResultDeleteGB", "ToolStatGB"}));
+  EXPECT_EQ(f_->ToolResultDeleteGB->Top(), 169);
+
+  f_->ToolButtonsHide();
+  f_->ToolMusicButtonsShow();
+  EXPECT_EQ(ShownToolButtons(), (std::vector<std::string>{"ToolSaveGB", "ToolMusicGB"}));
+  EXPECT_EQ(f_->ToolSaveGB->Top(), 103);
+}
+
+TEST_F(LayoutWindowTest, QuizBarWithItsAnswerButtonsCentred) {
+  f_->State.Mode = mStudentVictorina;
+  f_->SetVictorinaControlsVisible(true);
+  f_->SetVictorinaControlsPosition();
+  f_->ToolsP->Show();
+  f_->SetToolsControlsPosition();
+  EXPECT_EQ(f_->VictorinaP->BoundsRect(), Bounds(0, 974, 1280, 50));
+  EXPECT_EQ(f_->ToolsP->Height(), 1024 - 60 - 50);
+  EXPECT_EQ(f_->VictorinaTimerGB->BoundsRect(), Bounds(10, 984, 300, 30));
+  EXPECT_EQ(f_->VictorinaNextGB->BoundsRect(), Bounds(970, 984, 300, 30));
+  EXPECT_EQ(f_->VictorinaNextGB->Text(), "ДАЛЕЕ");
+
+  // Three filled variants, A, C and E: centred as a group of three.
+  for (int i : {1, 3, 5}) f_->VariantButton(i)->Show();
+  f_->SetVictorinaVariantButtonsPosition();
+  EXPECT_EQ(f_->Variant1GB->BoundsRect(), Bounds(580, 984, 30, 30));
+  EXPECT_EQ(f_->Variant3GB->Left(), 620);
+  EXPECT_EQ(f_->Variant5GB->Left(), 660);
+  EXPECT_EQ(f_->Variant5GB->Text(), "E");
+  EXPECT_TRUE(f_->Variant3GB->DownFixing());
+
+  // The timer button and the answer buttons are painted over the bar.
+  EXPECT_EQ(PixelAt(f_->Client(), 400, 1000), f_->VictorinaP->Brush.Color);
+  EXPECT_EQ(PixelAt(f_->Client(), 585, 999), f_->Variant1GB->ColorNormalBrush());
+  EXPECT_EQ(PixelAt(f_->Client(), 20, 999), f_->VictorinaTimerGB->ColorNormalBrush());
+
+  f_->SetVictorinaControlsVisible(false);
+  EXPECT_FALSE(f_->VictorinaP->Visible());
+  for (int i = 1; i <= 5; ++i) EXPECT_FALSE(f_->VariantButton(i)->Visible()) << i;
+}
+
+TEST_F(LayoutWindowTest, SideButtonsKeepTheirSideAndItsLastControl) {
+  f_->State.Mode = mTeacherDemonstration;
+  f_->SetNavButtons(f_->SlidePrevGB.get(), f_->SlideNextGB.get());
+  EXPECT_EQ(f_->SlidePrevGB->BoundsRect(), Bounds(70, 522, 40, 40));
+  EXPECT_EQ(f_->SlideNextGB->BoundsRect(), Bounds(1230, 522, 40, 40));
+
+  f_->SetNavButtons(nullptr, f_->SlideCancelGB.get());
+  EXPECT_FALSE(f_->SlidePrevGB->Visible());
+  EXPECT_FALSE(f_->SlideNextGB->Visible());
+  EXPECT_TRUE(f_->SlideCancelGB->Visible());
+  EXPECT_EQ(f_->State.NavigationLeftButton, f_->SlidePrevGB.get());
+  EXPECT_EQ(f_->State.NavigationRightButton, f_->SlideCancelGB.get());
+  EXPECT_EQ(f_->SlideCancelGB->Hint(), "Отменить изменения");
+
+  // Quiz taking leaves the quiz bar's height out of the area the buttons are centred in.
+  f_->State.Mode = mStudentVictorina;
+  f_->SetNavButtonsPosition();
+  EXPECT_EQ(f_->SlideCancelGB->Top(), 60 + (1024 - 60 - 50 - 40) / 2);
+}
+
+TEST_F(LayoutWindowTest, ResultsCaptionAndSlideEditButtons) {
+  f_->SetStatControlsPosition();
+  f_->SetStatControlsVisible(true);
+  EXPECT_EQ(f_->StatL->BoundsRect(), Bounds(60, 70, 1210, 20));
+  EXPECT_EQ(f_->StatL->Caption(), "Результаты викторин");
+
+  f_->SlideNameL->SetAutoSize(false);
+  f_->SlideNameL->SetBounds(200, 70, 301, 24);
+  f_->SlideTextAndVariantsL->SetAutoSize(false);
+  f_->SlideTextAndVariantsL->SetBounds(120, 100, 40, 30);
+  f_->SetSlideEditButtonsVisible(true);
+  // 200 + 271 / 2 = 335.5 goes to the even 336.
+  EXPECT_EQ(f_->EditSlideNameGB->BoundsRect(), Bounds(336, 70, 30, 30));
+  EXPECT_EQ(f_->EditSlideTextAndVariantsGB->BoundsRect(), Bounds(125, 100, 30, 30));
+  EXPECT_TRUE(f_->EditSlideNameGB->Visible());
+  f_->SetSlideEditButtonsVisible(false);
+  EXPECT_FALSE(f_->EditSlideNameGB->Visible());
+  EXPECT_FALSE(f_->EditSlideTextAndVariantsGB->Visible());
+}
+
+TEST_F(LayoutWindowTest, ContentAreasFollowTheModeAndTheVisibleText) {
+  f_->SlideNameL->SetAutoSize(false);
+  f_->SlideNameL->SetBounds(120, 60, 100, 30);
+  f_->SlideTextAndVariantsL->SetAutoSize(false);
+  f_->SlideTextAndVariantsL->SetBounds(120, 90, 100, 40);
+  f_->SlideTextAndVariantsL->Hide();
+  f_->State.Mode = mTeacherVictorina;
+  f_->SetPaintBoxPosition();
+  EXPECT_EQ(f_->PaintBoxP->BoundsRect(), Bounds(120, 100, 1100, 914));
+  f_->SlideTextAndVariantsL->Show();
+  f_->SetMusicBoxPosition();
+  EXPECT_EQ(f_->MusicBoxP->BoundsRect(), Bounds(120, 100, 1100, 874));
+  // The music box's controls along its bottom, the play button in its middle.
+  EXPECT_EQ(f_->MusicVolumeGPB->BoundsRect(), Bounds(120 + 1100 - 125, 100 + 874 - 57, 100, 32));
+  EXPECT_EQ(f_->MusicPositionGPB->BoundsRect(), Bounds(145, 917, 925, 32));
+  EXPECT_EQ(f_->MusicPlayGB->BoundsRect(), Bounds(120 + 475, 100 + 362, 150, 150));
+  EXPECT_EQ(f_->MusicTimeL->Left(), 145);
+  EXPECT_EQ(f_->MusicTimeL->Top(), 917 - f_->MusicTimeL->Height() - 10);
+  f_->SetMusicBoxVisible(true);
+  for (TControl* c : {static_cast<TControl*>(f_->MusicBoxP.get()),
+                      static_cast<TControl*>(f_->MusicVolumeGPB.get()),
+                      static_cast<TControl*>(f_->MusicPositionGPB.get()),
+                      static_cast<TControl*>(f_->MusicPlayGB.get()),
+                      static_cast<TControl*>(f_->MusicTimeL.get())})
+    EXPECT_TRUE(c->Visible()) << c->Name;
+  EXPECT_EQ(f_->MusicVolumeGPB->Progress(), 80);
+  EXPECT_EQ(f_->MusicTimeL->Caption(), "00:00 / 00:00");
+  // The round play button shows its play picture in the middle of the box.
+  EXPECT_EQ(PixelAt(f_->Client(), 120 + 550, 100 + 437), clWhite);
+  f_->SetMusicBoxVisible(false);
+  EXPECT_FALSE(f_->MusicPlayGB->Visible());
+  EXPECT_FALSE(f_->MusicTimeL->Visible());
+
+  f_->State.Mode = mPaint;
+  f_->SetPaintBoxPosition();
+  EXPECT_EQ(f_->PaintBoxP->BoundsRect(), Bounds(60, 60, 1220, 964));
+  f_->SetPaintBoxVisible(true);
+  EXPECT_TRUE(f_->PaintBox->Visible());
+  f_->SetPaintBoxVisible(false);
+  EXPECT_FALSE(f_->PaintBox->Visible());
+}
+
+TEST_F(LayoutWindowTest, CatalogEditRowsFollowTheirHeadings) {
+  f_->CreateCatalogControls();  // the catalog makes its headings when first filled
+  ASSERT_TRUE(f_->TreeViewL && f_->ListL);
+  f_->TreeViewL->SetBounds(10, 50, 80, 32);
+  f_->ListL->SetBounds(10, 400, 100, 32);
+  f_->SetTreeViewButtonsVisible(true);
+  f_->SetListButtonsVisible(false);
+  EXPECT_EQ(f_->TreeViewAddTemaGB->BoundsRect(), Bounds(93, 50, 32, 32));
+  EXPECT_EQ(f_->TreeViewAddPodtemaGB->Left(), 128);
+  EXPECT_EQ(f_->TreeViewDeleteGB->Left(), 163);
+  EXPECT_EQ(f_->TreeViewEditGB->BoundsRect(), Bounds(198, 50, 32, 32));
+  EXPECT_TRUE(f_->TreeViewEditGB->Visible());
+  EXPECT_EQ(f_->TreeViewAddPodtemaGB->Hint(), "Создать подтему для выбранной темы");
+  // Placed also while hidden.
+  EXPECT_FALSE(f_->ListAddGB->Visible());
+  EXPECT_EQ(f_->ListAddGB->BoundsRect(), Bounds(113, 400, 32, 32));
+  EXPECT_EQ(f_->ListEditGB->Left(), 183);
+  EXPECT_EQ(f_->ListEditGB->Parent(), f_->ListL->Parent());
+}
+
+}  // namespace

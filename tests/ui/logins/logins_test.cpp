@@ -1,0 +1,674 @@
+#include "ui/logins/logins.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gdk/gdkkeysyms.h>
+#include <gtkmm/dialog.h>
+
+#include "controls/gbutton.h"
+#include "datastore/errors.h"
+#include "datastore/line_file.h"
+#include "ui/main_window_fixture.h"
+#include "support/files.h"
+#include "support/relaunch.h"
+#include "toolkit/edit.h"
+#include "toolkit/label.h"
+#include "toolkit/message_box.h"
+#include "toolkit/tree_view.h"
+#include "ui/main/app_windows.h"
+#include "ui/dialogs/custom_dialog.h"
+#include "ui/main/main_form.h"
+#include "ui/menu/logic/menu_table.h"
+
+namespace fs = std::filesystem;
+
+using zelmora::test::ReadBytes;
+using zelmora::test::WriteBytes;
+
+namespace {
+
+const std::string kTeachersBytes =
+    "Петров\nФизика\npw1\n"
+    "Сидорова\nХимия\npw2\n";
+// name, subgroup, class: two students share a name in one class.
+const std::string kStudentsBytes =
+    "Иванов Иван\n1\n7А\n"
+    "Иванов Иван\n2\n7А\n"
+    "Смирнова\n1\n8Б\n";
+
+// Stands in for the window: answers the input dialog from a script, records what was asked,
+// the messages, and the state each time the user panel or the mode is shown.
+struct TFakeWindow {
+  bool Confirm = true;
+  std::vector<std::string> Answer;
+
+  int Asked = 0;
+  std::string Caption;
+  std::vector<std::string> Prompts, Initial;
+  std::vector<bool> Masked;
+  std::vector<std::string> Messages;
+  std::vector<std::string> Events;
+
+  TLoginUi Ui(TMainState& st) {
+    TLoginUi ui;
+    ui.InputQuery = [this](const std::string& c, const std::vector<std::string>& p,
+                           std::vector<std::string>& v, const std::vector<bool>& m) {
+      ++Asked;
+      Caption = c;
+      Prompts = p;
+      Initial = v;
+      Masked = m;
+      if (Confirm) v = Answer;
+      return Confirm;
+    };
+    ui.ShowMessage = [this](const std::string& m) { Messages.push_back(m); };
+    ui.ShowUser = [this, &st] {
+      Events.push_back("ShowUser ut=" + std::to_string(st.UserType) +
+                       " mode=" + std::to_string(st.Mode) + " " + st.Teacher.TeacherName + "/" +
+                       st.Student.StudentName);
+    };
+    ui.ShowMode = [this, &st] { Events.push_back("ShowMode mode=" + std::to_string(st.Mode)); };
+    return ui;
+  }
+};
+
+using TMethod = void (TLogins::*)();
+
+class LoginsTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    zelmora::test::ClearDataRoot();
+    Root = zelmora::test::DataRoot();
+    fs::create_directories(Root);
+    WriteBytes(TeachersPath(), kTeachersBytes);
+    WriteBytes(StudentsPath(), kStudentsBytes);
+    LoadLists();
+  }
+
+  void LoadLists() {
+    St.Teachers = std::make_unique<TTeachers>();
+    St.Teachers->Load();
+    St.Students = std::make_unique<TStudents>();
+    St.Students->Load();
+  }
+
+  std::string TeachersPath() const { return Root + "/teachers"; }
+  std::string StudentsPath() const { return Root + "/students"; }
+  std::string TeacherFolder(const std::string& n) const { return Root + "/teacher/" + n; }
+
+  void Run(TMethod m) {
+    TLogins logins(St, Win.Ui(St));
+    (logins.*m)();
+  }
+
+  void LogInAsTeacher(const std::string& n, const std::string& s, const std::string& p) {
+    St.UserType = utTeacher;
+    St.Teacher = {n, s, p};
+    St.Mode = mTeacherDemonstration;
+  }
+  void LogInAsStudent(const std::string& n, const std::string& g, const std::string& c) {
+    St.UserType = utStudent;
+    St.Student = {n, g, c};
+    St.Mode = mStudentVictorina;
+  }
+
+  std::string Root;
+  TMainState St;
+  TFakeWindow Win;
+};
+
+TEST_F(LoginsTest, DialogsAskWithTheirCaptionsFieldsMasksAndValues) {
+  LogInAsTeacher("Петров", "Физика", "pw1");
+  St.Student = {"Смирнова", "1", "8Б"};
+  struct Case {
+    TMethod method;
+    std::string caption;
+    std::vector<std::string> prompts;
+    std::vector<bool> masked;
+    std::vector<std::string> initial;
+  } cases[] = {
+      {&TLogins::ShowStudentAddDlg,
+       "Добавление ученика",
+       {"ФИО", "Класс", "Подгруппа"},
+       {false, false, false},
+       {"", "", ""}},
+      {&TLogins::ShowStudentLoginDlg,
+       "Авторизация ученика",
+       {"ФИО", "Класс", "Подгруппа"},
+       {false, false, false},
+       {"", "", ""}},
+      // Name, class, subgroup on screen; the list keeps name, subgroup, class.
+      {&TLogins::ShowStudentEditDlg,
+       "Редактирование профиля ученика",
+       {"ФИО", "Класс", "Подгруппа"},
+       {false, false, false},
+       {"Смирнова", "8Б", "1"}},
+      {&TLogins::ShowTeacherLoginDlg,
+       "Авторизация учителя",
+       {"ФИО", "Пароль"},
+       {false, true},
+       {"", ""}},
+      {&TLogins::ShowTeacherAddDlg,
+       "Добавление учителя",
+       {"ФИО", "Предмет", "Пароль"},
+       {false, false, true},
+       {"", "", ""}},
+      {&TLogins::ShowTeacherEditDlg,
+       "Редактирование профиля учителя",
+       {"ФИО", "Предмет", "Пароль"},
+       {false, false, true},
+       {"Петров", "Физика", "pw1"}},
+  };
+  Win.Confirm = false;  // look only
+  for (const auto& c : cases) {
+    Run(c.method);
+    EXPECT_EQ(Win.Caption, c.caption);
+    EXPECT_EQ(Win.Prompts, c.prompts) << c.caption;
+    EXPECT_EQ(Win.Masked, c.masked) << c.caption;
+    EXPECT_EQ(Win.Initial, c.initial) << c.caption;
+  }
+  EXPECT_EQ(Win.Asked, 6);
+}
+
+// Every refusal: one message with its fixed text, and nothing else changes, on disk or in memory.
+TEST_F(LoginsTest, RefusalsShowTheirMessageAndChangeNothing) {
+  struct Case {
+    const char* what;
+    std::function<void(LoginsTest&)> before;
+    TMethod method;
+    std::vector<std::string> answer;
+    std::string message;
+  };
+  auto guest = [](LoginsTest&) {};
+  auto teacher = [](LoginsTest& t) { t.LogInAsTeacher("Петров", "Физика", "pw1"); };
+  auto student = [](LoginsTest& t) { t.LogInAsStudent("Смирнова", "1", "8Б"); };
+  const Case cases[] = {
+      {"adding a stored student",
+       teacher,
+       &TLogins::ShowStudentAddDlg,
+       {"Иванов Иван", "7А", "2"},
+       "Ученик с такими данными уже существует в программе"},
+      {"student login with another subgroup",
+       guest,
+       &TLogins::ShowStudentLoginDlg,
+       {"Смирнова", "8Б", "2"},
+       "Ученика с такими данными не существует в программе"},
+      {"student login with class and subgroup swapped",
+       guest,
+       &TLogins::ShowStudentLoginDlg,
+       {"Смирнова", "1", "8Б"},
+       "Ученика с такими данными не существует в программе"},
+      {"student login with another case",
+       guest,
+       &TLogins::ShowStudentLoginDlg,
+       {"смирнова", "8Б", "1"},
+       "Ученика с такими данными не существует в программе"},
+      {"student profile confirmed unchanged",
+       student,
+       &TLogins::ShowStudentEditDlg,
+       {"Смирнова", "8Б", "1"},
+       "Ученик с новыми данными уже существует в программе"},
+      {"student profile changed into another student",
+       student,
+       &TLogins::ShowStudentEditDlg,
+       {"Иванов Иван", "7А", "1"},
+       "Ученик с новыми данными уже существует в программе"},
+      {"teacher login with a wrong password",
+       guest,
+       &TLogins::ShowTeacherLoginDlg,
+       {"Петров", "pw2"},
+       "Неверный пароль"},
+      {"teacher login with an unknown name",
+       guest,
+       &TLogins::ShowTeacherLoginDlg,
+       {"Иванов", "pw1"},
+       "Учителя с такими данными не существует в программе"},
+      {"built-in profile typed with a capital",
+       guest,
+       &TLogins::ShowTeacherLoginDlg,
+       {"Admin", AdminPassword},
+       "Учителя с такими данными не существует в программе"},
+      {"built-in profile with another password",
+       guest,
+       &TLogins::ShowTeacherLoginDlg,
+       {"admin", "Zelmora1"},
+       "Неверный пароль"},
+      {"adding a teacher named admin",
+       teacher,
+       &TLogins::ShowTeacherAddDlg,
+       {"admin", "Информатика", "x"},
+       "Учитель с таким именем уже существует в программе"},
+      {"adding a stored teacher",
+       teacher,
+       &TLogins::ShowTeacherAddDlg,
+       {"Сидорова", "Биология", "x"},
+       "Учитель с таким именем уже существует в программе"},
+      {"adding a teacher whose name is no folder",
+       teacher,
+       &TLogins::ShowTeacherAddDlg,
+       {"..", "Биология", "x"},
+       "Недопустимое имя учителя"},
+      {"editing the built-in profile",
+       [](LoginsTest& t) { t.LogInAsTeacher("admin", "-", AdminPassword); },
+       &TLogins::ShowTeacherEditDlg,
+       {"admin2", "-", "x"},
+       "Этот профиль редактированию не подлежит"},
+      {"teacher renamed to another stored teacher",
+       teacher,
+       &TLogins::ShowTeacherEditDlg,
+       {"Сидорова", "Физика", "pw1"},
+       "Учитель с таким новым именем уже существует в программе"},
+      {"teacher renamed to no folder name",
+       teacher,
+       &TLogins::ShowTeacherEditDlg,
+       {".", "Физика", "pw1"},
+       "Недопустимое имя учителя"},
+      {"teacher renamed onto a folder that is in the way",
+       [](LoginsTest& t) {
+         t.LogInAsTeacher("Петров", "Физика", "pw1");
+         fs::create_directories(t.TeacherFolder("Петров") + "/Механика");
+         fs::create_directories(t.TeacherFolder("Новиков") + "/Оптика");
+       },
+       &TLogins::ShowTeacherEditDlg,
+       {"Новиков", "Физика", "pw1"},
+       "Каталог учителя нельзя переименовать: папка с таким именем уже существует"},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    St.UserType = utNone;
+    St.Mode = mNone;
+    St.Teacher = {};
+    St.Student = {};
+    Win = TFakeWindow{};
+    c.before(*this);
+    const auto folders = [&] {
+      std::vector<std::string> names;
+      if (fs::exists(Root + "/teacher"))
+        for (const auto& e : fs::recursive_directory_iterator(Root + "/teacher"))
+          names.push_back(e.path().string());
+      std::sort(names.begin(), names.end());
+      return names;
+    };
+    const auto foldersBefore = folders();
+    const int userType = St.UserType, mode = St.Mode;
+    const TTeacher teacher = St.Teacher;
+    const TStudent student = St.Student;
+    const int teacherCount = St.Teachers->Count(), studentCount = St.Students->Count();
+
+    Win.Answer = c.answer;
+    Run(c.method);
+
+    EXPECT_EQ(Win.Messages, std::vector<std::string>{c.message}) << c.what;
+    EXPECT_EQ(ReadBytes(TeachersPath()), kTeachersBytes) << c.what;
+    EXPECT_EQ(ReadBytes(StudentsPath()), kStudentsBytes) << c.what;
+    EXPECT_EQ(folders(), foldersBefore) << c.what;
+    EXPECT_TRUE(Win.Events.empty()) << c.what;
+    EXPECT_EQ(St.UserType, userType) << c.what;
+    EXPECT_EQ(St.Mode, mode) << c.what;
+    EXPECT_EQ(St.Teacher.TeacherName, teacher.TeacherName) << c.what;
+    EXPECT_EQ(St.Teacher.TacherSubject, teacher.TacherSubject) << c.what;
+    EXPECT_EQ(St.Student.StudentName, student.StudentName) << c.what;
+    EXPECT_EQ(St.Student.StudentGroup, student.StudentGroup) << c.what;
+    EXPECT_EQ(St.Teachers->Count(), teacherCount) << c.what;
+    EXPECT_EQ(St.Students->Count(), studentCount) << c.what;
+  }
+}
+
+TEST_F(LoginsTest, CancelChangesNothingAndSaysNothing) {
+  LogInAsTeacher("Петров", "Физика", "pw1");
+  St.Student = {"Смирнова", "1", "8Б"};
+  Win.Confirm = false;
+  for (TMethod m :
+       {&TLogins::ShowStudentAddDlg, &TLogins::ShowStudentLoginDlg, &TLogins::ShowStudentEditDlg,
+        &TLogins::ShowTeacherLoginDlg, &TLogins::ShowTeacherAddDlg, &TLogins::ShowTeacherEditDlg})
+    Run(m);
+  EXPECT_EQ(Win.Asked, 6);
+  EXPECT_TRUE(Win.Messages.empty());
+  EXPECT_TRUE(Win.Events.empty());
+  EXPECT_EQ(St.UserType, utTeacher);
+  EXPECT_EQ(St.Mode, mTeacherDemonstration);
+  EXPECT_EQ(St.Teacher.TeacherName, "Петров");
+  EXPECT_EQ(ReadBytes(TeachersPath()), kTeachersBytes);
+  EXPECT_EQ(ReadBytes(StudentsPath()), kStudentsBytes);
+}
+
+TEST_F(LoginsTest, StudentLoginSetsTheUserBeforeShowingHimThenTheMode) {
+  Win.Answer = {"Иванов Иван", "7А", "2"};
+  Run(&TLogins::ShowStudentLoginDlg);
+  EXPECT_TRUE(Win.Messages.empty());
+  EXPECT_EQ(St.UserType, utStudent);
+  EXPECT_EQ(St.Mode, mStudentVictorina);
+  EXPECT_EQ(St.Student.StudentName, "Иванов Иван");
+  EXPECT_EQ(St.Student.StudentGroup, "2");
+  EXPECT_EQ(St.Student.StudentClass, "7А");
+  EXPECT_EQ(Win.Events,
+            (std::vector<std::string>{"ShowUser ut=2 mode=0 /Иванов Иван", "ShowMode mode=2"}));
+  // The logged-in student is the second Иванов Иван, not the first of that name.
+  EXPECT_EQ(
+      St.Students->GetId(St.Student.StudentName, St.Student.StudentGroup, St.Student.StudentClass),
+      1);
+  EXPECT_EQ(St.Students->GetIdByName("Иванов Иван"), 0);
+}
+
+TEST_F(LoginsTest, AStudentsPositionNeedsNameSubgroupAndClassTogether) {
+  EXPECT_EQ(St.Students->GetId("Иванов Иван", "1", "7А"), 0);
+  EXPECT_EQ(St.Students->GetId("Иванов Иван", "2", "7А"), 1);
+  EXPECT_EQ(St.Students->GetId("Смирнова", "1", "8Б"), 2);
+  EXPECT_EQ(St.Students->GetId("Смирнова", "8Б", "1"), -1);
+  EXPECT_EQ(TStudents{}.GetId("Смирнова", "1", "8Б"), -1);
+}
+
+TEST_F(LoginsTest, StudentAddKeepsTheFileOrderAndAllowsAnotherClass) {
+  LogInAsTeacher("Петров", "Физика", "pw1");
+  Win.Answer = {"Смирнова", "9В", "1"};
+  Run(&TLogins::ShowStudentAddDlg);
+  EXPECT_TRUE(Win.Messages.empty());
+  EXPECT_TRUE(Win.Events.empty());
+  EXPECT_EQ(ReadBytes(StudentsPath()), kStudentsBytes + "Смирнова\n1\n9В\n");
+  EXPECT_EQ(St.UserType, utTeacher);
+  EXPECT_EQ(St.Teacher.TeacherName, "Петров");
+}
+
+TEST_F(LoginsTest, StudentProfileEditRewritesTheEntryInPlace) {
+  LogInAsStudent("Иванов Иван", "2", "7А");
+  Win.Answer = {"Иванов Иван Петрович", "8А", "3"};
+  Run(&TLogins::ShowStudentEditDlg);
+  EXPECT_TRUE(Win.Messages.empty());
+  EXPECT_EQ(ReadBytes(StudentsPath()),
+            "Иванов Иван\n1\n7А\nИванов Иван Петрович\n3\n8А\nСмирнова\n1\n8Б\n");
+  EXPECT_EQ(St.Student.StudentName, "Иванов Иван Петрович");
+  EXPECT_EQ(St.Student.StudentGroup, "3");
+  EXPECT_EQ(St.Student.StudentClass, "8А");
+  EXPECT_EQ(St.Mode, mStudentVictorina);
+  EXPECT_EQ(Win.Events, std::vector<std::string>{"ShowUser ut=2 mode=2 /Иванов Иван Петрович"});
+}
+
+TEST_F(LoginsTest, TeacherLoginTakesTheSubjectFromTheList) {
+  Win.Answer = {"Сидорова", "pw2"};
+  Run(&TLogins::ShowTeacherLoginDlg);
+  EXPECT_TRUE(Win.Messages.empty());
+  EXPECT_EQ(St.UserType, utTeacher);
+  EXPECT_EQ(St.Mode, mTeacherDemonstration);
+  EXPECT_EQ(St.Teacher.TeacherName, "Сидорова");
+  EXPECT_EQ(St.Teacher.TacherSubject, "Химия");
+  EXPECT_EQ(St.Teacher.TeacherPass, "pw2");
+  EXPECT_EQ(Win.Events,
+            (std::vector<std::string>{"ShowUser ut=1 mode=0 Сидорова/", "ShowMode mode=4"}));
+}
+
+TEST_F(LoginsTest, BuiltInAdministratorStartsOnTheStartScreen) {
+  St.Mode = mPaint;
+  Win.Answer = {"admin", "zelmora1"};
+  Run(&TLogins::ShowTeacherLoginDlg);
+  EXPECT_TRUE(Win.Messages.empty());
+  EXPECT_EQ(St.UserType, utTeacher);
+  EXPECT_EQ(St.Mode, mNone);
+  EXPECT_EQ(St.Teacher.TeacherName, "admin");
+  EXPECT_EQ(St.Teacher.TacherSubject, "-");
+  EXPECT_EQ(St.Teacher.TeacherPass, "zelmora1");
+  EXPECT_EQ(Win.Events,
+            (std::vector<std::string>{"ShowUser ut=1 mode=1 admin/", "ShowMode mode=0"}));
+  EXPECT_EQ(ReadBytes(TeachersPath()), kTeachersBytes);
+}
+
+TEST_F(LoginsTest, StoredAdminHidesTheBuiltInProfile) {
+  WriteBytes(TeachersPath(), kTeachersBytes + "admin\nМатематика\nsecret\n");
+  LoadLists();
+  Win.Answer = {"admin", AdminPassword};
+  Run(&TLogins::ShowTeacherLoginDlg);
+  EXPECT_EQ(Win.Messages, std::vector<std::string>{"Неверный пароль"});
+  EXPECT_EQ(St.UserType, utNone);
+
+  Win = TFakeWindow{};
+  Win.Answer = {"admin", "secret"};
+  Run(&TLogins::ShowTeacherLoginDlg);
+  EXPECT_TRUE(Win.Messages.empty());
+  EXPECT_EQ(St.Mode, mTeacherDemonstration);
+  EXPECT_EQ(St.Teacher.TacherSubject, "Математика");
+}
+
+TEST_F(LoginsTest, TeacherAddAppendsWithoutMakingAFolder) {
+  LogInAsTeacher("admin", "-", AdminPassword);
+  Win.Answer = {"Новиков", "История", "pw3"};
+  Run(&TLogins::ShowTeacherAddDlg);
+  EXPECT_TRUE(Win.Messages.empty());
+  EXPECT_TRUE(Win.Events.empty());
+  EXPECT_EQ(ReadBytes(TeachersPath()), kTeachersBytes + "Новиков\nИстория\npw3\n");
+  EXPECT_FALSE(fs::exists(TeacherFolder("Новиков")));
+  EXPECT_EQ(St.Teacher.TeacherName, "admin");
+}
+
+TEST_F(LoginsTest, TeacherEditKeepingTheNameMovesNoFolder) {
+  fs::create_directories(TeacherFolder("Петров") + "/Механика");
+  LogInAsTeacher("Петров", "Физика", "pw1");
+  Win.Answer = {"Петров", "Астрономия", "pw9"};
+  Run(&TLogins::ShowTeacherEditDlg);
+  EXPECT_TRUE(Win.Messages.empty());
+  EXPECT_EQ(ReadBytes(TeachersPath()), "Петров\nАстрономия\npw9\nСидорова\nХимия\npw2\n");
+  EXPECT_TRUE(fs::is_directory(TeacherFolder("Петров") + "/Механика"));
+  EXPECT_EQ(St.Teacher.TacherSubject, "Астрономия");
+  EXPECT_EQ(St.Teacher.TeacherPass, "pw9");
+  EXPECT_EQ(St.Mode, mTeacherDemonstration);
+  EXPECT_EQ(Win.Events, std::vector<std::string>{"ShowUser ut=1 mode=4 Петров/"});
+}
+
+TEST_F(LoginsTest, TeacherRenamedToAdminTakesHisCatalogAlongAndIsThenLocked) {
+  fs::create_directories(TeacherFolder("Петров") + "/Механика");
+  LogInAsTeacher("Петров", "Физика", "pw1");
+  Win.Answer = {"admin", "Физика", "pw1"};
+  Run(&TLogins::ShowTeacherEditDlg);
+  EXPECT_TRUE(Win.Messages.empty());
+  EXPECT_EQ(ReadBytes(TeachersPath()), "admin\nФизика\npw1\nСидорова\nХимия\npw2\n");
+  EXPECT_TRUE(fs::is_directory(TeacherFolder("admin") + "/Механика"));
+  EXPECT_FALSE(fs::exists(TeacherFolder("Петров")));
+  EXPECT_EQ(St.Teacher.TeacherName, "admin");
+
+  // Until the next change of mode he may open the dialog again, but not change anything.
+  Win = TFakeWindow{};
+  Win.Answer = {"Петров", "Физика", "pw1"};
+  Run(&TLogins::ShowTeacherEditDlg);
+  EXPECT_EQ(Win.Messages, std::vector<std::string>{"Этот профиль редактированию не подлежит"});
+  EXPECT_EQ(Win.Initial, (std::vector<std::string>{"admin", "Физика", "pw1"}));
+  EXPECT_EQ(ReadBytes(TeachersPath()), "admin\nФизика\npw1\nСидорова\nХимия\npw2\n");
+}
+
+// A list file that cannot be written: the error reaches the caller before the logged-in user
+// changes or is shown again.
+TEST_F(LoginsTest, UnwritableListEndsTheEditBeforeTheUserChanges) {
+  LogInAsStudent("Смирнова", "1", "8Б");
+  fs::remove(StudentsPath());
+  fs::create_directories(StudentsPath() + "/in the way");
+  Win.Answer = {"Смирнова-Орлова", "8Б", "1"};
+  EXPECT_THROW(Run(&TLogins::ShowStudentEditDlg), EFileError);
+  EXPECT_EQ(St.Student.StudentName, "Смирнова");
+  EXPECT_TRUE(Win.Events.empty());
+
+  LogInAsTeacher("Петров", "Физика", "pw1");
+  fs::remove(TeachersPath());
+  fs::create_directories(TeachersPath() + "/in the way");
+  Win.Answer = {"Петров", "Астрономия", "pw1"};
+  EXPECT_THROW(Run(&TLogins::ShowTeacherEditDlg), EFileError);
+  EXPECT_EQ(St.Teacher.TacherSubject, "Физика");
+  EXPECT_TRUE(Win.Events.empty());
+  EXPECT_TRUE(Win.Messages.empty());
+}
+
+TEST_F(LoginsTest, LineBreaksNeverReachTheListFiles) {
+  LogInAsTeacher("Петров", "Физика", "pw1");
+  Win.Answer = {"Орлов\r\n", "10\nА", "1\r"};
+  Run(&TLogins::ShowStudentAddDlg);
+  Win.Answer = {"Лебедев", "Гео\nграфия", "p\nw"};
+  Run(&TLogins::ShowTeacherAddDlg);
+  EXPECT_TRUE(Win.Messages.empty());
+  EXPECT_EQ(ReadBytes(StudentsPath()), kStudentsBytes + "Орлов\n1\n10А\n");
+  EXPECT_EQ(ReadBytes(TeachersPath()), kTeachersBytes + "Лебедев\nГеография\npw\n");
+}
+
+TEST_F(LoginsTest, ALeadingByteOrderMarkIsDroppedFromTypedValues) {
+  // Read back, the first value of a list file would lose it, and the student
+  // could not be found again.
+  LogInAsTeacher("Петров", "Физика", "pw1");
+  fs::remove(StudentsPath());
+  LoadLists();
+  const std::string bom = "\xEF\xBB\xBF";
+  Win.Answer = {bom + "Орлов", bom + "10А", "1"};
+  Run(&TLogins::ShowStudentAddDlg);
+  EXPECT_TRUE(Win.Messages.empty());
+  EXPECT_EQ(ReadBytes(StudentsPath()), "Орлов\n1\n10А\n");
+}
+
+// The real program under Xvfb: the menu opens the real styled dialog, the fields are filled and
+// confirmed with Enter typed into the last field, refusals come in the window system's box.
+class LoginsWindowTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    zelmora::test::ClearDataRoot();
+    fs::create_directories(zelmora::test::DataRoot());
+    WriteBytes(zelmora::test::DataRoot() + "/teachers", kTeachersBytes);
+    WriteBytes(zelmora::test::DataRoot() + "/students", kStudentsBytes);
+    windows_ = std::make_unique<TAppWindows>();
+    windows_->Create();
+    f_ = MainF;
+    ASSERT_TRUE(zelmora::test::WaitFor([&] { return zelmora::test::Viewable(f_->Client()); }));
+  }
+  void TearDown() override { windows_.reset(); }
+
+  static bool DialogOpen() {
+    return CustomDialogF->Visible() && zelmora::test::Viewable(CustomDialogF->Client());
+  }
+
+  // Opens the main menu and chooses the row with this text, as a click on it would.
+  void Choose(const std::string& text) {
+    f_->MenuGBClick();
+    zelmora::test::Pump();
+    for (TTreeNode* n : f_->MenuTV->VisibleNodes())
+      if (n->Text() == text) {
+        const TRect r = n->DisplayRect(false);
+        f_->MenuTVMouseDown(mbLeft, 0, 20, (r.Top + r.Bottom) / 2);
+        zelmora::test::Pump();
+        return;
+      }
+    ADD_FAILURE() << "no menu item " << text;
+  }
+
+  // Fills the open dialog's fields and presses Enter in the last one.
+  static void FillAndEnter(const std::vector<std::string>& values) {
+    TEdit* last = nullptr;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      last = CustomDialogF->FieldByName("Value" + std::to_string(i + 1) + "E");
+      last->SetText(values[i]);
+    }
+    last->SetFocus();
+    zelmora::test::Pump();
+    GdkEvent* e = gdk_event_new(GDK_KEY_PRESS);
+    e->key.window = GDK_WINDOW(g_object_ref(CustomDialogF->Window().get_window()->gobj()));
+    e->key.send_event = TRUE;
+    e->key.keyval = GDK_Return;
+    e->key.string = g_strdup("\r");
+    e->key.length = 1;
+    gdk_event_put(e);
+    gdk_event_free(e);
+  }
+
+  std::unique_ptr<TAppWindows> windows_;
+  TMainF* f_ = nullptr;
+};
+
+TEST_F(LoginsWindowTest, StudentAndTeacherLogInThroughTheRealDialogs) {
+  using zelmora::test::WhenReady;
+  std::string caption;
+  std::vector<std::string> prompts;
+  {
+    WhenReady answer(DialogOpen, [&] {
+      caption = CustomDialogF->CaptionL->Caption();
+      for (int i = 1; i <= 3; ++i) {
+        TEdit* e = CustomDialogF->FieldByName("Value" + std::to_string(i) + "E");
+        prompts.push_back(e && e->Visible() ? "shown" : "hidden");
+      }
+      FillAndEnter({"Смирнова", "8Б", "1"});
+    });
+    Choose("Авторизация ученика");
+    ASSERT_TRUE(answer.Done());
+  }
+  EXPECT_TRUE(zelmora::test::WaitFor([&] { return !DialogOpen(); }));
+  EXPECT_EQ(caption, "Авторизация ученика");
+  EXPECT_EQ(prompts, (std::vector<std::string>{"shown", "shown", "shown"}));
+  EXPECT_EQ(f_->State.UserType, utStudent);
+  EXPECT_EQ(f_->State.Mode, mStudentVictorina);
+  EXPECT_EQ(f_->MenuTextL->Caption(), "УЧАСТИЕ В ВИКТОРИНЕ");
+  EXPECT_EQ(f_->UserTypeL->Caption(), "УЧЕНИК");
+  EXPECT_EQ(f_->UserNameL->Caption(), "Смирнова\n\n8Б\n1");
+
+  Choose("Завершить работу ученика");
+  ASSERT_EQ(f_->State.UserType, utNone);
+
+  // A wrong password: the message box says so, and the user stays a guest.
+  char passwordChar = 0;
+  std::string refusal;
+  {
+    WhenReady box([] { return OpenMessageBox() != nullptr; },
+                  [&] {
+                    refusal = LastMessageText();
+                    OpenMessageBox()->response(Gtk::RESPONSE_OK);
+                  });
+    WhenReady answer(DialogOpen, [&] {
+      passwordChar = CustomDialogF->Value2E->PasswordChar();
+      FillAndEnter({"Петров", "pw2"});
+    });
+    Choose("Авторизация учителя");
+    ASSERT_TRUE(answer.Done());
+    ASSERT_TRUE(zelmora::test::WaitFor([&] { return box.Done(); }));
+  }
+  EXPECT_EQ(passwordChar, '*');
+  EXPECT_EQ(refusal, "Неверный пароль");
+  EXPECT_EQ(f_->State.UserType, utNone);
+  EXPECT_EQ(f_->UserTypeL->Caption(), "ГОСТЬ");
+
+  {
+    WhenReady answer(DialogOpen, [&] { FillAndEnter({"Петров", "pw1"}); });
+    Choose("Авторизация учителя");
+    ASSERT_TRUE(answer.Done());
+  }
+  EXPECT_EQ(f_->State.UserType, utTeacher);
+  EXPECT_EQ(f_->State.Mode, mTeacherDemonstration);
+  EXPECT_EQ(f_->MenuTextL->Caption(), "УПРАВЛЕНИЕ ЛЕКЦИЯМИ");
+  EXPECT_EQ(f_->UserNameL->Caption(), "Петров\n\nФизика");
+  EXPECT_EQ(ReadBytes(zelmora::test::DataRoot() + "/teachers"), kTeachersBytes);
+  EXPECT_EQ(ReadBytes(zelmora::test::DataRoot() + "/students"), kStudentsBytes);
+}
+
+TEST_F(LoginsWindowTest, TeacherProfileEditShowsTheNewSubjectAndKeepsTheMode) {
+  using zelmora::test::WhenReady;
+  {
+    WhenReady answer(DialogOpen, [&] { FillAndEnter({"Петров", "pw1"}); });
+    Choose("Авторизация учителя");
+    ASSERT_TRUE(answer.Done());
+  }
+  ASSERT_EQ(f_->State.Mode, mTeacherDemonstration);
+
+  std::vector<std::string> initial;
+  char masked = 0;
+  {
+    WhenReady answer(DialogOpen, [&] {
+      for (int i = 1; i <= 3; ++i)
+        initial.push_back(CustomDialogF->FieldByName("Value" + std::to_string(i) + "E")->Text());
+      masked = CustomDialogF->Value3E->PasswordChar();
+      FillAndEnter({"Петров", "Астрономия", "pw1"});
+    });
+    Choose("Редактирование профиля");
+    ASSERT_TRUE(answer.Done());
+  }
+  EXPECT_EQ(initial, (std::vector<std::string>{"Петров", "Физика", "pw1"}));
+  EXPECT_EQ(masked, '*');
+  EXPECT_EQ(f_->UserNameL->Caption(), "Петров\n\nАстрономия");
+  EXPECT_EQ(f_->State.Mode, mTeacherDemonstration);
+  EXPECT_EQ(ReadBytes(zelmora::test::DataRoot() + "/teachers"),
+            "Петров\nАстрономия\npw1\nСидорова\nХимия\npw2\n");
+}
+
+}  // namespace

@@ -1,0 +1,217 @@
+// A shown slide on the window: title, text, side buttons and attachment.
+#include <gtest/gtest.h>
+
+#include "toolkit/image.h"
+#include "toolkit/jpeg.h"
+#include "toolkit/label.h"
+#include "toolkit/panel.h"
+#include "toolkit/shape.h"
+#include "ui/main/state.h"
+#include "ui/quiz_fixture.h"
+#include "ui/slides/logic/slide_display.h"
+
+namespace quiz_test {
+namespace {
+
+class SlideDisplayTest : public QuizWindowTest {
+ protected:
+  void SetUp() override {
+    QuizWindowTest::SetUp();
+    for (const char* name : {"A", "B", "C"})
+      SaveQuestion("T", "S", {name, std::string("text ") + name, {}, {}}, stDemonstration);
+    OpenWindow();
+  }
+
+  void ShowAsTeacher(std::int32_t mode) {
+    S().UserType = utTeacher;
+    S().Teacher = {kTeacher, "Физика", "pw"};
+    S().Mode = mode;
+    Form->ShowMode();
+    Pump();
+  }
+
+  // Selects the subtopic row of the topic tree and waits for its slide list.
+  void OpenSubtopic(const std::string& tema, const std::string& podtema) {
+    TTreeNode* t = Row(*Form->TreeViewTV, tema);
+    ASSERT_NE(t, nullptr);
+    t->SetExpanded(true);
+    TTreeNode* sub = nullptr;
+    for (int i = 0; i < t->Count(); ++i)
+      if (t->Item(i)->Text() == podtema) sub = t->Item(i);
+    ASSERT_NE(sub, nullptr);
+    Form->TreeViewTV->SetSelected(sub);
+    ASSERT_TRUE(PumpUntil([&] { return Form->ListTV->TopLevelCount() > 0; }));
+    Pump();
+  }
+
+  // Selects row k of the slide list, which loads and shows its slide.
+  void SelectRow(int k) {
+    Form->ListTV->SetSelected(Form->ListTV->TopLevel(k));
+    Pump();
+  }
+};
+
+TEST_F(SlideDisplayTest, EmptySlideShowsAClearedBoardOnlyOnTheFreeBoard) {
+  ShowAsTeacher(mPaint);
+  Form->ShowSlide(nullptr);
+  ASSERT_TRUE(Form->PaintBoxP->Visible());
+  EXPECT_TRUE(Form->PaintBox->Visible());
+  EXPECT_EQ(Form->PaintBox->BoundsRect(), Form->PaintBoxP->BoundsRect());
+  EXPECT_TRUE(Form->ToolsP->Visible());
+  EXPECT_FALSE(Form->SlideNameL->Visible());
+  const TRect r = Form->PaintBox->BoundsRect();
+  EXPECT_EQ(PixelAt(*Form, r.Left + r.Width() / 2, r.Top + r.Height() / 2), clWhite);
+
+  S().Mode = mNone;
+  Form->ShowMode();
+  Form->ShowSlide(nullptr);
+  EXPECT_FALSE(Form->PaintBoxP->Visible());
+  EXPECT_FALSE(Form->ToolsP->Visible());
+  EXPECT_FALSE(Form->SlideNameL->Visible());
+  EXPECT_FALSE(Form->SlideTextAndVariantsL->Visible());
+}
+
+TEST_F(SlideDisplayTest, BrowsingTitleAndSideButtonsFollowTheSelectedRow) {
+  ShowAsTeacher(mTeacherDemonstration);
+  OpenSubtopic("T", "S");
+  ASSERT_EQ(Form->ListTV->TopLevelCount(), 3);
+  EXPECT_EQ(Form->SlideNameL->Caption(), "Просмотр слайда демонстрации: T / S / A\n1 / 3");
+  EXPECT_TRUE(Form->SlideNameL->Visible());
+  EXPECT_EQ(Form->SlideTextAndVariantsL->Caption(), "text A");
+  EXPECT_FALSE(Form->SlidePrevGB->Visible());
+  EXPECT_TRUE(Form->SlideNextGB->Visible());
+
+  SelectRow(1);
+  EXPECT_EQ(Form->SlideNameL->Caption(), "Просмотр слайда демонстрации: T / S / B\n2 / 3");
+  EXPECT_TRUE(Form->SlidePrevGB->Visible());
+  EXPECT_TRUE(Form->SlideNextGB->Visible());
+  // The title stands between the side buttons, under the top bar.
+  EXPECT_EQ(Form->SlideNameL->Top(), Form->MenuP->Height() + 5);
+  EXPECT_LT(Form->SlideNameL->Left() + Form->SlideNameL->Width(), Form->ClientWidth());
+
+  SelectRow(2);
+  EXPECT_TRUE(Form->SlidePrevGB->Visible());
+  EXPECT_FALSE(Form->SlideNextGB->Visible());
+  // Neither button is editing's.
+  EXPECT_FALSE(Form->SlideSaveGB->Visible());
+  EXPECT_FALSE(Form->SlideCancelGB->Visible());
+}
+
+TEST_F(SlideDisplayTest, EditingShowsAPreviewTitleSaveAndCancelAndABlankText) {
+  ShowAsTeacher(mTeacherDemonstration);
+  OpenSubtopic("T", "S");
+  S().Slide->Text.clear();
+  Form->ShowSlide(S().Slide.get());
+  EXPECT_FALSE(Form->SlideTextAndVariantsL->Visible());
+
+  S().SlideEditing = true;
+  Form->ShowSlide(S().Slide.get());
+  EXPECT_EQ(Form->SlideNameL->Caption(), "Предпросмотр слайда демонстрации: T / S / A");
+  EXPECT_EQ(Form->SlideTextAndVariantsL->Caption(), " ");
+  EXPECT_TRUE(Form->SlideTextAndVariantsL->Visible());
+  EXPECT_TRUE(Form->SlideSaveGB->Visible());
+  EXPECT_TRUE(Form->SlideCancelGB->Visible());
+  EXPECT_LT(Form->SlideSaveGB->Left(), Form->SlideCancelGB->Left());
+  EXPECT_FALSE(Form->SlidePrevGB->Visible());
+  EXPECT_FALSE(Form->SlideNextGB->Visible());
+  EXPECT_TRUE(Form->EditSlideNameGB->Visible());
+  S().SlideEditing = false;
+}
+
+TEST_F(SlideDisplayTest, QuizEditingMarksRightLinesAndTheToolColumnMatchesTheAttachment) {
+  ShowAsTeacher(mTeacherVictorina);
+  TSlide q;
+  q.ClearAndSetType(stVictorina);
+  q.Tema = "T";
+  q.Name = "Q";
+  q.Text = "Text";
+  q.Variants[1] = "one";
+  q.Variants[3] = "three";
+  q.GoodAnswer[3] = true;
+
+  const struct {
+    std::int32_t kind;
+    TGButton* shown;  // a button of the column that the kind brings, null for none
+  } cases[] = {{tiImage, Form->ToolPaintBrushGB.get()},
+               {tiGraph, Form->ToolGraphGB.get()},
+               {tiMusic, Form->ToolMusicGB.get()},
+               {tiNone, nullptr}};
+  for (const auto& c : cases) {
+    q.TypeInteraktiv = c.kind;
+    Form->ShowSlide(&q);
+    EXPECT_EQ(Form->SlideTextAndVariantsL->Caption(), "Text\nA. one\n> C. three");
+    EXPECT_EQ(Form->ToolsP->Visible(), c.shown != nullptr) << c.kind;
+    if (c.shown) {
+      EXPECT_TRUE(c.shown->Visible()) << c.kind;
+    }
+    EXPECT_EQ(Form->PaintBoxP->Visible(), c.kind == tiImage);
+    EXPECT_EQ(Form->MusicBoxP->Visible(), c.kind == tiMusic);
+    // Teachers see no answer buttons and no quiz bar.
+    for (int i = 1; i <= 5; ++i) EXPECT_FALSE(Form->VariantButton(i)->Visible());
+    EXPECT_FALSE(Form->VictorinaP->Visible());
+  }
+}
+
+TEST_F(SlideDisplayTest, AGraphSlidePlacesTheChartBehindTheOtherControls) {
+  ShowAsTeacher(mTeacherDemonstration);
+  // A windowed stand-in for the chart, with a windowed sibling made after it.
+  TPanel chart, sibling;
+  chart.SetParent(&Form->Client());
+  sibling.SetParent(&Form->Client());
+  chart.SetBounds(1, 1, 5, 5);
+  chart.BringToFront();
+  Form->GraphC = &chart;
+  auto index = [&](const TControl* c) {
+    for (int i = 0; i < Form->Client().ControlCount(); ++i)
+      if (Form->Client().Controls(i) == c) return i;
+    return -1;
+  };
+  ASSERT_GT(index(&chart), index(&sibling));
+
+  TSlide g;
+  g.ClearAndSetType(stDemonstration);
+  g.Tema = "T";
+  g.Name = "G";
+  g.TypeInteraktiv = tiGraph;
+  Form->ShowSlide(&g);
+  const TRect shown = chart.BoundsRect();
+  EXPECT_TRUE(chart.Visible());
+  EXPECT_LT(index(&chart), index(&sibling));
+  // Placed where the layout puts the chart, not left where it was.
+  chart.SetBounds(1, 1, 5, 5);
+  Form->SetGraphBoxPosition();
+  EXPECT_EQ(shown, chart.BoundsRect());
+  EXPECT_NE(shown, Rect(1, 1, 6, 6));
+
+  Form->ShowSlide(nullptr);
+  Form->GraphC = nullptr;
+}
+
+TEST_F(SlideDisplayTest, APictureSlideShowsItsPictureOnTheBoard) {
+  ShowAsTeacher(mTeacherDemonstration);
+  SaveQuestion("T", "", {"Pic", "p", {}, {}, tiImage}, stDemonstration);
+  const std::string file = TSlide::GetFilePath(kTeacher, "T", "", "Pic", ".d");
+  TBitmap red(400, 300);
+  red.Canvas().Brush.Color = clRed;
+  red.Canvas().FillRect(0, 0, 400, 300);
+  JpegSaveToFile(file + ".jpg", red);
+
+  TSlide s;
+  s.LoadFromFile(kTeacher, "T", "", "Pic", ".d");
+  Form->ShowSlide(&s);
+  ASSERT_TRUE(Form->PaintBox->Visible());
+  const TRect r = Form->PaintBox->BoundsRect();
+  const TColor c = PixelAt(*Form, r.Left + r.Width() / 2, r.Top + r.Height() / 2);
+  // JPEG keeps red close to red.
+  EXPECT_GT(c & 0xFF, 0xE0u);
+  EXPECT_LT((c >> 8) & 0xFF, 0x20u);
+  EXPECT_LT((c >> 16) & 0xFF, 0x20u);
+
+  // Without its picture file the board stays cleared.
+  fs::remove(file + ".jpg");
+  Form->ShowSlide(&s);
+  EXPECT_EQ(PixelAt(*Form, r.Left + r.Width() / 2, r.Top + r.Height() / 2), clWhite);
+}
+
+}  // namespace
+}  // namespace quiz_test
