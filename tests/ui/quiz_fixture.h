@@ -25,15 +25,16 @@
 #include "datastore/students.h"
 #include "datastore/teachers.h"
 #include "datastore/tema.h"
-#include "ui/main_window_fixture.h"
 #include "support/relaunch.h"
 #include "toolkit/edit.h"
 #include "toolkit/message_box.h"
 #include "toolkit/timer.h"
 #include "toolkit/tree_view.h"
-#include "ui/main/app_windows.h"
 #include "ui/dialogs/custom_dialog.h"
+#include "ui/logins/logins.h"
+#include "ui/main/app_windows.h"
 #include "ui/main/main_form.h"
+#include "ui/main_window_fixture.h"
 
 namespace quiz_test {
 
@@ -188,7 +189,7 @@ class QuizWindowTest : public ::testing::Test {
 
   void LogIn() {
     Replies.push_back({{kStudent, kClass, kGroup}, true});
-    Form->ShowStudentLoginDlg();
+    Form->Logins->ShowStudentLoginDlg();
     ASSERT_EQ(S().UserType, utStudent);
     ASSERT_EQ(S().Mode, mStudentVictorina);
     Shown.clear();  // the login's own dialog

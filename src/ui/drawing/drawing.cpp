@@ -16,8 +16,8 @@
 #include "toolkit/jpeg.h"
 #include "toolkit/shape.h"
 #include "toolkit/std_dialogs.h"
-#include "ui/main/main_form.h"
 #include "ui/dialogs/set_tool_size.h"
+#include "ui/main/main_form.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ bool IsUndoKey(const GdkEventKey* e) {
 
 }  // namespace
 
-bool TMainF::CreateDrawingControls() {
+void TMainF::CreateDrawingControls() {
   PaintBox = std::make_unique<TImage>();
   PaintBox->Name = "PaintBox";
   PaintBox->SetParent(&Client());
@@ -85,7 +85,6 @@ bool TMainF::CreateDrawingControls() {
         return true;
       },
       false);
-  return true;
 }
 
 // ------------------------------------------------------------------ mouse

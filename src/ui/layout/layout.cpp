@@ -114,7 +114,7 @@ void Place(TControl& c, const TRect& r) {
 // Made after the window's own shapes (the tool column, the quiz bar, the music box), so these
 // buttons lie above them without ever being raised: raising would also lift them over the
 // dimming layer while a dialog is open.
-bool TMainF::CreateLayoutControls() {
+void TMainF::CreateLayoutControls() {
   GButtonsIL = std::make_unique<TImageList>(20, 20);
   AddToolButtonPictures(*GButtonsIL);
   GMenuButtonIL = std::make_unique<TImageList>(25, 25);
@@ -238,7 +238,6 @@ bool TMainF::CreateLayoutControls() {
   EditSlideNameGB->Name = "EditSlideNameGB";
   EditSlideTextAndVariantsGB = RoundButton(Client(), 30, 30, 10);
   EditSlideTextAndVariantsGB->Name = "EditSlideTextAndVariantsGB";
-  return true;
 }
 
 TGButton* TMainF::ToolButton(int Button) const {

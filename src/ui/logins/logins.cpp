@@ -4,7 +4,6 @@
 #include "datastore/tema.h"
 #include "toolkit/edit.h"
 #include "toolkit/message_box.h"
-#include "ui/main/main_form.h"
 #include "ui/menu/logic/menu_table.h"
 
 namespace {
@@ -149,40 +148,4 @@ void TLogins::ShowTeacherEditDlg() {
   S.Teachers->ReplaceAndSave(current, name, subject, password);
   S.Teacher = {name, subject, password};
   Ui.ShowUser();
-}
-
-// The main window's menu items call these.
-namespace {
-
-TLogins LoginsOf(TMainF& f) {
-  TLoginUi ui;
-  ui.InputQuery = [&f](const std::string& caption, const std::vector<std::string>& prompts,
-                       std::vector<std::string>& values, const std::vector<bool>& passwords) {
-    return f.CustomInputQuery(caption, prompts, values, passwords);
-  };
-  ui.ShowMessage = [](const std::string& text) { ShowMessage(text); };
-  ui.ShowUser = [&f] { f.ShowUser(); };
-  ui.ShowMode = [&f] { f.ShowMode(); };
-  return TLogins(f.State, std::move(ui));
-}
-
-}  // namespace
-
-void TMainF::ShowStudentAddDlg() {
-  LoginsOf(*this).ShowStudentAddDlg();
-}
-void TMainF::ShowStudentLoginDlg() {
-  LoginsOf(*this).ShowStudentLoginDlg();
-}
-void TMainF::ShowStudentEditDlg() {
-  LoginsOf(*this).ShowStudentEditDlg();
-}
-void TMainF::ShowTeacherLoginDlg() {
-  LoginsOf(*this).ShowTeacherLoginDlg();
-}
-void TMainF::ShowTeacherAddDlg() {
-  LoginsOf(*this).ShowTeacherAddDlg();
-}
-void TMainF::ShowTeacherEditDlg() {
-  LoginsOf(*this).ShowTeacherEditDlg();
 }

@@ -1,10 +1,12 @@
 #pragma once
-// The main window. Its methods live in one .cpp per area (main_window.cpp,
-// menu.cpp, custom_dialog_helpers.cpp, layout.cpp, logins.cpp, catalog.cpp,
-// drawing.cpp, ...). Each area declares its own members inside its own
-// marked block below; a method declared in the shared list is defined in
-// the file named beside it and must not be declared again.
+// The main window: a composition of areas, each in its own folder under
+// src/ui (main, menu, layout, catalog, slides, drawing, quiz, logins,
+// dialogs). Each area's members stand in its own marked block below and are
+// defined in its folder; the constructor builds the areas in their order
+// (main_window.cpp). Areas reach each other through TMainWindow.
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +14,9 @@
 #include "toolkit/color.h"
 #include "toolkit/form.h"
 #include "toolkit/types.h"
+#include "ui/main/area.h"
 #include "ui/main/state.h"
+#include "ui/main/window.h"
 
 class TGButton;
 class TLabel;
@@ -32,6 +36,7 @@ class TSlideTextAndVariantsF;
 class TInsertTextF;
 class TGraphConstructorF;
 class TSetToolSizeF;
+class TLogins;
 
 // Modal results.
 constexpr int mrNone = 0;
@@ -48,22 +53,33 @@ struct TMenuNodeData {
 };
 using PMenuNodeData = TMenuNodeData*;
 
-class TMainF : public TForm {
+class TMainF : public TForm, public TMainWindow {
  public:
   TMainF();
   ~TMainF() override;
 
   TMainState State;
+  TMainState& WorkState() override { return State; }
 
-  // --- main window (start-up, modes, resize) ---
+  // --- main window (start-up, modes, resize; main/) ---
+  // The areas' hooks, in the order they were built.
+  std::vector<std::unique_ptr<TArea>> Areas;
+  // What the main menu's items run, by the action names of the menu table;
+  // an item whose area is not built runs nothing.
+  std::map<std::string, std::function<void()>> MenuActions;
+  // The logins and profiles (logins/).
+  std::unique_ptr<TLogins> Logins;
+
   void FormCreate();
   void FormDestroy();
   void FormResize();
-  void ShowMode();
+  void ShowMode() override;
   // The start-up sound: plays "intro.mp3" of the data root when it exists.
   void PlayIntroSound();
-  bool CreateControls();
+  void CreateControls();
   void CreateMenuControls();
+  void CreateDialogs();
+  void RegisterAreas();
   // Client size of the last layout: FormResize acts only on a real change.
   int LastClientWidth = -1;
   int LastClientHeight = -1;
@@ -105,17 +121,21 @@ class TMainF : public TForm {
   void MenuDestroy();
   void AddMenuItem(const std::string& MText, const std::string& MFormShowName, int MImageIndex,
                    std::int32_t MMode, std::int32_t MUserType);
-  void ShowUser();
+  void ShowUser() override;
   void MenuShow(TPanel* pan, bool animated, bool right);
-  void MenuHide(bool animated);
-  void SetShadowVisible(bool Shadow);
+  void MenuHide(bool animated) override;
+  void SetShadowVisible(bool Shadow) override;
   static TColor BlendColors(TColor Color1, TColor Color2, std::uint8_t Alpha);
   // A colour as it looks under the dimming layer.
   TColor Dimmed(TColor c) const;
   void ShadowChart(TControl* Ch, bool Shadow);
   void ShadowStringGrid(TControl* SG, bool Shadow);
   void ShadowMemo(TMemo* M, bool Shadow);
-  // Pauses a playing track through the music box's play button.
+  // Set by the areas that own the chart and the results grid: dim or restore
+  // their every colour (the chart keeps its series colours in the state).
+  std::function<void(bool Shadow)> ApplyChartLook;
+  std::function<void(bool Shadow)> ApplyStatGridLook;
+  // Pauses a playing track.
   void PauseTrack();
   // Asks whether to interrupt a running quiz; true when none runs or "Да".
   bool AskToInterruptQuiz();
@@ -148,16 +168,14 @@ class TMainF : public TForm {
   int ShowCustomDialog(const std::string& ACaption, const std::vector<std::string>& APrompts,
                        const std::vector<std::string>& AValues, const std::vector<bool>& APasswords,
                        const std::vector<std::string>& AButtonsLabels, bool ShadowBackground);
-  void CustomShowMessage(const std::string& aMsg);
-  int CustomMessageDlg(const std::string& aMsg);
+  void CustomShowMessage(const std::string& aMsg) override;
+  int CustomMessageDlg(const std::string& aMsg) override;
   std::string CustomInputBox(const std::string& ACaption, const std::string& APrompt,
                              const std::string& aValue, bool APassword);
   bool CustomInputQuery(const std::string& ACaption, const std::vector<std::string>& APrompts,
-                        std::vector<std::string>& AValues, const std::vector<bool>& APasswords);
+                        std::vector<std::string>& AValues,
+                        const std::vector<bool>& APasswords) override;
   // --- end dialogs ---
-
-  // The controls above are made here, before the areas below make theirs.
-  bool MainControlsCreated = CreateControls();
 
   // --- layout (tool column, quiz bar, side buttons, results caption, edit buttons) ---
   std::unique_ptr<TImageList> GButtonsIL;     // tool button pictures, 20 x 20
@@ -181,9 +199,7 @@ class TMainF : public TForm {
   // The edit rows of the catalog panel, after the headings TreeViewL and ListL.
   std::unique_ptr<TGButton> TreeViewAddTemaGB, TreeViewAddPodtemaGB, TreeViewDeleteGB,
       TreeViewEditGB, ListAddGB, ListDeleteGB, ListEditGB;
-  // Made while the window is built, before anyone wires the buttons' events.
-  bool LayoutControlsCreated = CreateLayoutControls();
-  bool CreateLayoutControls();
+  void CreateLayoutControls();
 
   // The tool button of a table entry (ToolPaintColorGB included).
   TGButton* ToolButton(int Button) const;
@@ -205,8 +221,7 @@ class TMainF : public TForm {
   // corner inside the frame PaintBoxP. SetPaintBoxVisible shows and hides it
   // together with the frame.
   std::unique_ptr<TImage> PaintBox;
-  bool DrawingControlsCreated = CreateDrawingControls();
-  bool CreateDrawingControls();
+  void CreateDrawingControls();
 
   void PaintBoxMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void PaintBoxMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
@@ -244,8 +259,7 @@ class TMainF : public TForm {
   std::shared_ptr<class TTimer> VictorinaTimer;
   // The answer pause, 2000 ms: acts once after a locked answer.
   std::shared_ptr<TTimer> VictorinaNextSlideTimer;
-  bool QuizControlsCreated = CreateQuizControls();
-  bool CreateQuizControls();
+  void CreateQuizControls();
   void ShowSlideCaption(TSlide* SSlide);
   void ShowSlideTextAndVariants(TSlide* SSlide);
   // Places the board in its frame, shows it and clears it.
@@ -313,10 +327,9 @@ class TMainF : public TForm {
   void SelectNeighbourSlide(int step);
   // --- end slide navigation ---
 
-  // --- methods of other areas that start-up, ShowMode, the resize handler
-  // and the menu call. Each is defined in its area's file; the areas not
-  // written yet have their do-nothing versions in pending_areas.cpp.
-  // layout.cpp
+  // --- methods that start-up, ShowMode, the resize handler and the menu
+  // call across areas; each is defined in its area's folder ---
+  // layout/
   void ToolButtonsHide();
   void ToolPaintButtonsShow();
   void ToolResultButtonsShow();
@@ -332,47 +345,22 @@ class TMainF : public TForm {
   void SetMusicBoxVisible(bool v);
   void SetPaintBoxVisible(bool v);
   void SetNavButtons(TControl* LeftControl, TControl* RightControl);
-  // logins.cpp
-  void ShowStudentAddDlg();
-  void ShowStudentLoginDlg();
-  void ShowStudentEditDlg();
-  void ShowTeacherAddDlg();
-  void ShowTeacherLoginDlg();
-  void ShowTeacherEditDlg();
-  // catalog.cpp
+  // catalog/
   void LoadTreeView();
   void LoadVictorinaTreeView();
-  // drawing.cpp
-  void SetToolPaintToolDownAndCursor();
-  // slides.cpp
-  void ShowSlide(TSlide* S);
-  void ShowVictorina();
-  // quiz.cpp
-  void TimerStop();
-  // insert objects
-  void HideInsertObjects();
-  // about.cpp
-  void ShowAbout();
-  void ToolAboutButtonsShow();
-  void SetAboutControlsVisible(bool v);
-  void SetAboutControlsPosition();
-  // scrolling.cpp
+  // The agreement text's bar, for the information screen.
   void UpdateMemoScrollBar();
-  // results.cpp
-  void ShowResults();
-  void SetStatColWidth();
-  // Repaints the grid StatSG with the SG colours of the state, without
-  // scroll bars while dimmed.
-  void ApplyStatGridLook(bool Shadow);
-  // chart (graph slides): dims or restores every colour of GraphC, keeping
-  // the series colours in ChBarSeries1Color to ChBarSeries3Color.
-  void ApplyChartLook(bool Shadow);
-  // music box
-  void MusicStop();
-  void MusicPlayGBClick();
-  // saving.cpp
-  void ShowImportPackageDlg();
-  void ShowExportPackageDlg();
+  // drawing/
+  void SetToolPaintToolDownAndCursor();
+  // slides/
+  void ShowSlide(TSlide* S) override;
+  void ShowVictorina();
+  // quiz/
+  void TimerStop();
+  // main/: every built area settles its placed objects.
+  void HideInsertObjects() override;
+  // main/: the working state's player stops.
+  void MusicStop() override;
   // --- end methods of other areas ---
 };
 

@@ -11,18 +11,36 @@
 #include "toolkit/guard.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
+#include "toolkit/message_box.h"
 #include "toolkit/panel.h"
 #include "toolkit/shape.h"
 #include "toolkit/std_dialogs.h"
 #include "toolkit/tree_view.h"
+#include "ui/catalog/catalog_area.h"
+#include "ui/drawing/drawing_area.h"
+#include "ui/layout/layout_area.h"
+#include "ui/logins/logins.h"
 #include "ui/main/logic/mode_look.h"
 #include "ui/main/main_form.h"
+#include "ui/menu/menu_area.h"
 #include "ui/palette.h"
+#include "ui/quiz/quiz_area.h"
+#include "ui/slides/slides_area.h"
 
 TMainState::TMainState() = default;
 TMainState::~TMainState() = default;
 
 TMainF::TMainF() {
+  // The areas make their controls in this order: a control lies above those
+  // made before it on the same parent.
+  CreateControls();
+  CreateMenuControls();
+  CreateDialogs();
+  CreateLayoutControls();
+  CreateDrawingControls();
+  CreateQuizControls();
+  RegisterAreas();
+
   SetCaption("Zelmora");
   SetColor(kWindowColor);
   Font().Name = "Segoe UI";
@@ -34,7 +52,38 @@ TMainF::TMainF() {
 
 TMainF::~TMainF() = default;
 
-bool TMainF::CreateControls() {
+// The areas' hooks in the order ShowMode and FormResize run them, and the
+// menu's actions of the areas that have them.
+void TMainF::RegisterAreas() {
+  Areas.push_back(std::make_unique<TMenuArea>(*this));
+  Areas.push_back(std::make_unique<TLayoutArea>(*this));
+  Areas.push_back(std::make_unique<TQuizArea>(*this));
+  Areas.push_back(std::make_unique<TSlidesArea>(*this));
+  Areas.push_back(std::make_unique<TDrawingArea>(*this));
+  Areas.push_back(std::make_unique<TCatalogArea>(*this));
+
+  TLoginUi ui;
+  ui.InputQuery = [this](const std::string& caption, const std::vector<std::string>& prompts,
+                         std::vector<std::string>& values, const std::vector<bool>& passwords) {
+    return CustomInputQuery(caption, prompts, values, passwords);
+  };
+  ui.ShowMessage = [](const std::string& text) { ShowMessage(text); };
+  ui.ShowUser = [this] { ShowUser(); };
+  ui.ShowMode = [this] { ShowMode(); };
+  Logins = std::make_unique<TLogins>(State, std::move(ui));
+  TLogins* l = Logins.get();
+  MenuActions["ShowStudentAddDlg"] = [l] { l->ShowStudentAddDlg(); };
+  MenuActions["ShowStudentLoginDlg"] = [l] { l->ShowStudentLoginDlg(); };
+  MenuActions["ShowStudentEditDlg"] = [l] { l->ShowStudentEditDlg(); };
+  MenuActions["ShowTeacherAddDlg"] = [l] { l->ShowTeacherAddDlg(); };
+  MenuActions["ShowTeacherLoginDlg"] = [l] { l->ShowTeacherLoginDlg(); };
+  MenuActions["ShowTeacherEditDlg"] = [l] { l->ShowTeacherEditDlg(); };
+  MenuActions["CloseProgramm"] = [this] { Close(); };
+}
+
+// The top bar, the frames of the tool column, the board, the music box and
+// the quiz bar, the slide labels and the colour button.
+void TMainF::CreateControls() {
   auto shape = [this](TColor fill) {
     auto s = std::make_unique<TShape>();
     s->SetParent(&Client());
@@ -100,9 +149,9 @@ bool TMainF::CreateControls() {
   ToolPaintColorGB->Font().Size = 19;
   ToolPaintColorGB->SetHint("Цвет линии/текста");
   ToolPaintColorGB->Hide();
+}
 
-  CreateMenuControls();
-
+void TMainF::CreateDialogs() {
   OpenDialog = std::make_unique<TFileDialog>(TFileDialog::Open, "Открыть файл");
   SaveDialog = std::make_unique<TFileDialog>(TFileDialog::Save, "Сохранить файл как...");
   OpenPictureDialog = std::make_unique<TFileDialog>(TFileDialog::Open, "Открыть графический файл");
@@ -110,7 +159,6 @@ bool TMainF::CreateControls() {
       std::make_unique<TFileDialog>(TFileDialog::Save, "Сохранить графический файл как...");
   ColorDialog = std::make_unique<TColorDialog>("Выбор цвета");
   PrintDialog = std::make_unique<TPrintDialog>();
-  return true;
 }
 
 void TMainF::FormCreate() {
@@ -175,21 +223,8 @@ void TMainF::FormDestroy() {
 
 void TMainF::ShowMode() {
   auto& s = State;
-  TimerStop();
-  ToolButtonsHide();
-  HideInsertObjects();
-  SetSlideEditButtonsVisible(false);
-  SetVictorinaControlsVisible(false);
-  SetAboutControlsVisible(false);
-  SetStatControlsVisible(false);
-  SetGraphBoxVisible(false);
-  SetMusicBoxVisible(false);
-  SetPaintBoxVisible(false);
-  SetNavButtons(nullptr, nullptr);
+  for (auto& a : Areas) a->HideForMode();
   MenuNavigationGB->Hide();
-  SlideNameL->Hide();
-  SlideTextAndVariantsL->Hide();
-  MenuCreate();
 
   const TModeLook look = ModeLook(s.Mode);
   if (!look.Title) return;
@@ -198,45 +233,13 @@ void TMainF::ShowMode() {
     MenuNavigationGB->SetHint(look.CatalogHint);
     MenuNavigationGB->Show();
   }
-  switch (s.Mode) {
-    case mPaint:
-      ToolPaintButtonsShow();
-      ShowSlide(nullptr);
-      s.Board.PaintTool.Tool = ptBrush;
-      SetToolPaintToolDownAndCursor();
-      break;
-    case mStudentVictorina:
-      LoadVictorinaTreeView();
-      break;
-    case mTeacherVictorina:
-    case mTeacherDemonstration:
-      s.SlideMaking = false;
-      s.SlideEditing = false;
-      s.Board.PaintTool.Tool = ptManual;
-      SetToolPaintToolDownAndCursor();
-      s.Slide->ClearAndSetType(s.Mode == mTeacherVictorina ? stVictorina : stDemonstration);
-      LoadTreeView();
-      break;
-    case mTeacherVictorinaStat:
-      ToolResultButtonsShow();
-      SetStatControlsPosition();
-      SetStatControlsVisible(true);
-      s.VictorinaResults->LoadVictorinaResults(*s.Students,
-                                               s.Teachers->GetIdByName(s.Teacher.TeacherName));
-      s.StatMode = smResults;
-      s.StatColumn = 1;
-      s.StatSortUp = true;
-      ShowResults();
-      break;
-    case mAbout:
-      ShowAbout();
-      ToolAboutButtonsShow();
-      SetAboutControlsVisible(true);
-      SetAboutControlsPosition();
-      UpdateMemoScrollBar();
-      break;
-    default:
-      break;
+  for (auto& a : Areas) a->EnterMode(s.Mode);
+  if (s.Mode == mTeacherVictorinaStat) {
+    s.VictorinaResults->LoadVictorinaResults(*s.Students,
+                                             s.Teachers->GetIdByName(s.Teacher.TeacherName));
+    s.StatMode = smResults;
+    s.StatColumn = 1;
+    s.StatSortUp = true;
   }
 }
 
@@ -245,35 +248,13 @@ void TMainF::FormResize() {
   if (ClientWidth() == LastClientWidth && ClientHeight() == LastClientHeight) return;
   LastClientWidth = ClientWidth();
   LastClientHeight = ClientHeight();
-  auto& s = State;
-  if (TPanel* p = s.MenuPanel) {
-    p->SetLeft(p->Tag == 1 ? ClientWidth() - p->Width() : 0);
-    p->SetHeight(ClientHeight());
-  }
-  if (ShadowBGRA->Visible()) ShadowBGRA->SetBounds(0, 0, ClientWidth(), ClientHeight());
-  SetMenuPanelPosition();
-  if (VictorinaP->Visible()) SetVictorinaControlsPosition();
-  if (ToolsP->Visible()) SetToolsControlsPosition();
-  switch (s.Mode) {
-    case mAbout:
-      SetAboutControlsPosition();
-      break;
-    case mPaint:
-      ShowSlide(nullptr);
-      break;
-    case mTeacherVictorina:
-    case mTeacherDemonstration:
-      SetNavButtonsPosition();
-      if (SlideNameL->Visible()) ShowSlide(s.SlideMaking ? s.NewSlide.get() : s.Slide.get());
-      break;
-    case mStudentVictorina:
-      if (s.StudentVictorina->Begining) ShowVictorina();
-      break;
-    case mTeacherVictorinaStat:
-      SetStatControlsPosition();
-      SetStatColWidth();
-      break;
-    default:
-      break;
-  }
+  for (auto& a : Areas) a->Place();
+}
+
+void TMainF::HideInsertObjects() {
+  for (auto& a : Areas) a->HideInsertObjects();
+}
+
+void TMainF::MusicStop() {
+  if (State.AudioPlayer) State.AudioPlayer->Stop();
 }

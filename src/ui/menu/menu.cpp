@@ -230,7 +230,7 @@ TColor TMainF::Dimmed(TColor c) const {
 }
 
 void TMainF::ShadowChart(TControl*, bool Shadow) {
-  ApplyChartLook(Shadow);
+  if (ApplyChartLook) ApplyChartLook(Shadow);
 }
 
 void TMainF::ShadowStringGrid(TControl*, bool Shadow) {
@@ -240,7 +240,7 @@ void TMainF::ShadowStringGrid(TControl*, bool Shadow) {
   s.SGColor = look(kPressedColor);
   s.SGHeaderColor = look(0x808000);
   s.SGSelectColor = look(kSelectColor);
-  ApplyStatGridLook(Shadow);
+  if (ApplyStatGridLook) ApplyStatGridLook(Shadow);
 }
 
 void TMainF::ShadowMemo(TMemo* M, bool Shadow) {
@@ -252,7 +252,8 @@ void TMainF::ShadowMemo(TMemo* M, bool Shadow) {
 }
 
 void TMainF::PauseTrack() {
-  if (State.AudioPlayer && State.AudioPlayer->IsPlaying()) MusicPlayGBClick();
+  // What the music box's play button does to a playing track.
+  if (State.AudioPlayer && State.AudioPlayer->IsPlaying()) State.AudioPlayer->Pause();
 }
 
 bool TMainF::AskToInterruptQuiz() {
@@ -327,24 +328,8 @@ void TMainF::MenuTVMouseDown(TMouseButton, TShiftState, int, int Y) {
 }
 
 void TMainF::RunMenuAction(const std::string& Action) {
-  if (Action == "CloseProgramm")
-    Close();
-  else if (Action == "ShowImportPackageDlg")
-    ShowImportPackageDlg();
-  else if (Action == "ShowExportPackageDlg")
-    ShowExportPackageDlg();
-  else if (Action == "ShowStudentAddDlg")
-    ShowStudentAddDlg();
-  else if (Action == "ShowStudentLoginDlg")
-    ShowStudentLoginDlg();
-  else if (Action == "ShowStudentEditDlg")
-    ShowStudentEditDlg();
-  else if (Action == "ShowTeacherAddDlg")
-    ShowTeacherAddDlg();
-  else if (Action == "ShowTeacherLoginDlg")
-    ShowTeacherLoginDlg();
-  else if (Action == "ShowTeacherEditDlg")
-    ShowTeacherEditDlg();
+  const auto action = MenuActions.find(Action);
+  if (action != MenuActions.end()) action->second();
 }
 
 void TMainF::MenuTVMouseMove(TShiftState, int, int Y) {

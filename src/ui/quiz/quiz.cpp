@@ -6,8 +6,8 @@
 #include "toolkit/message_box.h"
 #include "toolkit/timer.h"
 #include "toolkit/tree_view.h"
-#include "ui/quiz/logic/format_time.h"
 #include "ui/main/main_form.h"
+#include "ui/quiz/logic/format_time.h"
 #include "ui/slides/logic/slide_display.h"
 
 namespace {
@@ -15,7 +15,7 @@ namespace {
 constexpr int kVictorinaMinutes = 30;
 }  // namespace
 
-bool TMainF::CreateQuizControls() {
+void TMainF::CreateQuizControls() {
   VictorinaTimer = std::make_unique<TTimer>();
   VictorinaTimer->SetInterval(1000);
   VictorinaTimer->OnTimer = [this](TObject*) { VictorinaTimerTimer(); };
@@ -23,7 +23,6 @@ bool TMainF::CreateQuizControls() {
   VictorinaNextSlideTimer->SetInterval(2000);
   VictorinaNextSlideTimer->OnTimer = [this](TObject*) { VictorinaNextSlideTimerTimer(); };
   VictorinaNextGB->OnClick = [this](TObject*) { VictorinaNextGBClick(); };
-  return true;
 }
 
 void TMainF::ListTVDblClick() {

@@ -1,0 +1,19 @@
+#pragma once
+// The drawing board and its tools: the area's hooks into the window's mode switch and resize
+// handler. The area's controls and handlers are still members of TMainF (defined in this folder);
+// the hooks reach them there.
+#include <cstdint>
+
+#include "ui/main/area.h"
+
+class TMainF;
+
+class TDrawingArea : public TArea {
+ public:
+  explicit TDrawingArea(TMainF& f) : F(f) {}
+  void HideForMode() override;
+  void EnterMode(std::int32_t Mode) override;
+
+ private:
+  TMainF& F;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// The main menu, the side panels and the dimming: the area's hooks into the window's mode switch
+// and resize handler. The area's controls and handlers are still members of TMainF (defined in this
+// folder); the hooks reach them there.
+#include <cstdint>
+
+#include "ui/main/area.h"
+
+class TMainF;
+
+class TMenuArea : public TArea {
+ public:
+  explicit TMenuArea(TMainF& f) : F(f) {}
+  void HideForMode() override;
+  void Place() override;
+
+ private:
+  TMainF& F;
+};

@@ -1,0 +1,48 @@
+#include "ui/slides/slides_area.h"
+
+#include "datastore/slide.h"
+#include "datastore/student_victorina.h"
+#include "toolkit/label.h"
+#include "ui/main/main_form.h"
+
+void TSlidesArea::HideForMode() {
+  F.SetSlideEditButtonsVisible(false);
+  F.SetNavButtons(nullptr, nullptr);
+  F.SlideNameL->Hide();
+  F.SlideTextAndVariantsL->Hide();
+}
+
+void TSlidesArea::EnterMode(std::int32_t Mode) {
+  auto& s = F.State;
+  switch (Mode) {
+    case mPaint:
+      F.ShowSlide(nullptr);
+      break;
+    case mTeacherVictorina:
+    case mTeacherDemonstration:
+      s.SlideMaking = false;
+      s.SlideEditing = false;
+      s.Slide->ClearAndSetType(Mode == mTeacherVictorina ? stVictorina : stDemonstration);
+      break;
+    default:
+      break;
+  }
+}
+
+void TSlidesArea::Place() {
+  auto& s = F.State;
+  switch (s.Mode) {
+    case mPaint:
+      F.ShowSlide(nullptr);
+      break;
+    case mTeacherVictorina:
+    case mTeacherDemonstration:
+      if (F.SlideNameL->Visible()) F.ShowSlide(s.SlideMaking ? s.NewSlide.get() : s.Slide.get());
+      break;
+    case mStudentVictorina:
+      if (s.StudentVictorina->Begining) F.ShowVictorina();
+      break;
+    default:
+      break;
+  }
+}
