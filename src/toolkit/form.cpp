@@ -87,7 +87,7 @@ void TForm::Hide() {
 }
 
 void TForm::Close() {
-  if (in_modal_ && modal_result_ == 0) modal_result_ = 2;  // mrCancel
+  if (in_modal_ && modal_result_ == mrNone) modal_result_ = mrCancel;
   Hide();
   if (OnClose) OnClose(this);
   if (is_main_ && Gtk::Main::level() > 0) Gtk::Main::quit();
@@ -134,12 +134,12 @@ void TForm::SetDialogStyle() {
 int TForm::ShowModal() {
   if (TForm* owner = MainForm(); owner && owner != this) window_.set_transient_for(owner->Window());
   window_.set_modal(true);
-  modal_result_ = 0;
+  modal_result_ = mrNone;
   const bool outer = in_modal_;
   in_modal_ = true;
   Show();
-  while (modal_result_ == 0 && visible_) Gtk::Main::iteration(true);
-  const int result = modal_result_ == 0 ? 2 : modal_result_;  // mrCancel
+  while (modal_result_ == mrNone && visible_) Gtk::Main::iteration(true);
+  const int result = modal_result_ == mrNone ? mrCancel : modal_result_;
   Hide();
   window_.set_modal(false);
   in_modal_ = outer;

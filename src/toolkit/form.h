@@ -12,6 +12,13 @@
 
 #include "toolkit/control.h"
 
+// Modal results.
+constexpr int mrNone = 0;
+constexpr int mrOk = 1;
+constexpr int mrCancel = 2;
+constexpr int mrYes = 6;
+constexpr int mrNo = 7;
+
 class TForm;
 
 // The client area: paints the form's background and lets the form draw over

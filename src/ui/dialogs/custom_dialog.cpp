@@ -143,6 +143,20 @@ TEdit* TCustomDialogF::EditOf(int i) const {
   return i == 1 ? Value1E.get() : i == 2 ? Value2E.get() : Value3E.get();
 }
 
+TCustomDialogAnswer TCustomDialogF::Ask(const std::string& Caption, const TPrompts& Prompts,
+                                        const TValues& Values, const TPasswords& Passwords,
+                                        const TButtonsLabels& ButtonsLabels) {
+  ACaption = Caption;
+  APrompts = Prompts;
+  AValues = Values;
+  APasswords = Passwords;
+  AButtonsLabels = ButtonsLabels;
+  TCustomDialogAnswer answer;
+  answer.ModalResult = ShowModal();
+  for (int i = 1; i <= 3; ++i) answer.Values[i - 1] = EditOf(i)->Text();
+  return answer;
+}
+
 TEdit* TCustomDialogF::FieldByName(const std::string& name) const {
   for (int i = 1; i <= 3; ++i)
     if (name == "Value" + std::to_string(i) + "E") return EditOf(i);

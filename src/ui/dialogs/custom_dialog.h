@@ -35,12 +35,25 @@ TCustomDialogLayout LayOutCustomDialog(int captionHeight, const std::vector<int>
 // "Запрещенные символы: " followed by the forbidden characters.
 std::string ForbiddenSymbolsText();
 
+// What the dialog gives back: the button pressed (mrYes for the first,
+// mrNo for the second, mrCancel when it could not be shown) and the text of
+// each of the three fields.
+struct TCustomDialogAnswer {
+  int ModalResult = mrCancel;
+  std::array<std::string, 3> Values;
+};
+
 class TCustomDialogF : public TDialogForm {
  public:
   TCustomDialogF();
   ~TCustomDialogF() override;
 
-  // Filled by the caller before each showing.
+  // Shows the dialog modally with these parts and gives back the answer.
+  TCustomDialogAnswer Ask(const std::string& Caption, const TPrompts& Prompts,
+                          const TValues& Values, const TPasswords& Passwords,
+                          const TButtonsLabels& ButtonsLabels);
+
+  // What the dialog shows, set by Ask before each showing.
   std::string ACaption;
   TPrompts APrompts;
   TValues AValues;

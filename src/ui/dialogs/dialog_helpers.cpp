@@ -2,24 +2,8 @@
 #include "toolkit/edit.h"
 #include "toolkit/std_dialogs.h"
 #include "ui/dialogs/custom_dialog.h"
+#include "ui/dialogs/dimmed.h"
 #include "ui/main/main_form.h"
-
-namespace {
-// Dims the main window for as long as it lives, when asked to.
-class TDimmed {
- public:
-  TDimmed(TMainF& f, bool on) : f_(f), on_(on) {
-    if (on_) f_.SetShadowVisible(true);
-  }
-  ~TDimmed() {
-    if (on_) f_.SetShadowVisible(false);
-  }
-
- private:
-  TMainF& f_;
-  bool on_;
-};
-}  // namespace
 
 int TMainF::ShowModalForm(TForm* F, bool ShadowBackground) {
   if (!F) return mrCancel;
@@ -53,20 +37,25 @@ int TMainF::ShowCustomDialog(const std::string& ACaption, const std::vector<std:
                              const std::vector<bool>& APasswords,
                              const std::vector<std::string>& AButtonsLabels,
                              bool ShadowBackground) {
+  return AskCustomDialog(ACaption, APrompts, AValues, APasswords, AButtonsLabels, ShadowBackground)
+      .ModalResult;
+}
+
+TCustomDialogAnswer TMainF::AskCustomDialog(const std::string& ACaption,
+                                            const std::vector<std::string>& APrompts,
+                                            const std::vector<std::string>& AValues,
+                                            const std::vector<bool>& APasswords,
+                                            const std::vector<std::string>& AButtonsLabels,
+                                            bool ShadowBackground) {
   TCustomDialogF* d = CustomDialogF;
-  if (!d) return mrCancel;
+  if (!d) return {};
   // One question at a time: a second one asked while the dialog is open
   // (from a timer of the nested loop) would overwrite the open one's fields.
-  if (d->Visible()) return mrCancel;
-  int result;
+  if (d->Visible()) return {};
+  TCustomDialogAnswer answer;
   {
     TDimmed dim(*this, ShadowBackground);
-    d->ACaption = ACaption;
-    d->APrompts = APrompts;
-    d->AValues = AValues;
-    d->APasswords = APasswords;
-    d->AButtonsLabels = AButtonsLabels;
-    result = d->ShowModal();
+    answer = d->Ask(ACaption, APrompts, AValues, APasswords, AButtonsLabels);
   }
   // Messages that came while the dialog was open (a quiz that timed out)
   // are shown now, in their order.
@@ -75,7 +64,7 @@ int TMainF::ShowCustomDialog(const std::string& ACaption, const std::vector<std:
     PendingMessages.erase(PendingMessages.begin());
     CustomShowMessage(msg);
   }
-  return result;
+  return answer;
 }
 
 void TMainF::CustomShowMessage(const std::string& aMsg) {
@@ -92,18 +81,17 @@ int TMainF::CustomMessageDlg(const std::string& aMsg) {
 
 std::string TMainF::CustomInputBox(const std::string& ACaption, const std::string& APrompt,
                                    const std::string& aValue, bool APassword) {
-  const int r = ShowCustomDialog(ACaption, {APrompt}, {aValue}, {APassword}, {"OK", "Отмена"},
-                                 ShadowDialogBackground);
-  return r == mrYes ? CustomDialogF->Value1E->Text() : std::string();
+  const TCustomDialogAnswer a = AskCustomDialog(ACaption, {APrompt}, {aValue}, {APassword},
+                                                {"OK", "Отмена"}, ShadowDialogBackground);
+  return a.ModalResult == mrYes ? a.Values[0] : std::string();
 }
 
 bool TMainF::CustomInputQuery(const std::string& ACaption, const std::vector<std::string>& APrompts,
                               std::vector<std::string>& AValues,
                               const std::vector<bool>& APasswords) {
-  const int r = ShowCustomDialog(ACaption, APrompts, AValues, APasswords, {"OK", "Отмена"},
-                                 ShadowDialogBackground);
-  if (r != mrYes) return false;
-  for (std::size_t i = 1; i <= AValues.size() && i <= 3; ++i)
-    AValues[i - 1] = CustomDialogF->FieldByName("Value" + std::to_string(i) + "E")->Text();
+  const TCustomDialogAnswer a = AskCustomDialog(ACaption, APrompts, AValues, APasswords,
+                                                {"OK", "Отмена"}, ShadowDialogBackground);
+  if (a.ModalResult != mrYes) return false;
+  for (std::size_t i = 0; i < AValues.size() && i < a.Values.size(); ++i) AValues[i] = a.Values[i];
   return true;
 }

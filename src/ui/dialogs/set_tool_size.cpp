@@ -6,8 +6,6 @@
 #include "toolkit/edit.h"
 #include "toolkit/guard.h"
 #include "toolkit/label.h"
-#include "ui/drawing/drawing_board.h"
-#include "ui/main/main_form.h"
 #include "ui/palette.h"
 
 int HoldToolSize(long long v) {
@@ -110,9 +108,15 @@ void TSetToolSizeF::ShowToolSize(int v) {
   if (ToolSizeE->Text() != text) ToolSizeE->SetText(text);
 }
 
+std::optional<int> TSetToolSizeF::ChooseToolSize(int Current) {
+  OpenOn(Current);
+  if (ShowModal() != mrOk) return std::nullopt;
+  return static_cast<int>(ToolSizeE->Tag);
+}
+
 void TSetToolSizeF::FormShow() {
   // A width above 100, reached by the wheel over the width button, opens as 100.
-  ShowToolSize(HoldToolSize(PaintTool ? PaintTool->Size : ToolSizeE->Tag));
+  ShowToolSize(HoldToolSize(start_ ? *start_ : ToolSizeE->Tag));
   ToolSizeE->SetFocus();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The line width dialog: a width from 1 to 100 chosen with "-", "+", the wheel
-// or typed digits; OK hands it back in ToolSizeE's Tag.
+// or typed digits; OK hands it back.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ui/dialogs/dialog_form.h"
@@ -9,7 +10,6 @@
 class TLabel;
 class TEdit;
 class TGButton;
-struct TPaintTool;
 
 inline constexpr int MINTOOLSIZE = 1;
 inline constexpr int MAXTOOLSIZE = 100;
@@ -30,8 +30,11 @@ class TSetToolSizeF : public TDialogForm {
   TSetToolSizeF();
   ~TSetToolSizeF() override;
 
-  // The pen whose width the dialog opens with; set by the caller before showing.
-  const TPaintTool* PaintTool = nullptr;
+  // Shows the dialog modally, opening on width Current held within the
+  // limits; the chosen width on OK, nothing on cancel.
+  std::optional<int> ChooseToolSize(int Current);
+  // The width the next showing opens on (held within the limits then).
+  void OpenOn(int Current) { start_ = Current; }
 
   std::unique_ptr<TLabel> ToolSizeL;
   std::unique_ptr<TEdit> ToolSizeE;  // the width lives in its Tag
@@ -54,4 +57,5 @@ class TSetToolSizeF : public TDialogForm {
   // Puts a width into the Tag and the field.
   void ShowToolSize(int v);
   bool changing_ = false;
+  std::optional<int> start_;
 };

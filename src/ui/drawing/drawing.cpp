@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "controls/gbutton.h"
@@ -16,6 +17,7 @@
 #include "toolkit/jpeg.h"
 #include "toolkit/shape.h"
 #include "toolkit/std_dialogs.h"
+#include "ui/dialogs/dimmed.h"
 #include "ui/dialogs/set_tool_size.h"
 #include "ui/main/main_form.h"
 
@@ -290,9 +292,13 @@ void TMainF::ToolPaintColorGBClick() {
 
 void TMainF::ToolPaintSizeGBClick() {
   if (!SetToolSizeF) return;
-  SetToolSizeF->PaintTool = &State.Board.PaintTool;
-  if (ShowModalForm(SetToolSizeF, true) != mrOk) return;
-  State.Board.PaintTool.Size = static_cast<std::int32_t>(SetToolSizeF->ToolSizeE->Tag);
+  std::optional<int> size;
+  {
+    TDimmed dim(*this, ShadowDialogBackground);
+    size = SetToolSizeF->ChooseToolSize(State.Board.PaintTool.Size);
+  }
+  if (!size) return;
+  State.Board.PaintTool.Size = *size;
   SetToolPaintToolDownAndCursor();
 }
 

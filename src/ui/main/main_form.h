@@ -31,19 +31,13 @@ class TFileDialog;
 class TColorDialog;
 class TPrintDialog;
 class TCustomDialogF;
+struct TCustomDialogAnswer;
 class TSlideSelectTypeF;
 class TSlideTextAndVariantsF;
 class TInsertTextF;
 class TGraphConstructorF;
 class TSetToolSizeF;
 class TLogins;
-
-// Modal results.
-constexpr int mrNone = 0;
-constexpr int mrOk = 1;
-constexpr int mrCancel = 2;
-constexpr int mrYes = 6;
-constexpr int mrNo = 7;
 
 // One record per main menu item: what choosing it does.
 struct TMenuNodeData {
@@ -168,6 +162,13 @@ class TMainF : public TForm, public TMainWindow {
   int ShowCustomDialog(const std::string& ACaption, const std::vector<std::string>& APrompts,
                        const std::vector<std::string>& AValues, const std::vector<bool>& APasswords,
                        const std::vector<std::string>& AButtonsLabels, bool ShadowBackground);
+  // ShowCustomDialog's answer with the texts of the fields.
+  TCustomDialogAnswer AskCustomDialog(const std::string& ACaption,
+                                      const std::vector<std::string>& APrompts,
+                                      const std::vector<std::string>& AValues,
+                                      const std::vector<bool>& APasswords,
+                                      const std::vector<std::string>& AButtonsLabels,
+                                      bool ShadowBackground);
   void CustomShowMessage(const std::string& aMsg) override;
   int CustomMessageDlg(const std::string& aMsg) override;
   std::string CustomInputBox(const std::string& ACaption, const std::string& APrompt,

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "controls/gbutton.h"
-#include "ui/main_window_fixture.h"
 #include "toolkit/edit.h"
+#include "ui/dialogs/set_tool_size.h"
 #include "ui/drawing/drawing_board.h"
 #include "ui/main/main_form.h"
-#include "ui/dialogs/set_tool_size.h"
+#include "ui/main_window_fixture.h"
 
 using zelmora::test::PixelOf;
 using zelmora::test::Pump;
@@ -57,7 +57,7 @@ class ToolSizeDialogTest : public ::testing::Test {
  protected:
   void Open(int penSize) {
     pen_.Size = penSize;
-    dlg_.PaintTool = &pen_;
+    dlg_.OpenOn(pen_.Size);
     dlg_.FormShow();
   }
   int Tag() const { return static_cast<int>(dlg_.ToolSizeE->Tag); }
@@ -141,7 +141,7 @@ TEST(ToolSizeDialogKeys, TypedNonDigitsAreSwallowedEditingKeysWork) {
   TPaintTool pen;
   pen.Size = 10;
   TSetToolSizeF dlg;
-  dlg.PaintTool = &pen;
+  dlg.OpenOn(pen.Size);
   dlg.Show();
   Pump();
   ASSERT_TRUE(dlg.Window().get_window());
