@@ -1,14 +1,16 @@
 # Set-up commands: `make run` and `make test` (see README.md).
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# WERROR=ON turns every compiler warning into an error (CI builds so).
+WERROR ?= OFF
 
-.PHONY: deps build run test bench format clean
+.PHONY: deps build run test bench format format-check clean
 
 deps:
 	./scripts/install-deps
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELMORA_WERROR=$(WERROR)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -23,6 +25,10 @@ bench: build
 
 format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+# Fails on any file that clang-format would change.
+format-check:
+	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run --Werror
 
 clean:
 	rm -rf $(BUILD)

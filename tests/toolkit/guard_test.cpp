@@ -55,6 +55,8 @@ TEST_F(GuardTest, ExceptionInAnEventHandlerDoesNotStopTheNextEvent) {
 }
 
 TEST(GuardDefaultTest, ShowsAnErrorBoxWithTheText) {
+  // The test runner's own reporter set aside: the program's default one.
+  const TErrorReporter runner = SetErrorReporter({});
   std::string shown;
   // Answer the box once it is up.
   sigc::connection poll = Glib::signal_timeout().connect(
@@ -72,6 +74,7 @@ TEST(GuardDefaultTest, ShowsAnErrorBoxWithTheText) {
       20);
   EXPECT_FALSE(Guarded([] { throw std::runtime_error("Ошибка записи"); }));
   poll.disconnect();
+  SetErrorReporter(runner);
   EXPECT_EQ(shown, "Ошибка записи");
 }
 

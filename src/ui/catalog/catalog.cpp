@@ -15,10 +15,10 @@
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
 #include "toolkit/tree_view.h"
+#include "ui/catalog/thumbnail.h"
 #include "ui/drawing/draw_text.h"
 #include "ui/main/main_form.h"
 #include "ui/palette.h"
-#include "ui/catalog/thumbnail.h"
 
 // ------------------------------------------------------------ listing
 

@@ -11,7 +11,6 @@
 #include "ui/drawing/draw_text.h"
 #include "ui/main/main_form.h"
 
-
 namespace {
 
 // Sets a flag for as long as it lives, errors included.

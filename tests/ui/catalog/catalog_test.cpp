@@ -22,9 +22,9 @@
 #include "toolkit/memo.h"
 #include "toolkit/panel.h"
 #include "toolkit/tree_view.h"
-#include "ui/main/main_form.h"
 #include "ui/catalog/logic/scrolling.h"
 #include "ui/catalog/thumbnail.h"
+#include "ui/main/main_form.h"
 
 namespace fs = std::filesystem;
 

@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "controls/gbutton.h"
-#include "ui/main_window_fixture.h"
 #include "support/app_windows_suite.h"
 #include "support/relaunch.h"
 #include "toolkit/dim_layer.h"
@@ -18,9 +17,10 @@
 #include "toolkit/label.h"
 #include "toolkit/message_box.h"
 #include "toolkit/timer.h"
-#include "ui/main/app_windows.h"
 #include "ui/dialogs/custom_dialog.h"
+#include "ui/main/app_windows.h"
 #include "ui/main/main_form.h"
+#include "ui/main_window_fixture.h"
 
 using namespace zelmora::test;
 

@@ -95,8 +95,11 @@ class MessageBoxTest : public zelmora::test::AppWindowsSuite {};
 TEST_F(MessageBoxTest, EnterClosesTheMessageAndTheErrorBox) {
   ASSERT_TRUE(zelmora::test::WaitFor([] { return gtk_window_is_active(MainF->Window().gobj()); }));
   EXPECT_TRUE(ClosedByEnter([] { ShowMessage("Пакет \"Физика\" загружен."); }, BoxUp, CloseBox));
+  // The test runner's own reporter set aside: the program's error box.
+  const TErrorReporter runner = SetErrorReporter({});
   EXPECT_TRUE(
       ClosedByEnter([] { ReportError("Файл \"a.jpg\" не удалось прочитать"); }, BoxUp, CloseBox));
+  SetErrorReporter(runner);
 }
 
 TEST_F(MessageBoxTest, EnterClosesTheStyledMessageButAnswersNoQuestion) {

@@ -9,13 +9,13 @@
 #include <fstream>
 #include <memory>
 
-#include "ui/main_window_fixture.h"
 #include "support/app_windows_suite.h"
 #include "support/relaunch.h"
 #include "toolkit/dim_layer.h"
 #include "toolkit/std_dialogs.h"
 #include "ui/main/app_windows.h"
 #include "ui/main/main_form.h"
+#include "ui/main_window_fixture.h"
 
 namespace fs = std::filesystem;
 using namespace zelmora::test;

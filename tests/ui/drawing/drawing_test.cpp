@@ -18,7 +18,6 @@
 
 #include "controls/gbutton.h"
 #include "datastore/slide.h"
-#include "ui/main_window_fixture.h"
 #include "support/app_windows_suite.h"
 #include "support/relaunch.h"
 #include "toolkit/dim_layer.h"
@@ -27,9 +26,10 @@
 #include "toolkit/jpeg.h"
 #include "toolkit/shape.h"
 #include "toolkit/tree_view.h"
+#include "ui/dialogs/set_tool_size.h"
 #include "ui/main/app_windows.h"
 #include "ui/main/main_form.h"
-#include "ui/dialogs/set_tool_size.h"
+#include "ui/main_window_fixture.h"
 
 // From <gdk/gdkx.h>, which brings Xlib's macros in after gtkmm's headers.
 extern "C" void* gdk_x11_display_get_xdisplay(GdkDisplay* display);

@@ -6,7 +6,6 @@
 
 #include "controls/gbutton.h"
 #include "controls/gprogressbar.h"
-#include "ui/main_window_fixture.h"
 #include "support/relaunch.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/image.h"
@@ -17,6 +16,7 @@
 #include "ui/layout/tool_pictures.h"
 #include "ui/main/app_windows.h"
 #include "ui/main/main_form.h"
+#include "ui/main_window_fixture.h"
 
 namespace {
 

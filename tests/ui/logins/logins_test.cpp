@@ -13,16 +13,16 @@
 #include "controls/gbutton.h"
 #include "datastore/errors.h"
 #include "datastore/line_file.h"
-#include "ui/main_window_fixture.h"
 #include "support/files.h"
 #include "support/relaunch.h"
 #include "toolkit/edit.h"
 #include "toolkit/label.h"
 #include "toolkit/message_box.h"
 #include "toolkit/tree_view.h"
-#include "ui/main/app_windows.h"
 #include "ui/dialogs/custom_dialog.h"
+#include "ui/main/app_windows.h"
 #include "ui/main/main_form.h"
+#include "ui/main_window_fixture.h"
 #include "ui/menu/logic/menu_table.h"
 
 namespace fs = std::filesystem;

@@ -9,7 +9,6 @@
 #include "controls/gbutton.h"
 #include "datastore/slide.h"
 #include "datastore/student_victorina.h"
-#include "ui/main_window_fixture.h"
 #include "support/relaunch.h"
 #include "toolkit/dim_layer.h"
 #include "toolkit/guard.h"
@@ -21,10 +20,11 @@
 #include "toolkit/resources.h"
 #include "toolkit/shape.h"
 #include "toolkit/tree_view.h"
-#include "ui/main/app_windows.h"
 #include "ui/dialogs/custom_dialog.h"
+#include "ui/main/app_windows.h"
 #include "ui/main/logic/mode_look.h"
 #include "ui/main/main_form.h"
+#include "ui/main_window_fixture.h"
 
 namespace fs = std::filesystem;
 using namespace zelmora::test;

@@ -11,12 +11,12 @@
 #include <sstream>
 
 #include "audio/audio_player.h"
-#include "ui/main_window_fixture.h"
 #include "support/relaunch.h"
 #include "toolkit/guard.h"
 #include "toolkit/label.h"
 #include "ui/main/app_windows.h"
 #include "ui/main/main_form.h"
+#include "ui/main_window_fixture.h"
 
 namespace fs = std::filesystem;
 using namespace zelmora::test;

@@ -2,9 +2,9 @@
 // the catalog, answers, and the teacher's result file is checked.
 #include <regex>
 
-#include "ui/quiz_fixture.h"
 #include "toolkit/label.h"
 #include "toolkit/shape.h"
+#include "ui/quiz_fixture.h"
 #include "ui/slides/logic/slide_display.h"
 
 namespace quiz_test {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-
 // The built-in administrator's name; his menu lacks most teacher items.
 inline constexpr const char* AdminName = "admin";
 
