@@ -19,6 +19,7 @@
 #include "ui/drawing/draw_text.h"
 #include "ui/main/main_form.h"
 #include "ui/palette.h"
+#include "ui/tree_rows.h"
 
 // ------------------------------------------------------------ listing
 
@@ -202,10 +203,6 @@ std::shared_ptr<TLabel> Heading(TWinControl* parent) {
   l->Layout = tlCenter;
   l->SetHeight(kHeadingHeight);
   return l;
-}
-
-bool BrowsingModes(std::int32_t mode) {
-  return mode == mTeacherVictorina || mode == mTeacherDemonstration;
 }
 
 }  // namespace
@@ -416,7 +413,7 @@ void TMainF::LoadVictorinaList(const std::string& FTeacher) {
 void TMainF::TreeViewTVChange(TTreeNode* Node) {
   auto& s = State;
   if (!Node) return;
-  if (BrowsingModes(s.Mode)) {
+  if (TeacherBrowsesSlides(s.Mode)) {
     if (s.SlideMaking || s.SlideEditing) return;
     if (Node->Level() == 1) {
       s.Slide->Tema = Node->Parent()->Text();
@@ -434,7 +431,7 @@ void TMainF::TreeViewTVChange(TTreeNode* Node) {
 
 void TMainF::ListTVChange(TTreeNode* Node) {
   auto& s = State;
-  if (!Node || !BrowsingModes(s.Mode) || Node->Level() != 0) return;
+  if (!Node || !TeacherBrowsesSlides(s.Mode) || Node->Level() != 0) return;
   if (s.SlideMaking || s.SlideEditing) return;
   s.Slide->Name = Node->Text();
   // Copies: loading clears the slide whose fields would otherwise be the
@@ -450,10 +447,7 @@ void TMainF::ListTVMouseDown(TMouseButton, TShiftState, int X, int Y) {
 }
 
 void TMainF::ListTVClick() {
-  for (TTreeNode* n = ListTV->GetFirstNode(); n; n = n->GetNextSibling()) {
-    const TRect r = n->DisplayRect(false);
-    if (r.Top < State.ListYClick && State.ListYClick < r.Bottom) ListTV->SetSelected(n);
-  }
+  if (TTreeNode* n = RowInside(*ListTV, State.ListXClick, State.ListYClick)) ListTV->SetSelected(n);
 }
 
 void TMainF::ListTVAdvancedCustomDrawItem(TCanvas& Canvas, TTreeNode* Node, const TRect& Full,
@@ -466,7 +460,7 @@ void TMainF::ListTVAdvancedCustomDrawItem(TCanvas& Canvas, TTreeNode* Node, cons
   Canvas.Font.Style = fsBold;
   Canvas.Font.Color = clWhite;
   const int width = ListTV->Width();
-  if (BrowsingModes(mode)) {
+  if (TeacherBrowsesSlides(mode)) {
     DrawText(Canvas, Node->Text(),
              Rect(ListTV->Indent, Text.Top + 5, width - 110, Text.Bottom - 5));
     if (Node->Level() == 0) ListCashIL->Draw(Canvas, width - 105, Text.Top + 5, Node->ImageIndex());

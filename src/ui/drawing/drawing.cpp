@@ -24,7 +24,7 @@
 namespace {
 
 bool BoardEditableMode(std::int32_t mode) {
-  return mode == mPaint || mode == mTeacherDemonstration || mode == mTeacherVictorina;
+  return mode == mPaint || TeacherBrowsesSlides(mode);
 }
 
 bool IsUndoKey(const GdkEventKey* e) {
@@ -74,6 +74,7 @@ void TMainF::CreateDrawingControls() {
   wire(ToolPaintNewPicGB, [this] { ToolPaintNewPicGBClick(); });
   wire(ToolPaintUndoGB, [this] { ToolPaintUndoGBClick(); });
   wire(ToolPaintSizeGB, [this] { ToolPaintSizeGBClick(); });
+  wire(ToolPaintColorGB, [this] { ToolPaintColorGBClick(); });
 
   Client().OnMouseWheel = [this](TObject* Sender, TShiftState Shift, int WheelDelta,
                                  TPoint MousePos, bool& Handled) {
@@ -124,10 +125,9 @@ void TMainF::PaintMouseMove(TImage* im, TPoint pos) {
 void TMainF::PaintBoxMouseUp(TObject*, TMouseButton, TShiftState, int X, int) {
   auto& s = State;
   auto& b = s.Board;
-  b.PaintFlag = false;
+  b.EndStroke();
   if (!b.SlidingFlag) return;
-  const bool browsing = (s.Mode == mTeacherVictorina || s.Mode == mTeacherDemonstration) &&
-                        !s.SlideMaking && !s.SlideEditing;
+  const bool browsing = TeacherBrowsesSlides(s.Mode) && !s.SlideMaking && !s.SlideEditing;
   const bool graphSlide =
       s.Slide && !s.Slide->FileName.empty() && s.Slide->TypeInteraktiv == tiGraph;
   if (browsing && (b.PaintTool.Tool == ptManual || graphSlide)) {
@@ -183,10 +183,6 @@ void TMainF::LoadBitmap(const TBitmap& bmp) {
 
 void TMainF::SetToolPaintToolDownAndCursor() {
   auto& tool = State.Board.PaintTool;
-  // Made after the drawing controls, so wired here, before it can first be shown.
-  if (ToolPaintColorGB && !ToolPaintColorGB->OnClick)
-    ToolPaintColorGB->OnClick = [this](TObject*) { ToolPaintColorGBClick(); };
-
   TGButton* const latching[] = {
       ToolPaintManualGB.get(),        ToolPaintBrushGB.get(),   ToolPaintEraserGB.get(),
       ToolPaintLineGB.get(),          ToolPaintVectorGB.get(),  ToolPaintRectangleGB.get(),

@@ -214,15 +214,13 @@ void TMainF::CreateLayoutControls() {
   MusicTimeL->SetBounds(0, 0, 150, 15);
   MusicTimeL->Hide();
 
-  // The catalog panel's edit rows; the menu's picture list is made before them.
+  // The catalog panel's edit rows, with the menu's pictures (made before them).
   auto rowButton = [this](const char* name, const std::string& hint, int image) {
     auto b = RoundButton(*NavidationMenuPanel, 32, 32, 10);
     b->Name = name;
     b->SetHint(hint);
-    if (GMenuIL) {
-      b->SetImages(GMenuIL.get());
-      b->SetImageIndex(image);
-    }
+    b->SetImages(GMenuIL.get());
+    b->SetImageIndex(image);
     return b;
   };
   TreeViewAddTemaGB = rowButton("TreeViewAddTemaGB", "Создать тему", 17);
@@ -238,6 +236,10 @@ void TMainF::CreateLayoutControls() {
   EditSlideNameGB->Name = "EditSlideNameGB";
   EditSlideTextAndVariantsGB = RoundButton(Client(), 30, 30, 10);
   EditSlideTextAndVariantsGB->Name = "EditSlideTextAndVariantsGB";
+  for (TGButton* b : {EditSlideNameGB.get(), EditSlideTextAndVariantsGB.get()}) {
+    b->SetImages(GMenuIL.get());
+    b->SetImageIndex(2);
+  }
 }
 
 TGButton* TMainF::ToolButton(int Button) const {
@@ -445,11 +447,6 @@ void TMainF::SetSlideEditButtonsVisible(bool v) {
     if (!v) {
       button->Hide();
       continue;
-    }
-    // The menu's picture list is made after these buttons.
-    if (GMenuIL) {
-      button->SetImages(GMenuIL.get());
-      button->SetImageIndex(2);
     }
     button->SetTop(label->Top());
     button->SetLeft(CentredLeft(label->Left(), label->Width(), button->Width()));

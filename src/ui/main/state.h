@@ -11,6 +11,7 @@
 #include "toolkit/types.h"
 #include "ui/drawing/drawing_board.h"
 #include "ui/main/logic/modes.h"
+#include "ui/palette.h"
 
 class TSlide;
 class TGraph;
@@ -80,10 +81,10 @@ struct TMainState {
   TColor ChBarSeries1Color = 0;
   TColor ChBarSeries2Color = 0;
   TColor ChBarSeries3Color = 0;
-  TColor SGFontColor = 0xFFFFFF;
-  TColor SGColor = 0x3E3E00;
-  TColor SGHeaderColor = 0x808000;
-  TColor SGSelectColor = 0xA4A400;
+  TColor SGFontColor = kGridFontColor;
+  TColor SGColor = kPressedColor;
+  TColor SGHeaderColor = kGridHeaderColor;
+  TColor SGSelectColor = kSelectColor;
 
   TMainState();
   ~TMainState();  // out of line: the owned classes are complete there

@@ -16,6 +16,7 @@
 #include "ui/menu/logic/dimming.h"
 #include "ui/menu/logic/menu_table.h"
 #include "ui/palette.h"
+#include "ui/tree_rows.h"
 
 namespace {
 
@@ -236,9 +237,9 @@ void TMainF::ShadowChart(TControl*, bool Shadow) {
 void TMainF::ShadowStringGrid(TControl*, bool Shadow) {
   auto& s = State;
   auto look = [&](TColor normal) { return Shadow ? Dimmed(normal) : normal; };
-  s.SGFontColor = look(0xFFFFFF);
+  s.SGFontColor = look(kGridFontColor);
   s.SGColor = look(kPressedColor);
-  s.SGHeaderColor = look(0x808000);
+  s.SGHeaderColor = look(kGridHeaderColor);
   s.SGSelectColor = look(kSelectColor);
   if (ApplyStatGridLook) ApplyStatGridLook(Shadow);
 }
@@ -246,7 +247,7 @@ void TMainF::ShadowStringGrid(TControl*, bool Shadow) {
 void TMainF::ShadowMemo(TMemo* M, bool Shadow) {
   M->SetColor(Shadow ? Dimmed(kPressedColor) : kPressedColor);
   TFont f = M->Font();
-  f.Color = Shadow ? Dimmed(0xFFFFFF) : 0xFFFFFF;
+  f.Color = Shadow ? Dimmed(kGridFontColor) : kGridFontColor;
   M->SetFont(f);
   M->Invalidate();
 }
@@ -304,15 +305,8 @@ void TMainF::ShadowBGRAClick() {
   MenuHide(ShadowAnimated);
 }
 
-void TMainF::MenuTVMouseDown(TMouseButton, TShiftState, int, int Y) {
-  TTreeNode* item = nullptr;
-  for (TTreeNode* n : MenuTV->VisibleNodes()) {
-    const TRect r = n->DisplayRect(false);
-    if (r.Top < Y && Y < r.Bottom) {
-      item = n;
-      break;
-    }
-  }
+void TMainF::MenuTVMouseDown(TMouseButton, TShiftState, int X, int Y) {
+  TTreeNode* item = RowInside(*MenuTV, X, Y);
   if (!item || !item->Data) return;
   // Copied: rebuilding the menu below frees the record.
   const TMenuNodeData data = *static_cast<PMenuNodeData>(item->Data);
@@ -332,9 +326,6 @@ void TMainF::RunMenuAction(const std::string& Action) {
   if (action != MenuActions.end()) action->second();
 }
 
-void TMainF::MenuTVMouseMove(TShiftState, int, int Y) {
-  for (TTreeNode* n : MenuTV->VisibleNodes()) {
-    const TRect r = n->DisplayRect(false);
-    if (r.Top < Y && Y < r.Bottom) MenuTV->SetSelected(n);
-  }
+void TMainF::MenuTVMouseMove(TShiftState, int X, int Y) {
+  if (TTreeNode* n = RowInside(*MenuTV, X, Y)) MenuTV->SetSelected(n);
 }

@@ -5,7 +5,7 @@
 
 void TMainF::SelectNeighbourSlide(int step) {
   const auto& s = State;
-  if ((s.Mode == mTeacherVictorina || s.Mode == mTeacherDemonstration) && ListTV) {
+  if (TeacherBrowsesSlides(s.Mode) && ListTV) {
     TTreeNode* row = ListTV->Selected();
     if (row && row->Level() == 0) {
       const int k = row->Index() + step;

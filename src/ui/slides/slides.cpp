@@ -1,9 +1,8 @@
 // Showing one slide or quiz question: title, text and answer lines,
 // attachment, tool column and side buttons.
-#include <filesystem>
-
 #include "controls/gbutton.h"
 #include "datastore/graph.h"
+#include "datastore/line_file.h"
 #include "datastore/slide.h"
 #include "datastore/student_victorina.h"
 #include "toolkit/dim_layer.h"
@@ -19,15 +18,6 @@
 namespace {
 
 constexpr int kMinSlideLabelHeight = 30;
-
-bool EditingModes(std::int32_t mode) {
-  return mode == mTeacherVictorina || mode == mTeacherDemonstration;
-}
-
-bool FileExists(const std::string& path) {
-  std::error_code ec;
-  return std::filesystem::is_regular_file(path, ec);
-}
 
 // A wrapping label fixed to width w: its text wraps there and it keeps that
 // width even for a shorter text, so centring is over the whole width.
@@ -114,7 +104,7 @@ void TMainF::ShowSlide(TSlide* SSlide) {
   ShowSlideTextAndVariants(SSlide);
   if (s.Mode == mStudentVictorina) SetVictorinaVariantButtonsPosition();
 
-  const bool editing = EditingModes(s.Mode);
+  const bool editing = TeacherBrowsesSlides(s.Mode);
   const std::string& file = SSlide->FileName;
   switch (SSlide->TypeInteraktiv) {
     case tiImage:

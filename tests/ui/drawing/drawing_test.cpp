@@ -294,6 +294,28 @@ TEST_F(DrawingWindowTest, QuickStrokeFromTheServerIsDrawnWhole) {
   EXPECT_EQ(BoardPixel(190, 300), kWhite) << "a corner was cut";
 }
 
+// The undo copy that an object placed over the board takes before it is
+// drawn in: undo then removes what was drawn after it, and only that.
+TEST_F(DrawingWindowTest, MakeScreenshotKeepsTheBoardForUndo) {
+  TBitmap& pic = Board().Picture();
+  pic.Canvas().Brush.Color = kInk;
+  pic.Canvas().FillRect(Rect(10, 10, 30, 30));
+  f_->State.Board.PaintScreenshot = false;
+  f_->MakeScreenshot();
+  EXPECT_TRUE(f_->State.Board.PaintScreenshot);
+  const TBitmap& copy = f_->State.Board.PaintPrevBitmap;
+  ASSERT_EQ(copy.Width(), pic.Width());
+  ASSERT_EQ(copy.Height(), pic.Height());
+  EXPECT_EQ(copy.Pixel(20, 20), kInk);
+  EXPECT_EQ(copy.Pixel(50, 50), kWhite);
+
+  // Something drawn in after the copy goes with undo; what came before stays.
+  pic.Canvas().FillRect(Rect(40, 40, 60, 60));
+  f_->ToolPaintUndoGBClick();
+  EXPECT_EQ(BoardPixel(20, 20), kInk);
+  EXPECT_EQ(BoardPixel(50, 50), kWhite);
+}
+
 TEST_F(DrawingWindowTest, ClickWithoutMovingDrawsNothing) {
   const int left = Board().Left(), top = Board().Top();
   Button(GDK_BUTTON_PRESS, left + 50, top + 50);

@@ -53,8 +53,7 @@ const TToolButtonInfo& ToolButtonInfo(TToolButton b) {
 
 bool PaintStackHasManual(int Mode, bool SlideMaking, bool SlideEditing) {
   if (Mode == mPaint) return false;
-  const bool editingMode = Mode == mTeacherVictorina || Mode == mTeacherDemonstration;
-  return !(editingMode && (SlideMaking || SlideEditing));
+  return !(TeacherBrowsesSlides(Mode) && (SlideMaking || SlideEditing));
 }
 
 std::vector<TToolSlot> ToolStackSlots(TToolStack stack, bool withManual) {

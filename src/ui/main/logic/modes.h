@@ -20,3 +20,9 @@ constexpr std::int32_t utStudent = 2;
 constexpr std::int32_t smNone = 0;
 constexpr std::int32_t smResults = 1;
 constexpr std::int32_t smStatistion = 2;
+
+// A teacher manages his lectures or his quiz questions: the modes in which
+// he browses, makes and edits the slides of his catalog.
+constexpr bool TeacherBrowsesSlides(std::int32_t Mode) {
+  return Mode == mTeacherVictorina || Mode == mTeacherDemonstration;
+}

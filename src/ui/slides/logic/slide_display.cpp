@@ -19,18 +19,14 @@ std::string IndexToChar(std::int32_t ind) {
   }
 }
 
-namespace {
-bool EditingModes(std::int32_t mode) {
-  return mode == mTeacherVictorina || mode == mTeacherDemonstration;
-}
-}  // namespace
+namespace {}  // namespace
 
 std::string SlideCaptionText(const TSlide& S, const TSlideView& V) {
   std::string path = S.Tema;
   if (!S.Podtema.empty()) path += " / " + S.Podtema;
   path += " / " + S.Name;
 
-  if (EditingModes(V.Mode)) {
+  if (TeacherBrowsesSlides(V.Mode)) {
     const bool demo = S.SlideType == stDemonstration;
     if (V.SlideMaking || V.SlideEditing)
       return (demo ? "Предпросмотр слайда демонстрации: " : "Предпросмотр вопроса викторины: ") +
