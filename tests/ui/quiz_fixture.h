@@ -91,13 +91,8 @@ using zelmora::test::Pump;
 
 // Runs the loop until cond holds or the time is up; returns cond().
 inline bool PumpUntil(const std::function<bool()>& cond, int ms = 5000) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  while (!cond()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    Gtk::Main::iteration(false);
-    if (!Gtk::Main::events_pending()) g_usleep(2000);
-  }
-  return true;
+  return zelmora::test::PumpUntil(cond, std::chrono::milliseconds(ms),
+                                  std::chrono::milliseconds(2));
 }
 
 using zelmora::test::PutButton;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "controls/gbutton.h"
@@ -632,8 +633,19 @@ TEST(AgreementText, IsACompiledInTextWithCrLfLines) {
     if (at - 1 == start) ++empty;
   }
   EXPECT_EQ(start, t.size()) << "the last line ends with CR LF too";
-  EXPECT_EQ(lines, 46);
-  EXPECT_EQ(empty, 2);
+  // Line for line the text of resources/agreement.txt.
+  std::ifstream in(std::string(ZELMORA_RESOURCES_DIR) + "/agreement.txt", std::ios::binary);
+  ASSERT_TRUE(in.is_open());
+  std::string expected, line;
+  int fileLines = 0, fileEmpty = 0;
+  while (std::getline(in, line)) {
+    expected += line + "\r\n";
+    ++fileLines;
+    fileEmpty += line.empty();
+  }
+  EXPECT_EQ(t, expected);
+  EXPECT_EQ(lines, fileLines);
+  EXPECT_EQ(empty, fileEmpty);
   EXPECT_NE(t.find("Zelmora"), std::string::npos);
 }
 
