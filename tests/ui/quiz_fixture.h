@@ -35,6 +35,7 @@
 #include "ui/main/app_windows.h"
 #include "ui/main/main_form.h"
 #include "ui/main_window_fixture.h"
+#include "ui/menu/menu_area.h"
 
 namespace quiz_test {
 
@@ -198,7 +199,7 @@ class QuizWindowTest : public ::testing::Test {
 
   // Opens the quiz catalog, picks the teacher and the quiz row.
   void PickQuiz(const std::string& quiz) {
-    Form->MenuNavigationGBClick();
+    Form->Menu->MenuNavigationGBClick();
     ASSERT_TRUE(Form->TreeViewTV);
     TTreeNode* teacher = Row(*Form->TreeViewTV, kTeacher);
     ASSERT_NE(teacher, nullptr);

@@ -18,6 +18,7 @@
 #include "ui/catalog/thumbnail.h"
 #include "ui/drawing/draw_text.h"
 #include "ui/main/main_form.h"
+#include "ui/menu/menu_area.h"
 #include "ui/palette.h"
 #include "ui/tree_rows.h"
 
@@ -209,7 +210,7 @@ std::shared_ptr<TLabel> Heading(TWinControl* parent) {
 
 void TMainF::CreateCatalogControls() {
   if (TreeViewTV) return;
-  TPanel* panel = NavidationMenuPanel.get();
+  TPanel* panel = Menu->NavidationMenuPanel.get();
   TreeViewL = Heading(panel);
   ListL = Heading(panel);
 
@@ -269,7 +270,7 @@ void TMainF::CreateCatalogControls() {
 
 void TMainF::SetCatalogControlsPosition() {
   if (!TreeViewTV) return;
-  TPanel* panel = NavidationMenuPanel.get();
+  TPanel* panel = Menu->NavidationMenuPanel.get();
   const int width = panel->Width();
   const int height = panel->Height();
   const int treeWidth = width - 2 * kCatalogMargin - kBarWidth - 5;

@@ -20,6 +20,7 @@
 #include "ui/dialogs/dimmed.h"
 #include "ui/dialogs/set_tool_size.h"
 #include "ui/main/main_form.h"
+#include "ui/menu/menu_area.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ void TMainF::DrawClear() {
   State.Board.DrawClear(PaintBox->Picture(), PaintBox->Width(), PaintBox->Height());
   // The board lies over its frame, under the dimming layer.
   PaintBox->BringToFront();
-  if (ShadowBGRA && ShadowBGRA->Visible()) ShadowBGRA->BringToFront();
+  if (Menu->ShadowBGRA && Menu->ShadowBGRA->Visible()) Menu->ShadowBGRA->BringToFront();
   PaintBox->Invalidate();
 }
 

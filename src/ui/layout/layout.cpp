@@ -14,6 +14,7 @@
 #include "ui/layout/logic/layout.h"
 #include "ui/layout/tool_pictures.h"
 #include "ui/main/main_form.h"
+#include "ui/menu/menu_area.h"
 #include "ui/palette.h"
 
 namespace {
@@ -216,10 +217,10 @@ void TMainF::CreateLayoutControls() {
 
   // The catalog panel's edit rows, with the menu's pictures (made before them).
   auto rowButton = [this](const char* name, const std::string& hint, int image) {
-    auto b = RoundButton(*NavidationMenuPanel, 32, 32, 10);
+    auto b = RoundButton(*Menu->NavidationMenuPanel, 32, 32, 10);
     b->Name = name;
     b->SetHint(hint);
-    b->SetImages(GMenuIL.get());
+    b->SetImages(Menu->GMenuIL.get());
     b->SetImageIndex(image);
     return b;
   };
@@ -237,7 +238,7 @@ void TMainF::CreateLayoutControls() {
   EditSlideTextAndVariantsGB = RoundButton(Client(), 30, 30, 10);
   EditSlideTextAndVariantsGB->Name = "EditSlideTextAndVariantsGB";
   for (TGButton* b : {EditSlideNameGB.get(), EditSlideTextAndVariantsGB.get()}) {
-    b->SetImages(GMenuIL.get());
+    b->SetImages(Menu->GMenuIL.get());
     b->SetImageIndex(2);
   }
 }

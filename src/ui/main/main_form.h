@@ -38,14 +38,7 @@ class TInsertTextF;
 class TGraphConstructorF;
 class TSetToolSizeF;
 class TLogins;
-
-// One record per main menu item: what choosing it does.
-struct TMenuNodeData {
-  std::string Action;  // command to run, empty for a plain mode switch
-  std::int32_t Mode = 0;
-  std::int32_t UserType = 0;
-};
-using PMenuNodeData = TMenuNodeData*;
+class TMenuArea;
 
 class TMainF : public TForm, public TMainWindow {
  public:
@@ -58,9 +51,6 @@ class TMainF : public TForm, public TMainWindow {
   // --- main window (start-up, modes, resize; main/) ---
   // The areas' hooks, in the order they were built.
   std::vector<std::unique_ptr<TArea>> Areas;
-  // What the main menu's items run, by the action names of the menu table;
-  // an item whose area is not built runs nothing.
-  std::map<std::string, std::function<void()>> MenuActions;
   // The logins and profiles (logins/).
   std::unique_ptr<TLogins> Logins;
 
@@ -71,7 +61,6 @@ class TMainF : public TForm, public TMainWindow {
   // The start-up sound: plays "intro.mp3" of the data root when it exists.
   void PlayIntroSound();
   void CreateControls();
-  void CreateMenuControls();
   void CreateDialogs();
   void RegisterAreas();
   // Client size of the last layout: FormResize acts only on a real change.
@@ -96,32 +85,12 @@ class TMainF : public TForm, public TMainWindow {
   TMemo* AgreementM = nullptr;
   // --- end main window ---
 
-  // --- menu (main menu, user panel, side panels, dimming) ---
-  std::unique_ptr<TDimLayer> ShadowBGRA;
-  std::unique_ptr<TPanel> MainMenuPanel;
-  std::unique_ptr<TPanel> MainMenuTopP;
-  std::unique_ptr<TGButton> MainMemuBackGB;
-  std::unique_ptr<TLabel> UserTypeL;
-  std::unique_ptr<TImage> UserI;
-  std::unique_ptr<TLabel> UserNameL;
-  std::unique_ptr<TTreeView> MenuTV;
-  std::unique_ptr<TPanel> NavidationMenuPanel;
-  std::unique_ptr<TGButton> NavigationMenuBackGB;
-  std::unique_ptr<TImageList> GMenuIL;
-  std::unique_ptr<TImageList> UsersIL;
-  std::vector<std::unique_ptr<TMenuNodeData>> MenuNodes;
-
-  void MenuCreate();
-  void MenuDestroy();
-  void AddMenuItem(const std::string& MText, const std::string& MFormShowName, int MImageIndex,
-                   std::int32_t MMode, std::int32_t MUserType);
+  // --- menu (main menu, user panel, side panels, dimming; menu/) ---
+  TMenuArea* Menu = nullptr;  // one of Areas
   void ShowUser() override;
-  void MenuShow(TPanel* pan, bool animated, bool right);
   void MenuHide(bool animated) override;
+  // Dims the window: the layer, and the windowed controls it cannot cover.
   void SetShadowVisible(bool Shadow) override;
-  static TColor BlendColors(TColor Color1, TColor Color2, std::uint8_t Alpha);
-  // A colour as it looks under the dimming layer.
-  TColor Dimmed(TColor c) const;
   void ShadowChart(TControl* Ch, bool Shadow);
   void ShadowStringGrid(TControl* SG, bool Shadow);
   void ShadowMemo(TMemo* M, bool Shadow);
@@ -129,18 +98,6 @@ class TMainF : public TForm, public TMainWindow {
   // their every colour (the chart keeps its series colours in the state).
   std::function<void(bool Shadow)> ApplyChartLook;
   std::function<void(bool Shadow)> ApplyStatGridLook;
-  // Pauses a playing track.
-  void PauseTrack();
-  // Asks whether to interrupt a running quiz; true when none runs or "Да".
-  bool AskToInterruptQuiz();
-  void MenuGBClick();
-  void MenuNavigationGBClick();
-  void MainMemuBackGBClick();
-  void NavigationMenuBackGBClick();
-  void ShadowBGRAClick();
-  void MenuTVMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
-  void MenuTVMouseMove(TShiftState Shift, int X, int Y);
-  void RunMenuAction(const std::string& Action);
   // --- end menu ---
 
   // --- dialogs (styled dialog and standard dialog helpers) ---

@@ -34,7 +34,10 @@ TMainF::TMainF() {
   // The areas make their controls in this order: a control lies above those
   // made before it on the same parent.
   CreateControls();
-  CreateMenuControls();
+  auto menu = std::make_unique<TMenuArea>(*this, Client());
+  Menu = menu.get();
+  Areas.push_back(std::move(menu));
+  Menu->CreateMenuControls();
   CreateDialogs();
   CreateLayoutControls();
   CreateDrawingControls();
@@ -52,10 +55,10 @@ TMainF::TMainF() {
 
 TMainF::~TMainF() = default;
 
-// The areas' hooks in the order ShowMode and FormResize run them, and the
-// menu's actions of the areas that have them.
+// The areas' hooks in the order ShowMode and FormResize run them (the menu's
+// came first, with its controls), and the menu's actions of the areas that
+// have them.
 void TMainF::RegisterAreas() {
-  Areas.push_back(std::make_unique<TMenuArea>(*this));
   Areas.push_back(std::make_unique<TLayoutArea>(*this));
   Areas.push_back(std::make_unique<TQuizArea>(*this));
   Areas.push_back(std::make_unique<TSlidesArea>(*this));
@@ -72,13 +75,13 @@ void TMainF::RegisterAreas() {
   ui.ShowMode = [this] { ShowMode(); };
   Logins = std::make_unique<TLogins>(State, std::move(ui));
   TLogins* l = Logins.get();
-  MenuActions["ShowStudentAddDlg"] = [l] { l->ShowStudentAddDlg(); };
-  MenuActions["ShowStudentLoginDlg"] = [l] { l->ShowStudentLoginDlg(); };
-  MenuActions["ShowStudentEditDlg"] = [l] { l->ShowStudentEditDlg(); };
-  MenuActions["ShowTeacherAddDlg"] = [l] { l->ShowTeacherAddDlg(); };
-  MenuActions["ShowTeacherLoginDlg"] = [l] { l->ShowTeacherLoginDlg(); };
-  MenuActions["ShowTeacherEditDlg"] = [l] { l->ShowTeacherEditDlg(); };
-  MenuActions["CloseProgramm"] = [this] { Close(); };
+  Menu->MenuActions["ShowStudentAddDlg"] = [l] { l->ShowStudentAddDlg(); };
+  Menu->MenuActions["ShowStudentLoginDlg"] = [l] { l->ShowStudentLoginDlg(); };
+  Menu->MenuActions["ShowStudentEditDlg"] = [l] { l->ShowStudentEditDlg(); };
+  Menu->MenuActions["ShowTeacherAddDlg"] = [l] { l->ShowTeacherAddDlg(); };
+  Menu->MenuActions["ShowTeacherLoginDlg"] = [l] { l->ShowTeacherLoginDlg(); };
+  Menu->MenuActions["ShowTeacherEditDlg"] = [l] { l->ShowTeacherEditDlg(); };
+  Menu->MenuActions["CloseProgramm"] = [this] { Close(); };
 }
 
 // The top bar, the frames of the tool column, the board, the music box and
@@ -118,8 +121,8 @@ void TMainF::CreateControls() {
   MenuNavigationGB->Hide();
   MenuGB = topButton("Меню");
   MenuGB->SetLeft(1280 - 50);
-  MenuGB->OnClick = [this](TObject*) { MenuGBClick(); };
-  MenuNavigationGB->OnClick = [this](TObject*) { MenuNavigationGBClick(); };
+  MenuGB->OnClick = [this](TObject*) { Menu->MenuGBClick(); };
+  MenuNavigationGB->OnClick = [this](TObject*) { Menu->MenuNavigationGBClick(); };
 
   MenuTextL = std::make_unique<TLabel>();
   MenuTextL->SetParent(&Client());
@@ -174,7 +177,7 @@ void TMainF::FormCreate() {
   s.StudentVictorina = std::make_unique<TStudentVictorina>();
   s.VictorinaResults = std::make_unique<TVictorinaResults>();
 
-  ShadowBGRA->Hide();
+  Menu->ShadowBGRA->Hide();
   // The top bar's round buttons take their pictures from the layout's list.
   MenuGB->SetImages(GMenuButtonIL.get());
   MenuGB->SetImageIndex(0);
@@ -208,7 +211,7 @@ void TMainF::PlayIntroSound() {
 void TMainF::FormDestroy() {
   auto& s = State;
   s.ListChartSource = nullptr;
-  MenuDestroy();
+  Menu->MenuDestroy();
   s.Board.PaintPrevBitmap = TBitmap();
   s.Students.reset();
   s.Teachers.reset();

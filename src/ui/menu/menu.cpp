@@ -1,10 +1,11 @@
-// The main menu, the user panel, the two side panels and the dimming.
+// The main menu, the user panel, the two side panels and the dimming layer.
 #include <cstdio>
 
 #include "audio/audio_player.h"
 #include "controls/gbutton.h"
 #include "datastore/student_victorina.h"
 #include "toolkit/dim_layer.h"
+#include "toolkit/form.h"
 #include "toolkit/image.h"
 #include "toolkit/image_list.h"
 #include "toolkit/label.h"
@@ -12,9 +13,10 @@
 #include "toolkit/panel.h"
 #include "toolkit/resources.h"
 #include "toolkit/tree_view.h"
-#include "ui/main/main_form.h"
+#include "ui/main/window.h"
 #include "ui/menu/logic/dimming.h"
 #include "ui/menu/logic/menu_table.h"
+#include "ui/menu/menu_area.h"
 #include "ui/palette.h"
 #include "ui/tree_rows.h"
 
@@ -46,21 +48,51 @@ std::unique_ptr<TGButton> BackButton(TWinControl* parent, TImageList* images, in
 }
 }  // namespace
 
-void TMainF::CreateMenuControls() {
+TMenuArea::TMenuArea(TMainWindow& w, TWinControl& host) : W(w), Host(host) {}
+
+TMenuArea::~TMenuArea() = default;
+
+void TMenuArea::HideForMode() {
+  MenuCreate();
+}
+
+void TMenuArea::Place() {
+  // An open side panel keeps its side and the window's height; the dimming
+  // covers the whole window.
+  if (TPanel* p = S().MenuPanel) {
+    p->SetLeft(p->Tag == 1 ? Host.Width() - p->Width() : 0);
+    p->SetHeight(Host.Height());
+  }
+  if (ShadowBGRA->Visible()) ShadowBGRA->SetBounds(0, 0, Host.Width(), Host.Height());
+}
+
+void TMenuArea::ShowShadowLayer(bool Shadow) {
+  ShadowBGRA->SetVisible(Shadow);
+  if (Shadow) {
+    ShadowBGRA->SetBounds(0, 0, Host.Width(), Host.Height());
+    ShadowBGRA->BringToFront();
+  }
+}
+
+TMainState& TMenuArea::S() {
+  return W.WorkState();
+}
+
+void TMenuArea::CreateMenuControls() {
   GMenuIL = std::make_unique<TImageList>(20, 20);
   LoadPictures(*GMenuIL, "menu_", 20);
   UsersIL = std::make_unique<TImageList>(80, 80);
   LoadPictures(*UsersIL, "user_", 3);
 
   ShadowBGRA = std::make_unique<TDimLayer>();
-  ShadowBGRA->SetParent(&Client());
+  ShadowBGRA->SetParent(&Host);
   ShadowBGRA->SetColor(ShadowColor);
   ShadowBGRA->Opacity = ShadowOpacity;
   ShadowBGRA->Hide();
   ShadowBGRA->OnClick = [this](TObject*) { ShadowBGRAClick(); };
 
   MainMenuPanel = std::make_unique<TPanel>();
-  MainMenuPanel->SetParent(&Client());
+  MainMenuPanel->SetParent(&Host);
   MainMenuPanel->SetColor(clTeal);
   MainMenuPanel->SetBounds(0, 0, 300, 700);
   MainMenuPanel->Hide();
@@ -122,7 +154,7 @@ void TMainF::CreateMenuControls() {
   MainMenuPanel->OnResize(nullptr);
 
   NavidationMenuPanel = std::make_unique<TPanel>();
-  NavidationMenuPanel->SetParent(&Client());
+  NavidationMenuPanel->SetParent(&Host);
   NavidationMenuPanel->SetColor(clTeal);
   NavidationMenuPanel->SetBounds(0, 0, 400, 700);
   NavidationMenuPanel->Hide();
@@ -132,8 +164,8 @@ void TMainF::CreateMenuControls() {
   NavigationMenuBackGB->OnClick = [this](TObject*) { NavigationMenuBackGBClick(); };
 }
 
-void TMainF::AddMenuItem(const std::string& MText, const std::string& MFormShowName,
-                         int MImageIndex, std::int32_t MMode, std::int32_t MUserType) {
+void TMenuArea::AddMenuItem(const std::string& MText, const std::string& MFormShowName,
+                            int MImageIndex, std::int32_t MMode, std::int32_t MUserType) {
   auto data = std::make_unique<TMenuNodeData>();
   data->Action = MFormShowName;
   data->Mode = MMode;
@@ -144,7 +176,7 @@ void TMainF::AddMenuItem(const std::string& MText, const std::string& MFormShowN
   MenuNodes.push_back(std::move(data));
 }
 
-void TMainF::MenuDestroy() {
+void TMenuArea::MenuDestroy() {
   if (MenuTV) {
     for (TTreeNode* n : MenuTV->VisibleNodes()) n->Data = nullptr;
     MenuTV->Clear();
@@ -152,17 +184,17 @@ void TMainF::MenuDestroy() {
   MenuNodes.clear();
 }
 
-void TMainF::MenuCreate() {
+void TMenuArea::MenuCreate() {
   MenuDestroy();
   MenuTV->BeginUpdate();
-  for (const TMenuRow& r : MenuRows(State.UserType, State.Teacher.TeacherName, State.Mode))
+  for (const TMenuRow& r : MenuRows(S().UserType, S().Teacher.TeacherName, S().Mode))
     AddMenuItem(r.Text, r.Action, r.ImageIndex, r.Mode, r.UserType);
   MenuTV->EndUpdate();
 }
 
-void TMainF::ShowUser() {
+void TMenuArea::ShowUser() {
   int picture = -1;
-  switch (State.UserType) {
+  switch (S().UserType) {
     case utNone:
       UserTypeL->SetCaption("ГОСТЬ");
       UserNameL->SetCaption("Авторизуйтесь для получения доступа к полному функционалу");
@@ -170,13 +202,13 @@ void TMainF::ShowUser() {
       break;
     case utTeacher:
       UserTypeL->SetCaption("УЧИТЕЛЬ");
-      UserNameL->SetCaption(State.Teacher.TeacherName + "\n\n" + State.Teacher.TacherSubject);
+      UserNameL->SetCaption(S().Teacher.TeacherName + "\n\n" + S().Teacher.TacherSubject);
       picture = 2;
       break;
     case utStudent:
       UserTypeL->SetCaption("УЧЕНИК");
-      UserNameL->SetCaption(State.Student.StudentName + "\n\n" + State.Student.StudentClass + "\n" +
-                            State.Student.StudentGroup);
+      UserNameL->SetCaption(S().Student.StudentName + "\n\n" + S().Student.StudentClass + "\n" +
+                            S().Student.StudentGroup);
       picture = 1;
       break;
     default:
@@ -190,80 +222,47 @@ void TMainF::ShowUser() {
   UserI->Invalidate();
 }
 
-void TMainF::MenuShow(TPanel* pan, bool /*animated*/, bool right) {
+void TMenuArea::MenuShow(TPanel* pan, bool /*animated*/, bool right) {
   if (!pan) return;
-  SetShadowVisible(true);
-  pan->SetBounds(right ? ClientWidth() - pan->Width() : 0, 0, pan->Width(), ClientHeight());
+  W.SetShadowVisible(true);
+  pan->SetBounds(right ? Host.Width() - pan->Width() : 0, 0, pan->Width(), Host.Height());
   pan->Show();
   pan->BringToFront();
-  State.MenuPanel = pan;
+  S().MenuPanel = pan;
   pan->Tag = right ? 1 : 0;
 }
 
-void TMainF::MenuHide(bool /*animated*/) {
+void TMenuArea::MenuHide(bool /*animated*/) {
   TPanel* shown = NavidationMenuPanel->Visible() ? NavidationMenuPanel.get()
                   : MainMenuPanel->Visible()     ? MainMenuPanel.get()
                                                  : nullptr;
   if (!shown) return;
   shown->Hide();
-  if (State.MenuPanel && State.MenuPanel != shown) State.MenuPanel->Hide();
-  State.MenuPanel = nullptr;
-  SetShadowVisible(false);
+  if (S().MenuPanel && S().MenuPanel != shown) S().MenuPanel->Hide();
+  S().MenuPanel = nullptr;
+  W.SetShadowVisible(false);
 }
 
-void TMainF::SetShadowVisible(bool Shadow) {
-  if (GraphC && GraphC->Visible()) ShadowChart(GraphC, Shadow);
-  if (StatSG && StatSG->Visible()) ShadowStringGrid(StatSG, Shadow);
-  if (AgreementM && AgreementM->Visible()) ShadowMemo(AgreementM, Shadow);
-  ShadowBGRA->SetVisible(Shadow);
-  if (Shadow) {
-    ShadowBGRA->SetBounds(0, 0, ClientWidth(), ClientHeight());
-    ShadowBGRA->BringToFront();
-  }
-}
-
-TColor TMainF::BlendColors(TColor Color1, TColor Color2, std::uint8_t Alpha) {
+TColor TMenuArea::BlendColors(TColor Color1, TColor Color2, std::uint8_t Alpha) {
   return BlendColorValues(Color1, Color2, Alpha);
 }
 
-TColor TMainF::Dimmed(TColor c) const {
+TColor TMenuArea::Dimmed(TColor c) const {
   return BlendColors(c, ShadowBGRA->Color(), ShadowBGRA->Opacity);
 }
 
-void TMainF::ShadowChart(TControl*, bool Shadow) {
-  if (ApplyChartLook) ApplyChartLook(Shadow);
-}
-
-void TMainF::ShadowStringGrid(TControl*, bool Shadow) {
-  auto& s = State;
-  auto look = [&](TColor normal) { return Shadow ? Dimmed(normal) : normal; };
-  s.SGFontColor = look(kGridFontColor);
-  s.SGColor = look(kPressedColor);
-  s.SGHeaderColor = look(kGridHeaderColor);
-  s.SGSelectColor = look(kSelectColor);
-  if (ApplyStatGridLook) ApplyStatGridLook(Shadow);
-}
-
-void TMainF::ShadowMemo(TMemo* M, bool Shadow) {
-  M->SetColor(Shadow ? Dimmed(kPressedColor) : kPressedColor);
-  TFont f = M->Font();
-  f.Color = Shadow ? Dimmed(kGridFontColor) : kGridFontColor;
-  M->SetFont(f);
-  M->Invalidate();
-}
-
-void TMainF::PauseTrack() {
+void TMenuArea::PauseTrack() {
   // What the music box's play button does to a playing track.
-  if (State.AudioPlayer && State.AudioPlayer->IsPlaying()) State.AudioPlayer->Pause();
+  if (S().AudioPlayer && S().AudioPlayer->IsPlaying()) S().AudioPlayer->Pause();
 }
 
-bool TMainF::AskToInterruptQuiz() {
-  if (!State.StudentVictorina->Begining) return true;
-  return CustomMessageDlg("Вы не завершили викторину. Прервать?") == mrYes;
+bool TMenuArea::AskToInterruptQuiz() {
+  if (!S().StudentVictorina->Begining) return true;
+  return W.CustomMessageDlg("Вы не завершили викторину. Прервать?") == mrYes;
 }
 
-void TMainF::MenuGBClick() {
-  auto& s = State;
+void TMenuArea::MenuGBClick() {
+  auto& s = S();
   PauseTrack();
   if (s.StudentVictorina->Begining) {
     if (!AskToInterruptQuiz()) return;
@@ -271,23 +270,23 @@ void TMainF::MenuGBClick() {
     if (s.StudentVictorina->Begining) {
       s.StudentVictorina->EndVictorina();
       s.Mode = mNone;
-      ShowMode();
-      MusicStop();
+      W.ShowMode();
+      W.MusicStop();
     }
   }
   MenuTV->SetSelected(nullptr);
   MenuShow(MainMenuPanel.get(), ShadowAnimated, true);
 }
 
-void TMainF::MenuNavigationGBClick() {
-  auto& s = State;
+void TMenuArea::MenuNavigationGBClick() {
+  auto& s = S();
   PauseTrack();
   if (s.StudentVictorina->Begining) {
     if (AskToInterruptQuiz() && s.StudentVictorina->Begining) {
       s.StudentVictorina->EndVictorina();
       s.Mode = mStudentVictorina;
-      ShowMode();
-      MusicStop();
+      W.ShowMode();
+      W.MusicStop();
     }
     return;
   }
@@ -295,37 +294,37 @@ void TMainF::MenuNavigationGBClick() {
   MenuShow(NavidationMenuPanel.get(), ShadowAnimated, false);
 }
 
-void TMainF::MainMemuBackGBClick() {
+void TMenuArea::MainMemuBackGBClick() {
   MenuHide(ShadowAnimated);
 }
-void TMainF::NavigationMenuBackGBClick() {
+void TMenuArea::NavigationMenuBackGBClick() {
   MenuHide(ShadowAnimated);
 }
-void TMainF::ShadowBGRAClick() {
+void TMenuArea::ShadowBGRAClick() {
   MenuHide(ShadowAnimated);
 }
 
-void TMainF::MenuTVMouseDown(TMouseButton, TShiftState, int X, int Y) {
+void TMenuArea::MenuTVMouseDown(TMouseButton, TShiftState, int X, int Y) {
   TTreeNode* item = RowInside(*MenuTV, X, Y);
   if (!item || !item->Data) return;
   // Copied: rebuilding the menu below frees the record.
   const TMenuNodeData data = *static_cast<PMenuNodeData>(item->Data);
   MenuHide(ShadowAnimated);
-  auto& s = State;
+  auto& s = S();
   if (data.Mode != s.Mode || data.UserType != s.UserType) {
     s.Mode = data.Mode;
     s.UserType = data.UserType;
-    ShowMode();
+    W.ShowMode();
     ShowUser();
   }
   RunMenuAction(data.Action);
 }
 
-void TMainF::RunMenuAction(const std::string& Action) {
+void TMenuArea::RunMenuAction(const std::string& Action) {
   const auto action = MenuActions.find(Action);
   if (action != MenuActions.end()) action->second();
 }
 
-void TMainF::MenuTVMouseMove(TShiftState, int X, int Y) {
+void TMenuArea::MenuTVMouseMove(TShiftState, int X, int Y) {
   if (TTreeNode* n = RowInside(*MenuTV, X, Y)) MenuTV->SetSelected(n);
 }

@@ -12,6 +12,7 @@
 #include "toolkit/timer.h"
 #include "toolkit/tree_view.h"
 #include "ui/main/main_form.h"
+#include "ui/menu/menu_area.h"
 #include "ui/palette.h"
 #include "ui/slides/logic/slide_display.h"
 
@@ -125,7 +126,7 @@ void TMainF::ShowSlide(TSlide* SSlide) {
       s.SlideGraph->Clear();
       if (!file.empty() && FileExists(file + ".g")) s.SlideGraph->LoadFromFile(file + ".g");
       // A chart shown under the dimming layer is dimmed like the rest.
-      if (ShadowBGRA && ShadowBGRA->Visible()) SetShadowVisible(true);
+      if (Menu->ShadowBGRA && Menu->ShadowBGRA->Visible()) SetShadowVisible(true);
       break;
     case tiMusic:
       SetMusicBoxPosition();

@@ -25,6 +25,7 @@
 #include "ui/catalog/logic/scrolling.h"
 #include "ui/catalog/thumbnail.h"
 #include "ui/main/main_form.h"
+#include "ui/menu/menu_area.h"
 
 namespace fs = std::filesystem;
 
@@ -474,7 +475,7 @@ TEST_F(CatalogWindow, MemoBarCountsDisplayLinesAndMovesTheCaretByLines) {
 TEST_F(CatalogWindow, DraggingTheSplitterSharesTheHeightBetweenTheTrees) {
   Enter(mTeacherDemonstration);
   TMainF& m = Main();
-  m.NavidationMenuPanel->SetBounds(0, 0, 400, 700);
+  m.Menu->NavidationMenuPanel->SetBounds(0, 0, 400, 700);
   const int treeHeight = m.TreeViewTV->Height();
   const int listTop = m.ListTV->Top();
   const int listBottom = m.ListTV->Top() + m.ListTV->Height();
@@ -500,10 +501,10 @@ TEST_F(CatalogWindow, OpeningTheCatalogAndClickingARowShowsThatSlide) {
   m.Show();
   Enter(mTeacherDemonstration);
   ASSERT_TRUE(PumpUntil([&] { return m.State.Slide->Name == "first"; }));
-  m.MenuNavigationGBClick();
+  m.Menu->MenuNavigationGBClick();
   ASSERT_TRUE(PumpUntil([&] {
     auto w = m.ListTV->Widget().get_window();
-    return m.NavidationMenuPanel->Visible() && w && gdk_window_is_viewable(w->gobj()) &&
+    return m.Menu->NavidationMenuPanel->Visible() && w && gdk_window_is_viewable(w->gobj()) &&
            m.ListTV->Height() > 200;
   }));
 

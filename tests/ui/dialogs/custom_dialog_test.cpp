@@ -21,6 +21,7 @@
 #include "ui/main/app_windows.h"
 #include "ui/main/main_form.h"
 #include "ui/main_window_fixture.h"
+#include "ui/menu/menu_area.h"
 
 using namespace zelmora::test;
 
@@ -69,7 +70,7 @@ TEST_F(CustomDialogTest, MessageShowsOnlyTheRightButtonAndDimsWhileOpen) {
                      height = d_->ClientHeight();
                      top = d_->Top();
                      captionHeight = d_->CaptionL->Height();
-                     dimmed = f_->ShadowBGRA->Visible();
+                     dimmed = f_->Menu->ShadowBGRA->Visible();
                      frame = PixelAt(d_->Client(), 0, 0);
                      inside = PixelAt(d_->Client(), 5, d_->ClientHeight() - 5);
                      ClickButton(*d_->NoGB);
@@ -84,7 +85,7 @@ TEST_F(CustomDialogTest, MessageShowsOnlyTheRightButtonAndDimsWhileOpen) {
   EXPECT_TRUE(dimmed);
   EXPECT_EQ(frame, clBlack);
   EXPECT_EQ(inside, clTeal);
-  EXPECT_FALSE(f_->ShadowBGRA->Visible());
+  EXPECT_FALSE(f_->Menu->ShadowBGRA->Visible());
   EXPECT_FALSE(d_->Visible());
 
   // The helper itself: one "OK" button, closed by it.
@@ -324,7 +325,7 @@ TEST_F(CustomDialogTest, OnlyTheFirstFieldShowsTheHintAsItsTooltip) {
 TEST_F(CustomDialogTest, HelpersWithoutAWindowOrDialogDoNothing) {
   EXPECT_EQ(f_->ShowModalForm(nullptr, true), mrCancel);
   EXPECT_FALSE(f_->ShowStandartDialog(nullptr, "jpg", "", "", true));
-  EXPECT_FALSE(f_->ShadowBGRA->Visible());
+  EXPECT_FALSE(f_->Menu->ShadowBGRA->Visible());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "ui/main/app_windows.h"
 #include "ui/main/main_form.h"
 #include "ui/main_window_fixture.h"
+#include "ui/menu/menu_area.h"
 
 namespace fs = std::filesystem;
 using namespace zelmora::test;
@@ -50,7 +51,7 @@ TEST_F(StdDialogsTest, SaveDialogAddsTheDefaultExtensionAndDims) {
   WhenReady answer([] { return OpenDialogOf(GTK_TYPE_FILE_CHOOSER_DIALOG) != nullptr; },
                    [&] {
                      GtkWidget* d = OpenDialogOf(GTK_TYPE_FILE_CHOOSER_DIALOG);
-                     dimmed = f_->ShadowBGRA->Visible();
+                     dimmed = f_->Menu->ShadowBGRA->Visible();
                      title = gtk_window_get_title(GTK_WINDOW(d));
                      gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(d), "picture");
                    });
@@ -69,7 +70,7 @@ TEST_F(StdDialogsTest, SaveDialogAddsTheDefaultExtensionAndDims) {
   EXPECT_TRUE(dimmed);
   EXPECT_EQ(title, "Сохранить графический файл как...");
   EXPECT_EQ(f_->SavePictureDialog->FileName, folder + "/picture.jpg");
-  EXPECT_FALSE(f_->ShadowBGRA->Visible());
+  EXPECT_FALSE(f_->Menu->ShadowBGRA->Visible());
 }
 
 TEST_F(StdDialogsTest, CancelledOpenDialogGivesFalse) {
@@ -82,7 +83,7 @@ TEST_F(StdDialogsTest, CancelledOpenDialogGivesFalse) {
                    });
   EXPECT_FALSE(f_->ShowStandartDialog(f_->OpenDialog.get(), "", "Все|*", "", true));
   EXPECT_EQ(title, "Открыть файл");
-  EXPECT_FALSE(f_->ShadowBGRA->Visible());
+  EXPECT_FALSE(f_->Menu->ShadowBGRA->Visible());
 }
 
 // The folder the chooser shows, once it has settled on want (on any folder
@@ -118,7 +119,7 @@ TEST_F(StdDialogsTest, OpenDialogStartsInAFolderAndNeedsAChosenFile) {
   EXPECT_TRUE(none.Done());
   EXPECT_FALSE(first.empty()) << "the page of recent files has no folder";
   EXPECT_TRUE(fs::is_directory(first)) << first;
-  EXPECT_FALSE(f_->ShadowBGRA->Visible());
+  EXPECT_FALSE(f_->Menu->ShadowBGRA->Visible());
 
   // A chosen file is given, and the next dialog opens in its folder.
   const std::string folder = PrivateFolder() + "/pictures";
@@ -167,14 +168,14 @@ TEST_F(StdDialogsTest, ColourDialogStartsBlackAndGivesTheChosenColour) {
   EXPECT_TRUE(f_->ShowStandartColorDialog(true));
   EXPECT_EQ(start.red | start.green | start.blue, 0);
   EXPECT_EQ(f_->ColorDialog->Color, 0x263240u);
-  EXPECT_FALSE(f_->ShadowBGRA->Visible());
+  EXPECT_FALSE(f_->Menu->ShadowBGRA->Visible());
 }
 
 TEST_F(StdDialogsTest, PrintDialogCancelledOrConfirmedWithItsDimming) {
   bool dimmed = true;
   WhenReady cancel([] { return OpenDialogOf(GTK_TYPE_PRINT_UNIX_DIALOG) != nullptr; },
                    [&] {
-                     dimmed = f_->ShadowBGRA->Visible();
+                     dimmed = f_->Menu->ShadowBGRA->Visible();
                      gtk_dialog_response(GTK_DIALOG(OpenDialogOf(GTK_TYPE_PRINT_UNIX_DIALOG)),
                                          GTK_RESPONSE_CANCEL);
                    });
@@ -185,13 +186,13 @@ TEST_F(StdDialogsTest, PrintDialogCancelledOrConfirmedWithItsDimming) {
 
   WhenReady ok([] { return OpenDialogOf(GTK_TYPE_PRINT_UNIX_DIALOG) != nullptr; },
                [&] {
-                 dimmed = f_->ShadowBGRA->Visible();
+                 dimmed = f_->Menu->ShadowBGRA->Visible();
                  gtk_dialog_response(GTK_DIALOG(OpenDialogOf(GTK_TYPE_PRINT_UNIX_DIALOG)),
                                      GTK_RESPONSE_OK);
                });
   EXPECT_TRUE(f_->ShowStandartPrintDialog(true));
   EXPECT_TRUE(dimmed);
-  EXPECT_FALSE(f_->ShadowBGRA->Visible());
+  EXPECT_FALSE(f_->Menu->ShadowBGRA->Visible());
   EXPECT_TRUE(f_->PrintDialog->Settings);
 }
 

@@ -30,6 +30,7 @@
 #include "ui/main/app_windows.h"
 #include "ui/main/main_form.h"
 #include "ui/main_window_fixture.h"
+#include "ui/menu/menu_area.h"
 
 // From <gdk/gdkx.h>, which brings Xlib's macros in after gtkmm's headers.
 extern "C" void* gdk_x11_display_get_xdisplay(GdkDisplay* display);
@@ -142,14 +143,14 @@ TEST_F(DrawingWindowTest, GuestReachesTheFreeBoardFromTheMenu) {
   f_->State.UserType = utNone;
   EnterMode(mNone);
   f_->State.Board.PaintTool.Tool = ptEllipse;
-  f_->MenuGBClick();
+  f_->Menu->MenuGBClick();
   Pump();
   TTreeNode* item = nullptr;
-  for (TTreeNode* n : f_->MenuTV->VisibleNodes())
+  for (TTreeNode* n : f_->Menu->MenuTV->VisibleNodes())
     if (n->Text() == "Доска для свободного рисования") item = n;
   ASSERT_NE(item, nullptr);
   const TRect r = item->DisplayRect(false);
-  f_->MenuTVMouseDown(mbLeft, 0, 10, (r.Top + r.Bottom) / 2);
+  f_->Menu->MenuTVMouseDown(mbLeft, 0, 10, (r.Top + r.Bottom) / 2);
   Pump();
   EXPECT_EQ(f_->State.Mode, mPaint);
   EXPECT_EQ(f_->State.Board.PaintTool.Tool, ptBrush);

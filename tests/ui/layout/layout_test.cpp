@@ -17,6 +17,7 @@
 #include "ui/main/app_windows.h"
 #include "ui/main/main_form.h"
 #include "ui/main_window_fixture.h"
+#include "ui/menu/menu_area.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ TEST_F(LayoutWindowTest, ControlsShownWhileDimmedStayDimmed) {
   f_->SetVictorinaVariantButtonsPosition();
   f_->ToolsP->Show();
   f_->ToolPaintButtonsShow();
-  const auto dim = [&](TColor c) { return TMainF::BlendColors(c, clBlack, 200); };
+  const auto dim = [&](TColor c) { return TMenuArea::BlendColors(c, clBlack, 200); };
   EXPECT_EQ(PixelAt(f_->Client(), 20, 999), dim(f_->VictorinaTimerGB->ColorNormalBrush()));
   EXPECT_EQ(PixelAt(f_->Client(), 625, 999), dim(f_->Variant1GB->ColorNormalBrush()));
   EXPECT_EQ(PixelAt(f_->Client(), 20, 85), dim(f_->ToolPaintNewGB->ColorNormalBrush()));

@@ -24,6 +24,7 @@
 #include "ui/main/main_form.h"
 #include "ui/main_window_fixture.h"
 #include "ui/menu/logic/menu_table.h"
+#include "ui/menu/menu_area.h"
 
 namespace fs = std::filesystem;
 
@@ -544,12 +545,12 @@ class LoginsWindowTest : public ::testing::Test {
 
   // Opens the main menu and chooses the row with this text, as a click on it would.
   void Choose(const std::string& text) {
-    f_->MenuGBClick();
+    f_->Menu->MenuGBClick();
     zelmora::test::Pump();
-    for (TTreeNode* n : f_->MenuTV->VisibleNodes())
+    for (TTreeNode* n : f_->Menu->MenuTV->VisibleNodes())
       if (n->Text() == text) {
         const TRect r = n->DisplayRect(false);
-        f_->MenuTVMouseDown(mbLeft, 0, 20, (r.Top + r.Bottom) / 2);
+        f_->Menu->MenuTVMouseDown(mbLeft, 0, 20, (r.Top + r.Bottom) / 2);
         zelmora::test::Pump();
         return;
       }
@@ -601,8 +602,8 @@ TEST_F(LoginsWindowTest, StudentAndTeacherLogInThroughTheRealDialogs) {
   EXPECT_EQ(f_->State.UserType, utStudent);
   EXPECT_EQ(f_->State.Mode, mStudentVictorina);
   EXPECT_EQ(f_->MenuTextL->Caption(), "УЧАСТИЕ В ВИКТОРИНЕ");
-  EXPECT_EQ(f_->UserTypeL->Caption(), "УЧЕНИК");
-  EXPECT_EQ(f_->UserNameL->Caption(), "Смирнова\n\n8Б\n1");
+  EXPECT_EQ(f_->Menu->UserTypeL->Caption(), "УЧЕНИК");
+  EXPECT_EQ(f_->Menu->UserNameL->Caption(), "Смирнова\n\n8Б\n1");
 
   Choose("Завершить работу ученика");
   ASSERT_EQ(f_->State.UserType, utNone);
@@ -627,7 +628,7 @@ TEST_F(LoginsWindowTest, StudentAndTeacherLogInThroughTheRealDialogs) {
   EXPECT_EQ(passwordChar, '*');
   EXPECT_EQ(refusal, "Неверный пароль");
   EXPECT_EQ(f_->State.UserType, utNone);
-  EXPECT_EQ(f_->UserTypeL->Caption(), "ГОСТЬ");
+  EXPECT_EQ(f_->Menu->UserTypeL->Caption(), "ГОСТЬ");
 
   {
     WhenReady answer(DialogOpen, [&] { FillAndEnter({"Петров", "pw1"}); });
@@ -637,7 +638,7 @@ TEST_F(LoginsWindowTest, StudentAndTeacherLogInThroughTheRealDialogs) {
   EXPECT_EQ(f_->State.UserType, utTeacher);
   EXPECT_EQ(f_->State.Mode, mTeacherDemonstration);
   EXPECT_EQ(f_->MenuTextL->Caption(), "УПРАВЛЕНИЕ ЛЕКЦИЯМИ");
-  EXPECT_EQ(f_->UserNameL->Caption(), "Петров\n\nФизика");
+  EXPECT_EQ(f_->Menu->UserNameL->Caption(), "Петров\n\nФизика");
   EXPECT_EQ(ReadBytes(zelmora::test::DataRoot() + "/teachers"), kTeachersBytes);
   EXPECT_EQ(ReadBytes(zelmora::test::DataRoot() + "/students"), kStudentsBytes);
 }
@@ -665,7 +666,7 @@ TEST_F(LoginsWindowTest, TeacherProfileEditShowsTheNewSubjectAndKeepsTheMode) {
   }
   EXPECT_EQ(initial, (std::vector<std::string>{"Петров", "Физика", "pw1"}));
   EXPECT_EQ(masked, '*');
-  EXPECT_EQ(f_->UserNameL->Caption(), "Петров\n\nАстрономия");
+  EXPECT_EQ(f_->Menu->UserNameL->Caption(), "Петров\n\nАстрономия");
   EXPECT_EQ(f_->State.Mode, mTeacherDemonstration);
   EXPECT_EQ(ReadBytes(zelmora::test::DataRoot() + "/teachers"),
             "Петров\nАстрономия\npw1\nСидорова\nХимия\npw2\n");

@@ -26,6 +26,7 @@
 #include "ui/main/logic/mode_look.h"
 #include "ui/main/main_form.h"
 #include "ui/main_window_fixture.h"
+#include "ui/menu/menu_area.h"
 
 namespace fs = std::filesystem;
 using namespace zelmora::test;
@@ -56,15 +57,15 @@ class MainWindowTest : public ::testing::Test {
   }
   std::vector<std::string> MenuTexts() {
     std::vector<std::string> t;
-    for (TTreeNode* n : f_->MenuTV->VisibleNodes()) t.push_back(n->Text());
+    for (TTreeNode* n : f_->Menu->MenuTV->VisibleNodes()) t.push_back(n->Text());
     return t;
   }
   // The menu row with this text, clicked through its mouse-down handler.
   void ChooseMenuItem(const std::string& text) {
-    for (TTreeNode* n : f_->MenuTV->VisibleNodes())
+    for (TTreeNode* n : f_->Menu->MenuTV->VisibleNodes())
       if (n->Text() == text) {
         const TRect r = n->DisplayRect(false);
-        f_->MenuTVMouseDown(mbLeft, 0, 20, (r.Top + r.Bottom) / 2);
+        f_->Menu->MenuTVMouseDown(mbLeft, 0, 20, (r.Top + r.Bottom) / 2);
         Pump();
         return;
       }
@@ -86,10 +87,11 @@ TEST_F(MainWindowTest, OpensFillingTheScreenInTheStartModeWithTheGuest) {
   EXPECT_EQ(f_->State.UserType, utNone);
   EXPECT_EQ(f_->MenuTextL->Caption(), "ВЫБЕРИТЕ  РЕЖИМ  ЧЕРЕЗ  МЕНЮ");
   EXPECT_FALSE(f_->MenuNavigationGB->Visible());
-  EXPECT_EQ(f_->UserTypeL->Caption(), "ГОСТЬ");
-  EXPECT_EQ(f_->UserNameL->Caption(), "Авторизуйтесь для получения доступа к полному функционалу");
+  EXPECT_EQ(f_->Menu->UserTypeL->Caption(), "ГОСТЬ");
+  EXPECT_EQ(f_->Menu->UserNameL->Caption(),
+            "Авторизуйтесь для получения доступа к полному функционалу");
   EXPECT_EQ(MenuTexts().size(), 4u);
-  EXPECT_FALSE(f_->ShadowBGRA->Visible());
+  EXPECT_FALSE(f_->Menu->ShadowBGRA->Visible());
   // Every object the modes and handlers use exists from the start.
   EXPECT_NE(f_->State.Slide, nullptr);
   EXPECT_NE(f_->State.NewSlide, nullptr);
@@ -157,76 +159,76 @@ TEST_F(MainWindowTest, MenuOfEachKindOfUser) {
   EnterMode(mTeacherDemonstration, utTeacher);
   EXPECT_EQ(MenuTexts().size(), 12u);
   // A row cut off at the menu's edge shows its whole text as a tooltip.
-  EXPECT_TRUE(f_->MenuTV->ToolTips);
+  EXPECT_TRUE(f_->Menu->MenuTV->ToolTips);
   EnterMode(mStudentVictorina, utStudent);
   EXPECT_EQ(MenuTexts().size(), 5u);
-  EXPECT_EQ(f_->MenuNodes.size(), 5u);  // the old records were freed
+  EXPECT_EQ(f_->Menu->MenuNodes.size(), 5u);  // the old records were freed
 }
 
 TEST_F(MainWindowTest, MenuOpensOverADimmedWindowAndTheLayerClosesIt) {
   const TColor bar = PixelAt(f_->Client(), 5, 30);
-  f_->MenuGBClick();
+  f_->Menu->MenuGBClick();
   Pump();
-  ASSERT_TRUE(f_->MainMenuPanel->Visible());
-  EXPECT_TRUE(f_->ShadowBGRA->Visible());
-  EXPECT_EQ(f_->State.MenuPanel, f_->MainMenuPanel.get());
-  EXPECT_EQ(f_->MainMenuPanel->Left(), 1280 - 300);
-  EXPECT_EQ(f_->MainMenuPanel->Height(), 1024);
-  EXPECT_EQ(f_->MainMenuPanel->Tag, 1);
+  ASSERT_TRUE(f_->Menu->MainMenuPanel->Visible());
+  EXPECT_TRUE(f_->Menu->ShadowBGRA->Visible());
+  EXPECT_EQ(f_->State.MenuPanel, f_->Menu->MainMenuPanel.get());
+  EXPECT_EQ(f_->Menu->MainMenuPanel->Left(), 1280 - 300);
+  EXPECT_EQ(f_->Menu->MainMenuPanel->Height(), 1024);
+  EXPECT_EQ(f_->Menu->MainMenuPanel->Tag, 1);
   // Dimmed to exactly round(c × 55 / 255) per channel; the panel stays bright.
   EXPECT_EQ(PixelAt(f_->Client(), 640, 500), Dim(kWindowColor));
   EXPECT_EQ(PixelAt(f_->Client(), 5, 30), Dim(bar));
   EXPECT_EQ(PixelAt(f_->Client(), 1280 - 3, 1000), clTeal);
-  EXPECT_EQ(f_->UserTypeL->Caption(), "ГОСТЬ");
+  EXPECT_EQ(f_->Menu->UserTypeL->Caption(), "ГОСТЬ");
 
   // A click on the dark layer closes the menu.
   ClickAt(f_->Client(), 100, 500);
-  EXPECT_FALSE(f_->MainMenuPanel->Visible());
-  EXPECT_FALSE(f_->ShadowBGRA->Visible());
+  EXPECT_FALSE(f_->Menu->MainMenuPanel->Visible());
+  EXPECT_FALSE(f_->Menu->ShadowBGRA->Visible());
   EXPECT_EQ(f_->State.MenuPanel, nullptr);
   EXPECT_EQ(PixelAt(f_->Client(), 640, 500), kWindowColor);
   EXPECT_EQ(PixelAt(f_->Client(), 5, 30), bar);
 }
 
 TEST_F(MainWindowTest, MenuItemSwitchesModeAndBackButtonCloses) {
-  f_->MenuGBClick();
-  ClickAt(*f_->MainMenuTopP, 16, 16);  // the back button
-  EXPECT_FALSE(f_->MainMenuPanel->Visible());
-  EXPECT_FALSE(f_->ShadowBGRA->Visible());
+  f_->Menu->MenuGBClick();
+  ClickAt(*f_->Menu->MainMenuTopP, 16, 16);  // the back button
+  EXPECT_FALSE(f_->Menu->MainMenuPanel->Visible());
+  EXPECT_FALSE(f_->Menu->ShadowBGRA->Visible());
 
-  f_->MenuGBClick();
+  f_->Menu->MenuGBClick();
   ChooseMenuItem("Доска для свободного рисования");
-  EXPECT_FALSE(f_->MainMenuPanel->Visible());
-  EXPECT_FALSE(f_->ShadowBGRA->Visible());
+  EXPECT_FALSE(f_->Menu->MainMenuPanel->Visible());
+  EXPECT_FALSE(f_->Menu->ShadowBGRA->Visible());
   EXPECT_EQ(f_->State.Mode, mPaint);
   EXPECT_EQ(f_->MenuTextL->Caption(), "ДОСКА  ДЛЯ  СВОБОДНОГО  РИСОВАНИЯ");
 
   // A click between rows or below the last one does nothing.
-  f_->MenuGBClick();
+  f_->Menu->MenuGBClick();
   // The selection follows the mouse.
-  TTreeNode* second = f_->MenuTV->VisibleNodes()[1];
+  TTreeNode* second = f_->Menu->MenuTV->VisibleNodes()[1];
   const TRect r2 = second->DisplayRect(false);
-  f_->MenuTVMouseMove(0, 20, (r2.Top + r2.Bottom) / 2);
-  EXPECT_EQ(f_->MenuTV->Selected(), second);
-  const TRect last = f_->MenuTV->VisibleNodes().back()->DisplayRect(false);
-  f_->MenuTVMouseDown(mbLeft, 0, 20, last.Bottom + 10);
-  f_->MenuTVMouseDown(mbLeft, 0, 20, last.Top);  // on the edge: not inside
-  EXPECT_TRUE(f_->MainMenuPanel->Visible());
+  f_->Menu->MenuTVMouseMove(0, 20, (r2.Top + r2.Bottom) / 2);
+  EXPECT_EQ(f_->Menu->MenuTV->Selected(), second);
+  const TRect last = f_->Menu->MenuTV->VisibleNodes().back()->DisplayRect(false);
+  f_->Menu->MenuTVMouseDown(mbLeft, 0, 20, last.Bottom + 10);
+  f_->Menu->MenuTVMouseDown(mbLeft, 0, 20, last.Top);  // on the edge: not inside
+  EXPECT_TRUE(f_->Menu->MainMenuPanel->Visible());
   EXPECT_EQ(f_->State.Mode, mPaint);
-  f_->MainMemuBackGBClick();
+  f_->Menu->MainMemuBackGBClick();
 }
 
 TEST_F(MainWindowTest, EndingTheStudentsWorkKeepsHisDataUntilTheNextLogin) {
   f_->State.Student = TStudent{"Маша", "1", "5А"};
   EnterMode(mStudentVictorina, utStudent);
   f_->ShowUser();
-  EXPECT_EQ(f_->UserTypeL->Caption(), "УЧЕНИК");
-  EXPECT_EQ(f_->UserNameL->Caption(), "Маша\n\n5А\n1");
-  f_->MenuGBClick();
+  EXPECT_EQ(f_->Menu->UserTypeL->Caption(), "УЧЕНИК");
+  EXPECT_EQ(f_->Menu->UserNameL->Caption(), "Маша\n\n5А\n1");
+  f_->Menu->MenuGBClick();
   ChooseMenuItem("Завершить работу ученика");
   EXPECT_EQ(f_->State.Mode, mNone);
   EXPECT_EQ(f_->State.UserType, utNone);
-  EXPECT_EQ(f_->UserTypeL->Caption(), "ГОСТЬ");
+  EXPECT_EQ(f_->Menu->UserTypeL->Caption(), "ГОСТЬ");
   EXPECT_EQ(MenuTexts().size(), 4u);
   EXPECT_EQ(f_->State.Student.StudentName, "Маша");
 }
@@ -234,62 +236,62 @@ TEST_F(MainWindowTest, EndingTheStudentsWorkKeepsHisDataUntilTheNextLogin) {
 TEST_F(MainWindowTest, ItemOfTheShownModeOnlyClosesTheMenu) {
   f_->State.Teacher.TeacherName = "Петров";
   EnterMode(mTeacherDemonstration, utTeacher);
-  auto* before = f_->MenuNodes.front().get();
-  f_->MenuGBClick();
+  auto* before = f_->Menu->MenuNodes.front().get();
+  f_->Menu->MenuGBClick();
   ChooseMenuItem("Управление лекциями");
-  EXPECT_FALSE(f_->MainMenuPanel->Visible());
+  EXPECT_FALSE(f_->Menu->MainMenuPanel->Visible());
   EXPECT_EQ(f_->State.Mode, mTeacherDemonstration);
-  EXPECT_EQ(f_->MenuNodes.front().get(), before) << "the menu was rebuilt";
+  EXPECT_EQ(f_->Menu->MenuNodes.front().get(), before) << "the menu was rebuilt";
 }
 
 TEST_F(MainWindowTest, CatalogPanelOpensAtTheLeftUnlessASlideIsMade) {
   f_->State.Teacher.TeacherName = "Петров";
   EnterMode(mTeacherDemonstration, utTeacher);
   f_->State.SlideMaking = true;
-  f_->MenuNavigationGBClick();
-  EXPECT_FALSE(f_->NavidationMenuPanel->Visible());
-  EXPECT_FALSE(f_->ShadowBGRA->Visible());
+  f_->Menu->MenuNavigationGBClick();
+  EXPECT_FALSE(f_->Menu->NavidationMenuPanel->Visible());
+  EXPECT_FALSE(f_->Menu->ShadowBGRA->Visible());
   f_->State.SlideMaking = false;
-  f_->MenuNavigationGBClick();
+  f_->Menu->MenuNavigationGBClick();
   Pump();
-  ASSERT_TRUE(f_->NavidationMenuPanel->Visible());
-  EXPECT_EQ(f_->NavidationMenuPanel->Left(), 0);
-  EXPECT_EQ(f_->NavidationMenuPanel->Tag, 0);
+  ASSERT_TRUE(f_->Menu->NavidationMenuPanel->Visible());
+  EXPECT_EQ(f_->Menu->NavidationMenuPanel->Left(), 0);
+  EXPECT_EQ(f_->Menu->NavidationMenuPanel->Tag, 0);
   EXPECT_EQ(PixelAt(f_->Client(), 900, 500), Dim(kWindowColor));
   // The panel lies above the layer: its own teal or its lists' colour.
   const TColor panel = PixelAt(f_->Client(), 200, 1000);
   EXPECT_TRUE(panel == clTeal || panel == 0x646400) << std::hex << panel;
   ClickAt(f_->Client(), 900, 500);
-  EXPECT_FALSE(f_->NavidationMenuPanel->Visible());
-  EXPECT_FALSE(f_->ShadowBGRA->Visible());
+  EXPECT_FALSE(f_->Menu->NavidationMenuPanel->Visible());
+  EXPECT_FALSE(f_->Menu->ShadowBGRA->Visible());
 }
 
 TEST_F(MainWindowTest, OpenSidePanelKeepsItsEdgeAndFullHeightOnResize) {
-  f_->MenuGBClick();
+  f_->Menu->MenuGBClick();
   Pump();
   f_->Window().resize(1100, 800);
   ASSERT_TRUE(WaitFor([&] { return f_->ClientWidth() == 1100 && f_->ClientHeight() == 800; }));
-  EXPECT_EQ(f_->MainMenuPanel->Left(), 800);
-  EXPECT_EQ(f_->MainMenuPanel->Height(), 800);
-  EXPECT_EQ(f_->ShadowBGRA->Width(), 1100);
-  EXPECT_EQ(f_->ShadowBGRA->Height(), 800);
+  EXPECT_EQ(f_->Menu->MainMenuPanel->Left(), 800);
+  EXPECT_EQ(f_->Menu->MainMenuPanel->Height(), 800);
+  EXPECT_EQ(f_->Menu->ShadowBGRA->Width(), 1100);
+  EXPECT_EQ(f_->Menu->ShadowBGRA->Height(), 800);
   EXPECT_EQ(f_->MenuGB->Left(), 1100 - 40 - 10);
   f_->MenuHide(false);
-  f_->MenuNavigationGBClick();  // mode 0: the button is hidden, but the handler works
+  f_->Menu->MenuNavigationGBClick();  // mode 0: the button is hidden, but the handler works
   f_->Window().resize(1280, 1024);
   ASSERT_TRUE(WaitFor([&] { return f_->ClientWidth() == 1280 && f_->ClientHeight() == 1024; }));
-  EXPECT_EQ(f_->NavidationMenuPanel->Left(), 0);
-  EXPECT_EQ(f_->NavidationMenuPanel->Height(), 1024);
+  EXPECT_EQ(f_->Menu->NavidationMenuPanel->Left(), 0);
+  EXPECT_EQ(f_->Menu->NavidationMenuPanel->Height(), 1024);
   f_->MenuHide(false);
 }
 
 TEST_F(MainWindowTest, ResizeActsOnlyOnARealChangeOfSize) {
-  f_->MenuGBClick();
+  f_->Menu->MenuGBClick();
   // Something moved the panel; a re-layout without a change of size must not
   // touch it.
-  f_->MainMenuPanel->SetLeft(10);
+  f_->Menu->MainMenuPanel->SetLeft(10);
   f_->FormResize();
-  EXPECT_EQ(f_->MainMenuPanel->Left(), 10);
+  EXPECT_EQ(f_->Menu->MainMenuPanel->Left(), 10);
   f_->MenuHide(false);
 }
 
@@ -365,45 +367,45 @@ TEST_F(QuizInterruptTest, NoKeepsTheAttemptAndTheMenuClosed) {
   WhenReady answer([&] { return DialogOpen(); },
                    [&] {
                      asked = CustomDialogF->CaptionL->Caption();
-                     dimmed = f_->ShadowBGRA->Visible();
+                     dimmed = f_->Menu->ShadowBGRA->Visible();
                      CustomDialogF->NoGBClick();
                    });
-  f_->MenuGBClick();
+  f_->Menu->MenuGBClick();
   EXPECT_TRUE(answer.Done());
   EXPECT_EQ(asked, "Вы не завершили викторину. Прервать?");
   EXPECT_TRUE(dimmed);
   EXPECT_TRUE(f_->State.StudentVictorina->Begining);
-  EXPECT_FALSE(f_->MainMenuPanel->Visible());
-  EXPECT_FALSE(f_->ShadowBGRA->Visible());
+  EXPECT_FALSE(f_->Menu->MainMenuPanel->Visible());
+  EXPECT_FALSE(f_->Menu->ShadowBGRA->Visible());
   EXPECT_EQ(ResultFiles(), 0);
 }
 
 TEST_F(QuizInterruptTest, YesEndsTheAttemptOnceAndOpensTheMenu) {
   WhenReady answer([&] { return DialogOpen(); }, [&] { CustomDialogF->YesGBClick(); });
-  f_->MenuGBClick();
+  f_->Menu->MenuGBClick();
   EXPECT_TRUE(answer.Done());
   EXPECT_FALSE(f_->State.StudentVictorina->Begining);
   EXPECT_EQ(f_->State.Mode, mNone);
-  EXPECT_TRUE(f_->MainMenuPanel->Visible());
-  EXPECT_TRUE(f_->ShadowBGRA->Visible());
+  EXPECT_TRUE(f_->Menu->MainMenuPanel->Visible());
+  EXPECT_TRUE(f_->Menu->ShadowBGRA->Visible());
   EXPECT_EQ(ResultFiles(), 1);
   f_->MenuHide(false);
 }
 
 TEST_F(QuizInterruptTest, CatalogButtonYesReturnsToTheQuizCatalogWithoutOpeningIt) {
   WhenReady answer([&] { return DialogOpen(); }, [&] { CustomDialogF->YesGBClick(); });
-  f_->MenuNavigationGBClick();
+  f_->Menu->MenuNavigationGBClick();
   EXPECT_TRUE(answer.Done());
   EXPECT_FALSE(f_->State.StudentVictorina->Begining);
   EXPECT_EQ(f_->State.Mode, mStudentVictorina);
-  EXPECT_FALSE(f_->NavidationMenuPanel->Visible());
-  EXPECT_FALSE(f_->ShadowBGRA->Visible());
+  EXPECT_FALSE(f_->Menu->NavidationMenuPanel->Visible());
+  EXPECT_FALSE(f_->Menu->ShadowBGRA->Visible());
   EXPECT_EQ(ResultFiles(), 1);
 }
 
 TEST_F(QuizInterruptTest, ResizeAfterAnInterruptFromTheCatalogButtonRedrawsNothing) {
   WhenReady answer([&] { return DialogOpen(); }, [&] { CustomDialogF->YesGBClick(); });
-  f_->MenuNavigationGBClick();
+  f_->Menu->MenuNavigationGBClick();
   ASSERT_TRUE(answer.Done());
   ASSERT_FALSE(f_->State.StudentVictorina->Begining);
   std::vector<std::string> errors;
@@ -430,10 +432,10 @@ TEST_F(QuizInterruptTest, AttemptEndedWhileTheQuestionIsOpenIsNotEndedAgain) {
                      f_->State.Mode = mNone;
                      CustomDialogF->YesGBClick();
                    });
-  f_->MenuGBClick();
+  f_->Menu->MenuGBClick();
   EXPECT_TRUE(answer.Done());
   EXPECT_EQ(ResultFiles(), 1);
-  EXPECT_TRUE(f_->MainMenuPanel->Visible());
+  EXPECT_TRUE(f_->Menu->MainMenuPanel->Visible());
   f_->MenuHide(false);
 }
 
@@ -455,15 +457,15 @@ TEST_F(QuizInterruptTest, TimeOutDuringTheQuestionIsShownAfterItCloses) {
   WhenReady message([&] { return captionIs("Время вышло"); },
                     [&] {
                       shown.push_back(CustomDialogF->CaptionL->Caption());
-                      menuOpenDuringMessage = f_->MainMenuPanel->Visible();
+                      menuOpenDuringMessage = f_->Menu->MainMenuPanel->Visible();
                       CustomDialogF->NoGBClick();
                     });
-  f_->MenuGBClick();
+  f_->Menu->MenuGBClick();
   EXPECT_EQ(shown,
             (std::vector<std::string>{"Вы не завершили викторину. Прервать?", "Время вышло"}));
   EXPECT_FALSE(menuOpenDuringMessage);
   EXPECT_EQ(ResultFiles(), 1);
-  EXPECT_TRUE(f_->MainMenuPanel->Visible());
+  EXPECT_TRUE(f_->Menu->MainMenuPanel->Visible());
   EXPECT_TRUE(f_->PendingMessages.empty());
   f_->MenuHide(false);
 }
@@ -491,7 +493,7 @@ TEST_F(MainWindowTest, CloseProgramFromTheMenuEndsTheLoopAndFreesTheState) {
   WhenReady choose([] { return true; },
                    [&] {
                      ran = true;
-                     f_->MenuGBClick();
+                     f_->Menu->MenuGBClick();
                      ChooseMenuItem("Закрыть программу");
                    });
   windows_->Run();  // returns once the main window is closed
@@ -506,26 +508,26 @@ TEST_F(MainWindowTest, CloseProgramFromTheMenuEndsTheLoopAndFreesTheState) {
   EXPECT_EQ(f_->State.VictorinaResults, nullptr);
   EXPECT_EQ(f_->State.SlideGraph, nullptr);
   EXPECT_TRUE(f_->State.Board.PaintPrevBitmap.Empty());
-  EXPECT_TRUE(f_->MenuNodes.empty());
+  EXPECT_TRUE(f_->Menu->MenuNodes.empty());
 }
 
 TEST_F(MainWindowTest, ProfileItemKeepsTheModeAndOpensTheProfileDialog) {
   f_->State.Teacher = TTeacher{"Петров", "Физика", "pw"};
   EnterMode(mTeacherDemonstration, utTeacher);
-  auto* before = f_->MenuNodes.front().get();
+  auto* before = f_->Menu->MenuNodes.front().get();
   std::string caption;
   WhenReady cancel([] { return CustomDialogF->Visible() && Viewable(CustomDialogF->Client()); },
                    [&] {
                      caption = CustomDialogF->CaptionL->Caption();
                      CustomDialogF->NoGBClick();
                    });
-  f_->MenuGBClick();
+  f_->Menu->MenuGBClick();
   ChooseMenuItem("Редактирование профиля");
   EXPECT_TRUE(cancel.Done());
   EXPECT_FALSE(caption.empty());
   EXPECT_EQ(f_->State.Mode, mTeacherDemonstration);
-  EXPECT_EQ(f_->MenuNodes.front().get(), before) << "the menu was rebuilt";
-  EXPECT_FALSE(f_->ShadowBGRA->Visible());
+  EXPECT_EQ(f_->Menu->MenuNodes.front().get(), before) << "the menu was rebuilt";
+  EXPECT_FALSE(f_->Menu->ShadowBGRA->Visible());
 }
 
 TEST_F(MainWindowTest, LoginItemSwitchesToTheStartScreenBeforeItsDialog) {
@@ -536,7 +538,7 @@ TEST_F(MainWindowTest, LoginItemSwitchesToTheStartScreenBeforeItsDialog) {
                      modeWhileAsked = f_->State.Mode;
                      CustomDialogF->NoGBClick();
                    });
-  f_->MenuGBClick();
+  f_->Menu->MenuGBClick();
   ChooseMenuItem("Авторизация ученика");
   EXPECT_TRUE(cancel.Done());
   EXPECT_EQ(modeWhileAsked, mNone);
@@ -561,7 +563,7 @@ TEST_F(MainWindowTest, DimmingRecoloursTheGridColoursAndTheMemoAndRestoresThem) 
   EXPECT_EQ(f_->State.SGHeaderColor, 0x808000u);
   EXPECT_EQ(f_->State.SGSelectColor, 0xA4A400u);
 
-  f_->MenuGBClick();
+  f_->Menu->MenuGBClick();
   EXPECT_EQ(memo.Color(), RGBToColor(0, 13, 13));
   EXPECT_EQ(memo.Font().Color, RGBToColor(55, 55, 55));
   f_->MenuHide(false);
@@ -569,19 +571,19 @@ TEST_F(MainWindowTest, DimmingRecoloursTheGridColoursAndTheMemoAndRestoresThem) 
   EXPECT_EQ(memo.Font().Color, 0xFFFFFFu);
   // A hidden memo is left alone.
   memo.Hide();
-  f_->MenuGBClick();
+  f_->Menu->MenuGBClick();
   EXPECT_EQ(memo.Color(), 0x3E3E00u);
   f_->MenuHide(false);
   f_->AgreementM = nullptr;
 }
 
 TEST_F(MainWindowTest, PicturesOfTheMenuAndTheUserPanelAreCompiledIn) {
-  EXPECT_EQ(f_->GMenuIL->Count(), 20);
-  EXPECT_EQ(f_->GMenuIL->Width(), 20);
-  EXPECT_EQ(f_->UsersIL->Count(), 3);
-  EXPECT_EQ(f_->UsersIL->Width(), 80);
+  EXPECT_EQ(f_->Menu->GMenuIL->Count(), 20);
+  EXPECT_EQ(f_->Menu->GMenuIL->Width(), 20);
+  EXPECT_EQ(f_->Menu->UsersIL->Count(), 3);
+  EXPECT_EQ(f_->Menu->UsersIL->Width(), 80);
   // The guest's picture: a grey head on the panel's dark teal.
-  const TBitmap& pic = f_->UserI->Picture();
+  const TBitmap& pic = f_->Menu->UserI->Picture();
   ASSERT_EQ(pic.Width(), 80);
   EXPECT_EQ(pic.Pixel(2, 2), 0x646400u);
   EXPECT_EQ(pic.Pixel(40, 16), RGBToColor(0xC0, 0xC0, 0xC0));

@@ -17,6 +17,7 @@
 #include "ui/main/app_windows.h"
 #include "ui/main/main_form.h"
 #include "ui/main_window_fixture.h"
+#include "ui/menu/menu_area.h"
 
 namespace fs = std::filesystem;
 using namespace zelmora::test;
@@ -93,7 +94,7 @@ TEST_F(StartupSoundTest, IntroIsMeasuredThenPlayedAtFullVolume) {
   EXPECT_TRUE(errors_.empty());
   EXPECT_EQ(MainF->State.Mode, mNone);
   // Opening the menu pauses the track; closing it does not resume it.
-  MainF->MenuGBClick();
+  MainF->Menu->MenuGBClick();
   EXPECT_FALSE(MainF->State.AudioPlayer->IsPlaying());
   MainF->MenuHide(false);
   Pump();
@@ -106,7 +107,7 @@ TEST_F(StartupSoundTest, EmptyDataRootStartsSilentlyWithTheGuest) {
   EXPECT_EQ(Log(), "");
   EXPECT_FALSE(MainF->State.AudioPlayer->IsPlaying());
   EXPECT_TRUE(errors_.empty());
-  EXPECT_EQ(MainF->UserTypeL->Caption(), "ГОСТЬ");
+  EXPECT_EQ(MainF->Menu->UserTypeL->Caption(), "ГОСТЬ");
 }
 
 TEST_F(StartupSoundTest, MissingFfprobeGivesOneErrorAndTheWindowStillOpens) {
