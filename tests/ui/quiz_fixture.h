@@ -36,6 +36,7 @@
 #include "ui/main/main_form.h"
 #include "ui/main_window_fixture.h"
 #include "ui/menu/menu_area.h"
+#include "ui/quiz/quiz_area.h"
 
 namespace quiz_test {
 
@@ -148,8 +149,8 @@ class QuizWindowTest : public ::testing::Test {
   void TearDown() override {
     Answerer.disconnect();
     if (Form) {
-      Form->TimerStop();
-      Form->VictorinaNextSlideTimer->SetEnabled(false);
+      Form->Quiz->TimerStop();
+      Form->Quiz->VictorinaNextSlideTimer->SetEnabled(false);
       Form->Close();
     }
     Windows.reset();
@@ -213,7 +214,7 @@ class QuizWindowTest : public ::testing::Test {
   void StartQuiz(const std::string& quiz) {
     PickQuiz(quiz);
     Replies.push_back({{}, true});
-    Form->ListTVDblClick();
+    Form->Quiz->ListTVDblClick();
   }
 
   // A real double click on a row of the quiz list, through GDK.
@@ -230,8 +231,8 @@ class QuizWindowTest : public ::testing::Test {
 
   // Locks the current answer with the given buttons pressed.
   void Answer(const std::vector<int>& pressed) {
-    for (int i : pressed) Click(*Form, *Form->VariantButton(i));
-    Click(*Form, *Form->VictorinaNextGB);
+    for (int i : pressed) Click(*Form, *Form->Quiz->VariantButton(i));
+    Click(*Form, *Form->Quiz->VictorinaNextGB);
   }
 
   std::unique_ptr<TAppWindows> Windows;

@@ -20,6 +20,7 @@
 #include "ui/main/main_form.h"
 #include "ui/menu/menu_area.h"
 #include "ui/palette.h"
+#include "ui/quiz/quiz_area.h"
 #include "ui/tree_rows.h"
 
 // ------------------------------------------------------------ listing
@@ -257,7 +258,7 @@ void TMainF::CreateCatalogControls() {
   };
   ListTV->OnClick = [this](TObject*) { ListTVClick(); };
   // A double-click on a quiz row starts that quiz.
-  ListTV->OnDblClick = [this](TObject*) { ListTVDblClick(); };
+  ListTV->OnDblClick = [this](TObject*) { Quiz->ListTVDblClick(); };
   ListTV->OnAdvancedCustomDrawItem = [this](TTreeView*, TCanvas& c, TTreeNode* n, const TRect& full,
                                             const TRect& text) {
     ListTVAdvancedCustomDrawItem(c, n, full, text);

@@ -12,21 +12,14 @@
 #include "toolkit/panel.h"
 #include "toolkit/shape.h"
 #include "ui/layout/logic/layout.h"
+#include "ui/layout/round_button.h"
 #include "ui/layout/tool_pictures.h"
 #include "ui/main/main_form.h"
 #include "ui/menu/menu_area.h"
 #include "ui/palette.h"
+#include "ui/quiz/quiz_area.h"
 
 namespace {
-
-std::unique_ptr<TGButton> RoundButton(TWinControl& parent, int w, int h, int radius) {
-  auto b = std::make_unique<TGButton>();
-  b->SetParent(&parent);
-  b->SetBounds(0, 0, w, h);
-  b->SetRadius(radius);
-  b->Hide();
-  return b;
-}
 
 std::unique_ptr<TGButton>& ToolMember(TMainF& f, TToolButton b) {
   switch (b) {
@@ -115,7 +108,7 @@ void Place(TControl& c, const TRect& r) {
 // Made after the window's own shapes (the tool column, the quiz bar, the music box), so these
 // buttons lie above them without ever being raised: raising would also lift them over the
 // dimming layer while a dialog is open.
-void TMainF::CreateLayoutControls() {
+void TMainF::CreateToolButtons() {
   GButtonsIL = std::make_unique<TImageList>(20, 20);
   AddToolButtonPictures(*GButtonsIL);
   GMenuButtonIL = std::make_unique<TImageList>(25, 25);
@@ -136,30 +129,10 @@ void TMainF::CreateLayoutControls() {
     }
     ToolMember(*this, id) = std::move(b);
   }
+}
 
-  auto barButton = [this](const std::string& text) {
-    auto b = RoundButton(Client(), 300, 30, 10);
-    b->SetText(text);
-    return b;
-  };
-  VictorinaTimerGB = barButton("00:00");
-  VictorinaTimerGB->Name = "VictorinaTimerGB";
-  VictorinaTimerGB->Font().Size = 19;
-  VictorinaNextGB = barButton("ДАЛЕЕ");
-  VictorinaNextGB->Name = "VictorinaNextGB";
-  VictorinaNextGB->SetHint("Перейти к следующему вопросу");
-
-  const char* letters[] = {"A", "B", "C", "D", "E"};
-  std::unique_ptr<TGButton>* variants[] = {&Variant1GB, &Variant2GB, &Variant3GB, &Variant4GB,
-                                           &Variant5GB};
-  for (int i = 0; i < 5; ++i) {
-    auto b = RoundButton(Client(), 30, 30, 10);
-    b->Name = "Variant" + std::to_string(i + 1) + "GB";
-    b->SetText(letters[i]);
-    b->SetDownFixing(true);
-    *variants[i] = std::move(b);
-  }
-
+// After the quiz bar's buttons, in the same way.
+void TMainF::CreateLayoutControls() {
   auto sideButton = [this](const char* name, int image, const std::string& hint) {
     auto b = RoundButton(Client(), 40, 40, 20);
     b->Name = name;
@@ -248,23 +221,6 @@ TGButton* TMainF::ToolButton(int Button) const {
   return ToolMember(const_cast<TMainF&>(*this), static_cast<TToolButton>(Button)).get();
 }
 
-TGButton* TMainF::VariantButton(int i) const {
-  switch (i) {
-    case 1:
-      return Variant1GB.get();
-    case 2:
-      return Variant2GB.get();
-    case 3:
-      return Variant3GB.get();
-    case 4:
-      return Variant4GB.get();
-    case 5:
-      return Variant5GB.get();
-    default:
-      return nullptr;
-  }
-}
-
 void TMainF::SetMenuPanelPosition() {
   const TTopBarPlaces p =
       TopBarPlaces(ClientWidth(), MenuNavigationGB->Width(), MenuGB->Width(), MenuTextL->Height());
@@ -276,7 +232,7 @@ void TMainF::SetMenuPanelPosition() {
 }
 
 void TMainF::SetToolsControlsPosition() {
-  Place(*ToolsP, ToolColumnBounds(ClientHeight(), VictorinaP->Visible()));
+  Place(*ToolsP, ToolColumnBounds(ClientHeight(), Quiz->VictorinaP->Visible()));
 }
 
 void TMainF::ToolButtonsHide() {
@@ -341,37 +297,6 @@ void TMainF::SetMusicBoxVisible(bool v) {
         static_cast<TControl*>(MusicPositionGPB.get()), static_cast<TControl*>(MusicPlayGB.get()),
         static_cast<TControl*>(MusicTimeL.get())})
     c->SetVisible(v);
-}
-
-void TMainF::SetVictorinaControlsPosition() {
-  const TQuizBarPlaces p = QuizBarPlaces(ClientWidth(), ClientHeight(), VictorinaNextGB->Width());
-  Place(*VictorinaP, p.VictorinaP);
-  VictorinaTimerGB->SetLeft(p.VictorinaTimerGB.X);
-  VictorinaTimerGB->SetTop(p.VictorinaTimerGB.Y);
-  VictorinaNextGB->SetLeft(p.VictorinaNextGB.X);
-  VictorinaNextGB->SetTop(p.VictorinaNextGB.Y);
-}
-
-void TMainF::SetVictorinaVariantButtonsPosition() {
-  std::vector<TGButton*> shown;
-  for (int i = 1; i <= 5; ++i)
-    if (VariantButton(i)->Visible()) shown.push_back(VariantButton(i));
-  const std::vector<int> lefts =
-      VariantButtonLefts(VictorinaP->Width(), static_cast<int>(shown.size()), Variant1GB->Width());
-  for (std::size_t k = 0; k < shown.size(); ++k) {
-    shown[k]->SetLeft(lefts[k]);
-    shown[k]->SetTop(VictorinaP->Top() + 10);
-  }
-}
-
-void TMainF::SetVictorinaControlsVisible(bool v) {
-  for (TControl* c :
-       {static_cast<TControl*>(VictorinaP.get()), static_cast<TControl*>(VictorinaTimerGB.get()),
-        static_cast<TControl*>(VictorinaNextGB.get())}) {
-    c->SetVisible(v);
-  }
-  if (!v)
-    for (int i = 1; i <= 5; ++i) VariantButton(i)->Hide();
 }
 
 void TMainF::SetNavButtons(TControl* LeftControl, TControl* RightControl) {

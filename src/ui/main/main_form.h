@@ -39,6 +39,8 @@ class TGraphConstructorF;
 class TSetToolSizeF;
 class TLogins;
 class TMenuArea;
+class TQuizArea;
+struct TQuizLinks;
 
 class TMainF : public TForm, public TMainWindow {
  public:
@@ -61,8 +63,10 @@ class TMainF : public TForm, public TMainWindow {
   // The start-up sound: plays "intro.mp3" of the data root when it exists.
   void PlayIntroSound();
   void CreateControls();
+  void CreateTopBar();
   void CreateDialogs();
-  void RegisterAreas();
+  void RegisterAreas(std::unique_ptr<TQuizArea> quiz);
+  TQuizLinks QuizLinks();
   // Client size of the last layout: FormResize acts only on a real change.
   int LastClientWidth = -1;
   int LastClientHeight = -1;
@@ -75,7 +79,6 @@ class TMainF : public TForm, public TMainWindow {
   std::unique_ptr<TShape> ToolsP;
   std::unique_ptr<TShape> MusicBoxP;
   std::unique_ptr<TShape> PaintBoxP;
-  std::unique_ptr<TShape> VictorinaP;
   std::unique_ptr<TLabel> SlideNameL;
   std::unique_ptr<TLabel> SlideTextAndVariantsL;
   std::unique_ptr<TGButton> ToolPaintColorGB;
@@ -143,8 +146,6 @@ class TMainF : public TForm, public TMainWindow {
       ToolPaintVectorGB, ToolPaintRectangleGB, ToolPaintFillRectangleGB, ToolPaintEllipseGB,
       ToolPaintFillEllipseGB, ToolPaintSizeGB, ToolPaintImageGB, ToolPaintTextGB, ToolGraphGB,
       ToolResultDeleteGB, ToolMusicGB, ToolResultGB, ToolStatGB;
-  std::unique_ptr<TGButton> VictorinaTimerGB, VictorinaNextGB;
-  std::unique_ptr<TGButton> Variant1GB, Variant2GB, Variant3GB, Variant4GB, Variant5GB;
   std::unique_ptr<TGButton> SlidePrevGB, SlideNextGB, SlideSaveGB, SlideCancelGB;
   std::unique_ptr<TLabel> StatL;
   std::unique_ptr<TGButton> EditSlideNameGB, EditSlideTextAndVariantsGB;
@@ -157,19 +158,17 @@ class TMainF : public TForm, public TMainWindow {
   // The edit rows of the catalog panel, after the headings TreeViewL and ListL.
   std::unique_ptr<TGButton> TreeViewAddTemaGB, TreeViewAddPodtemaGB, TreeViewDeleteGB,
       TreeViewEditGB, ListAddGB, ListDeleteGB, ListEditGB;
+  void CreateToolButtons();
   void CreateLayoutControls();
 
   // The tool button of a table entry (ToolPaintColorGB included).
   TGButton* ToolButton(int Button) const;
-  // The answer button "Variant" + i + "GB", i from 1 to 5.
-  TGButton* VariantButton(int i) const;
   void ToolMusicButtonsShow();
   void ToolGraphButtonsShow();
   void ToolStatButtonsShow();
   void SetGraphBoxPosition();
   void SetPaintBoxPosition();
   void SetMusicBoxPosition();
-  void SetVictorinaVariantButtonsPosition();
   void SetTreeViewButtonsVisible(bool v);
   void SetListButtonsVisible(bool v);
   // --- end layout ---
@@ -212,21 +211,12 @@ class TMainF : public TForm, public TMainWindow {
                       bool& Handled);
   // --- end drawing ---
 
-  // --- quiz run (slides.cpp, quiz.cpp) ---
-  // The quiz clock, 1000 ms: the elapsed seconds are VictorinaTimerGB's Tag.
-  std::shared_ptr<class TTimer> VictorinaTimer;
-  // The answer pause, 2000 ms: acts once after a locked answer.
-  std::shared_ptr<TTimer> VictorinaNextSlideTimer;
-  void CreateQuizControls();
+  // --- quiz run (quiz/; its display is the slides') ---
+  TQuizArea* Quiz = nullptr;  // one of Areas
   void ShowSlideCaption(TSlide* SSlide);
   void ShowSlideTextAndVariants(TSlide* SSlide);
   // Places the board in its frame, shows it and clears it.
   void ShowPaintBox();
-  void ListTVDblClick();
-  void TimerBegin();
-  void VictorinaNextGBClick();
-  void VictorinaNextSlideTimerTimer();
-  void VictorinaTimerTimer();
   // --- end quiz run ---
 
   // --- catalog (catalog trees, slide list and their scrolling; catalog.cpp, scrolling.cpp) ---
@@ -293,11 +283,9 @@ class TMainF : public TForm, public TMainWindow {
   void ToolResultButtonsShow();
   void SetMenuPanelPosition();
   void SetToolsControlsPosition();
-  void SetVictorinaControlsPosition();
   void SetNavButtonsPosition();
   void SetStatControlsPosition();
   void SetSlideEditButtonsVisible(bool v);
-  void SetVictorinaControlsVisible(bool v);
   void SetStatControlsVisible(bool v);
   void SetGraphBoxVisible(bool v);
   void SetMusicBoxVisible(bool v);
@@ -313,8 +301,6 @@ class TMainF : public TForm, public TMainWindow {
   // slides/
   void ShowSlide(TSlide* S) override;
   void ShowVictorina();
-  // quiz/
-  void TimerStop();
   // main/: every built area settles its placed objects.
   void HideInsertObjects() override;
   // main/: the working state's player stops.

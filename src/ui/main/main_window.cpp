@@ -34,15 +34,20 @@ TMainF::TMainF() {
   // The areas make their controls in this order: a control lies above those
   // made before it on the same parent.
   CreateControls();
+  auto quiz = std::make_unique<TQuizArea>(*this, Client(), QuizLinks());
+  Quiz = quiz.get();
+  Quiz->CreateBar();
+  CreateTopBar();
   auto menu = std::make_unique<TMenuArea>(*this, Client());
   Menu = menu.get();
   Areas.push_back(std::move(menu));
   Menu->CreateMenuControls();
   CreateDialogs();
+  CreateToolButtons();
+  Quiz->CreateBarButtons();
   CreateLayoutControls();
   CreateDrawingControls();
-  CreateQuizControls();
-  RegisterAreas();
+  RegisterAreas(std::move(quiz));
 
   SetCaption("Zelmora");
   SetColor(kWindowColor);
@@ -55,12 +60,22 @@ TMainF::TMainF() {
 
 TMainF::~TMainF() = default;
 
+// What the quiz run needs of the catalog, the slides and the drawing tools.
+TQuizLinks TMainF::QuizLinks() {
+  TQuizLinks l;
+  l.ListTV = [this] { return ListTV.get(); };
+  l.TreeViewTV = [this] { return TreeViewTV.get(); };
+  l.ShowVictorina = [this] { ShowVictorina(); };
+  l.SetToolPaintToolDownAndCursor = [this] { SetToolPaintToolDownAndCursor(); };
+  return l;
+}
+
 // The areas' hooks in the order ShowMode and FormResize run them (the menu's
 // came first, with its controls), and the menu's actions of the areas that
 // have them.
-void TMainF::RegisterAreas() {
+void TMainF::RegisterAreas(std::unique_ptr<TQuizArea> quiz) {
   Areas.push_back(std::make_unique<TLayoutArea>(*this));
-  Areas.push_back(std::make_unique<TQuizArea>(*this));
+  Areas.push_back(std::move(quiz));
   Areas.push_back(std::make_unique<TSlidesArea>(*this));
   Areas.push_back(std::make_unique<TDrawingArea>(*this));
   Areas.push_back(std::make_unique<TCatalogArea>(*this));
@@ -84,8 +99,7 @@ void TMainF::RegisterAreas() {
   Menu->MenuActions["CloseProgramm"] = [this] { Close(); };
 }
 
-// The top bar, the frames of the tool column, the board, the music box and
-// the quiz bar, the slide labels and the colour button.
+// The top bar and the frames of the tool column, the board and the music box.
 void TMainF::CreateControls() {
   auto shape = [this](TColor fill) {
     auto s = std::make_unique<TShape>();
@@ -105,10 +119,11 @@ void TMainF::CreateControls() {
   MusicBoxP = shape(kWindowColor);
   MusicBoxP->SetCursor(crHandPoint);
   MusicBoxP->Hide();
-  VictorinaP = shape(clTeal);
-  VictorinaP->Pen.Color = clTeal;
-  VictorinaP->Hide();
+}
 
+// The round buttons and the title of the top bar, the slide labels and the
+// colour button.
+void TMainF::CreateTopBar() {
   auto topButton = [this](const std::string& hint) {
     auto b = std::make_unique<TGButton>();
     b->SetParent(&Client());

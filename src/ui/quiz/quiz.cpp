@@ -3,11 +3,16 @@
 #include "controls/gbutton.h"
 #include "datastore/student_victorina.h"
 #include "datastore/students.h"
+#include "toolkit/form.h"
 #include "toolkit/message_box.h"
+#include "toolkit/shape.h"
 #include "toolkit/timer.h"
 #include "toolkit/tree_view.h"
-#include "ui/main/main_form.h"
+#include "ui/layout/logic/layout.h"
+#include "ui/layout/round_button.h"
+#include "ui/main/window.h"
 #include "ui/quiz/logic/format_time.h"
+#include "ui/quiz/quiz_area.h"
 #include "ui/slides/logic/slide_display.h"
 
 namespace {
@@ -15,26 +20,129 @@ namespace {
 constexpr int kVictorinaMinutes = 30;
 }  // namespace
 
-void TMainF::CreateQuizControls() {
-  VictorinaTimer = std::make_unique<TTimer>();
+TQuizArea::TQuizArea(TMainWindow& w, TWinControl& host, TQuizLinks links)
+    : W(w), Host(host), Links(std::move(links)) {
+  VictorinaTimer = std::make_shared<TTimer>();
   VictorinaTimer->SetInterval(1000);
   VictorinaTimer->OnTimer = [this](TObject*) { VictorinaTimerTimer(); };
-  VictorinaNextSlideTimer = std::make_unique<TTimer>();
+  VictorinaNextSlideTimer = std::make_shared<TTimer>();
   VictorinaNextSlideTimer->SetInterval(2000);
   VictorinaNextSlideTimer->OnTimer = [this](TObject*) { VictorinaNextSlideTimerTimer(); };
+}
+
+TQuizArea::~TQuizArea() = default;
+
+TMainState& TQuizArea::S() {
+  return W.WorkState();
+}
+
+void TQuizArea::CreateBar() {
+  VictorinaP = std::make_unique<TShape>();
+  VictorinaP->SetParent(&Host);
+  VictorinaP->Brush.Color = clTeal;
+  VictorinaP->Pen.Color = clTeal;
+  VictorinaP->Hide();
+}
+
+// Made after the tool buttons, so they lie above the window's shapes
+// without ever being raised.
+void TQuizArea::CreateBarButtons() {
+  auto barButton = [this](const std::string& text) {
+    auto b = RoundButton(Host, 300, 30, 10);
+    b->SetText(text);
+    return b;
+  };
+  VictorinaTimerGB = barButton("00:00");
+  VictorinaTimerGB->Name = "VictorinaTimerGB";
+  VictorinaTimerGB->Font().Size = 19;
+  VictorinaNextGB = barButton("ДАЛЕЕ");
+  VictorinaNextGB->Name = "VictorinaNextGB";
+  VictorinaNextGB->SetHint("Перейти к следующему вопросу");
+
+  const char* letters[] = {"A", "B", "C", "D", "E"};
+  std::unique_ptr<TGButton>* variants[] = {&Variant1GB, &Variant2GB, &Variant3GB, &Variant4GB,
+                                           &Variant5GB};
+  for (int i = 0; i < 5; ++i) {
+    auto b = RoundButton(Host, 30, 30, 10);
+    b->Name = "Variant" + std::to_string(i + 1) + "GB";
+    b->SetText(letters[i]);
+    b->SetDownFixing(true);
+    *variants[i] = std::move(b);
+  }
+
   VictorinaNextGB->OnClick = [this](TObject*) { VictorinaNextGBClick(); };
 }
 
-void TMainF::ListTVDblClick() {
-  auto& s = State;
-  MenuHide(false);
-  if (s.Mode != mStudentVictorina || !ListTV) return;
-  TTreeNode* row = ListTV->Selected();
+void TQuizArea::HideForMode() {
+  TimerStop();
+  SetVictorinaControlsVisible(false);
+}
+
+void TQuizArea::Place() {
+  if (VictorinaP->Visible()) SetVictorinaControlsPosition();
+}
+
+TGButton* TQuizArea::VariantButton(int i) const {
+  switch (i) {
+    case 1:
+      return Variant1GB.get();
+    case 2:
+      return Variant2GB.get();
+    case 3:
+      return Variant3GB.get();
+    case 4:
+      return Variant4GB.get();
+    case 5:
+      return Variant5GB.get();
+    default:
+      return nullptr;
+  }
+}
+
+void TQuizArea::SetVictorinaControlsPosition() {
+  const TQuizBarPlaces p = QuizBarPlaces(Host.Width(), Host.Height(), VictorinaNextGB->Width());
+  const TRect& r = p.VictorinaP;
+  VictorinaP->SetBounds(r.Left, r.Top, r.Width(), r.Height());
+  VictorinaTimerGB->SetLeft(p.VictorinaTimerGB.X);
+  VictorinaTimerGB->SetTop(p.VictorinaTimerGB.Y);
+  VictorinaNextGB->SetLeft(p.VictorinaNextGB.X);
+  VictorinaNextGB->SetTop(p.VictorinaNextGB.Y);
+}
+
+void TQuizArea::SetVictorinaVariantButtonsPosition() {
+  std::vector<TGButton*> shown;
+  for (int i = 1; i <= 5; ++i)
+    if (VariantButton(i)->Visible()) shown.push_back(VariantButton(i));
+  const std::vector<int> lefts =
+      VariantButtonLefts(VictorinaP->Width(), static_cast<int>(shown.size()), Variant1GB->Width());
+  for (std::size_t k = 0; k < shown.size(); ++k) {
+    shown[k]->SetLeft(lefts[k]);
+    shown[k]->SetTop(VictorinaP->Top() + 10);
+  }
+}
+
+void TQuizArea::SetVictorinaControlsVisible(bool v) {
+  for (TControl* c :
+       {static_cast<TControl*>(VictorinaP.get()), static_cast<TControl*>(VictorinaTimerGB.get()),
+        static_cast<TControl*>(VictorinaNextGB.get())}) {
+    c->SetVisible(v);
+  }
+  if (!v)
+    for (int i = 1; i <= 5; ++i) VariantButton(i)->Hide();
+}
+
+void TQuizArea::ListTVDblClick() {
+  auto& s = S();
+  W.MenuHide(false);
+  TTreeView* list = Links.ListTV();
+  if (s.Mode != mStudentVictorina || !list) return;
+  TTreeNode* row = list->Selected();
   if (!row || row->Level() != 0) return;
   const std::string quiz = row->Text();
-  if (CustomMessageDlg("Начать викторину \"" + quiz + "\"?") != mrYes) return;
+  if (W.CustomMessageDlg("Начать викторину \"" + quiz + "\"?") != mrYes) return;
 
-  TTreeNode* teacherRow = TreeViewTV ? TreeViewTV->Selected() : nullptr;
+  TTreeView* teachers = Links.TreeViewTV();
+  TTreeNode* teacherRow = teachers ? teachers->Selected() : nullptr;
   const std::int32_t teacherId = teacherRow ? s.Teachers->GetIdByName(teacherRow->Text()) : -1;
   if (teacherId < 0) {
     ShowMessage("Выберите учителя в каталоге викторин.");
@@ -53,10 +161,10 @@ void TMainF::ListTVDblClick() {
   }
 
   s.Board.PaintTool.Tool = ptManual;
-  SetToolPaintToolDownAndCursor();
+  Links.SetToolPaintToolDownAndCursor();
   TimerBegin();
   try {
-    ShowVictorina();
+    Links.ShowVictorina();
   } catch (...) {
     // An attempt whose first question cannot be shown does not run on
     // unseen: the clock stops, nothing is stored, the error is reported.
@@ -66,28 +174,28 @@ void TMainF::ListTVDblClick() {
   }
 }
 
-void TMainF::TimerBegin() {
+void TQuizArea::TimerBegin() {
   VictorinaTimerGB->SetText(FormatTime(0));
   VictorinaTimerGB->Tag = 0;
   VictorinaTimer->SetEnabled(true);
 }
 
-void TMainF::TimerStop() {
+void TQuizArea::TimerStop() {
   VictorinaTimer->SetEnabled(false);
 }
 
-void TMainF::VictorinaNextGBClick() {
-  auto& s = State;
+void TQuizArea::VictorinaNextGBClick() {
+  auto& s = S();
   if (s.Mode != mStudentVictorina || !s.StudentVictorina->Begining) return;
   TAnswer* answer = CurrentAnswer(s.StudentVictorina.get());
   if (!answer || answer->Finished) return;
   answer->Finished = true;
   for (int i = 1; i <= 5; ++i) answer->Answers[i] = VariantButton(i)->Down();
-  ShowVictorina();
+  Links.ShowVictorina();
 }
 
-void TMainF::VictorinaNextSlideTimerTimer() {
-  auto& s = State;
+void TQuizArea::VictorinaNextSlideTimerTimer() {
+  auto& s = S();
   // It acts once per locked answer; switched off first, so a tick that comes
   // while the closing message is open finds it off already.
   VictorinaNextSlideTimer->SetEnabled(false);
@@ -95,18 +203,18 @@ void TMainF::VictorinaNextSlideTimerTimer() {
   auto& v = *s.StudentVictorina;
   if (v.Index < v.Count - 1) {
     ++v.Index;
-    ShowVictorina();
+    Links.ShowVictorina();
     return;
   }
   TimerStop();
   v.EndVictorina();
   s.Mode = mNone;
-  ShowMode();
-  CustomShowMessage(VictorinaDoneMessage(v.GetTimeVictorina(), v.GetGoodAnswerCount(), v.Count));
+  W.ShowMode();
+  W.CustomShowMessage(VictorinaDoneMessage(v.GetTimeVictorina(), v.GetGoodAnswerCount(), v.Count));
 }
 
-void TMainF::VictorinaTimerTimer() {
-  auto& s = State;
+void TQuizArea::VictorinaTimerTimer() {
+  auto& s = S();
   if (!s.StudentVictorina->Begining) {
     // No attempt left to time.
     TimerStop();
@@ -121,6 +229,6 @@ void TMainF::VictorinaTimerTimer() {
   TimerStop();
   s.StudentVictorina->EndVictorina();
   s.Mode = mNone;
-  ShowMode();
-  CustomShowMessage(kVictorinaTimeOutMessage);
+  W.ShowMode();
+  W.CustomShowMessage(kVictorinaTimeOutMessage);
 }

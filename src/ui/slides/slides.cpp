@@ -14,6 +14,7 @@
 #include "ui/main/main_form.h"
 #include "ui/menu/menu_area.h"
 #include "ui/palette.h"
+#include "ui/quiz/quiz_area.h"
 #include "ui/slides/logic/slide_display.h"
 
 namespace {
@@ -75,7 +76,7 @@ void TMainF::ShowSlide(TSlide* SSlide) {
   ToolButtonsHide();
   HideInsertObjects();
   SetNavButtons(nullptr, nullptr);
-  SetVictorinaControlsVisible(false);
+  Quiz->SetVictorinaControlsVisible(false);
   SetSlideEditButtonsVisible(false);
   SetGraphBoxVisible(false);
   SetMusicBoxVisible(false);
@@ -92,18 +93,18 @@ void TMainF::ShowSlide(TSlide* SSlide) {
   }
 
   if (s.Mode == mStudentVictorina) {
-    SetVictorinaControlsVisible(true);
-    SetVictorinaControlsPosition();
+    Quiz->SetVictorinaControlsVisible(true);
+    Quiz->SetVictorinaControlsPosition();
     const TAnswer* answer = CurrentAnswer(s.StudentVictorina.get());
     const bool finished = answer && answer->Finished;
-    VictorinaNextGB->SetEnabled(!finished);
-    VictorinaTimerGB->SetEnabled(!finished);
+    Quiz->VictorinaNextGB->SetEnabled(!finished);
+    Quiz->VictorinaTimerGB->SetEnabled(!finished);
   }
 
   SetToolsControlsPosition();
   ShowSlideCaption(SSlide);
   ShowSlideTextAndVariants(SSlide);
-  if (s.Mode == mStudentVictorina) SetVictorinaVariantButtonsPosition();
+  if (s.Mode == mStudentVictorina) Quiz->SetVictorinaVariantButtonsPosition();
 
   const bool editing = TeacherBrowsesSlides(s.Mode);
   const std::string& file = SSlide->FileName;
@@ -180,7 +181,7 @@ void TMainF::ShowSlideTextAndVariants(TSlide* SSlide) {
   if (SSlide->SlideType == stVictorina) {
     const TAnswer* answer = student ? CurrentAnswer(s.StudentVictorina.get()) : nullptr;
     for (int i = 1; i <= 5; ++i) {
-      TGButton* b = VariantButton(i);
+      TGButton* b = Quiz->VariantButton(i);
       if (SSlide->Variants[i].empty() || !answer) {
         b->SetDown(false);
         b->Hide();
@@ -194,10 +195,10 @@ void TMainF::ShowSlideTextAndVariants(TSlide* SSlide) {
       const bool good =
           answer->Finished && s.StudentVictorina->CheckStudentGoodAnswer(s.StudentVictorina->Index);
       const TColor bar = VictorinaBarColor(answer->Finished, good);
-      VictorinaP->Brush.Color = bar;
-      VictorinaP->Pen.Color = bar;
-      VictorinaP->Invalidate();
-      if (answer->Finished) VictorinaNextSlideTimer->SetEnabled(true);
+      Quiz->VictorinaP->Brush.Color = bar;
+      Quiz->VictorinaP->Pen.Color = bar;
+      Quiz->VictorinaP->Invalidate();
+      if (answer->Finished) Quiz->VictorinaNextSlideTimer->SetEnabled(true);
     }
   }
 
@@ -211,7 +212,7 @@ void TMainF::ShowSlideTextAndVariants(TSlide* SSlide) {
   if (student) {
     l.SetLeft(10);
     FixLabelWidth(l, ClientWidth() - 20);
-    l.SetTop(ClientHeight() - l.Height() - VictorinaP->Height() - 5);
+    l.SetTop(ClientHeight() - l.Height() - Quiz->VictorinaP->Height() - 5);
   } else {
     const int left = ToolsP->Width() + 10 + SlidePrevGB->Width() + 10;
     l.SetLeft(left);

@@ -18,6 +18,7 @@
 #include "ui/main/main_form.h"
 #include "ui/main_window_fixture.h"
 #include "ui/menu/menu_area.h"
+#include "ui/quiz/quiz_area.h"
 
 namespace {
 
@@ -121,18 +122,18 @@ TEST_F(LayoutWindowTest, FreeBoardStacksTheDrawingToolsOverTheColumn) {
 TEST_F(LayoutWindowTest, ControlsShownWhileDimmedStayDimmed) {
   f_->State.Mode = mStudentVictorina;
   f_->SetShadowVisible(true);
-  f_->SetVictorinaControlsVisible(true);
-  f_->SetVictorinaControlsPosition();
-  f_->Variant1GB->Show();
-  f_->SetVictorinaVariantButtonsPosition();
+  f_->Quiz->SetVictorinaControlsVisible(true);
+  f_->Quiz->SetVictorinaControlsPosition();
+  f_->Quiz->Variant1GB->Show();
+  f_->Quiz->SetVictorinaVariantButtonsPosition();
   f_->ToolsP->Show();
   f_->ToolPaintButtonsShow();
   const auto dim = [&](TColor c) { return TMenuArea::BlendColors(c, clBlack, 200); };
-  EXPECT_EQ(PixelAt(f_->Client(), 20, 999), dim(f_->VictorinaTimerGB->ColorNormalBrush()));
-  EXPECT_EQ(PixelAt(f_->Client(), 625, 999), dim(f_->Variant1GB->ColorNormalBrush()));
+  EXPECT_EQ(PixelAt(f_->Client(), 20, 999), dim(f_->Quiz->VictorinaTimerGB->ColorNormalBrush()));
+  EXPECT_EQ(PixelAt(f_->Client(), 625, 999), dim(f_->Quiz->Variant1GB->ColorNormalBrush()));
   EXPECT_EQ(PixelAt(f_->Client(), 20, 85), dim(f_->ToolPaintNewGB->ColorNormalBrush()));
   f_->SetShadowVisible(false);
-  EXPECT_EQ(PixelAt(f_->Client(), 20, 999), f_->VictorinaTimerGB->ColorNormalBrush());
+  EXPECT_EQ(PixelAt(f_->Client(), 20, 999), f_->Quiz->VictorinaTimerGB->ColorNormalBrush());
 }
 
 TEST_F(LayoutWindowTest, StacksForEachScreen) {
@@ -163,33 +164,33 @@ TEST_F(LayoutWindowTest, StacksForEachScreen) {
 
 TEST_F(LayoutWindowTest, QuizBarWithItsAnswerButtonsCentred) {
   f_->State.Mode = mStudentVictorina;
-  f_->SetVictorinaControlsVisible(true);
-  f_->SetVictorinaControlsPosition();
+  f_->Quiz->SetVictorinaControlsVisible(true);
+  f_->Quiz->SetVictorinaControlsPosition();
   f_->ToolsP->Show();
   f_->SetToolsControlsPosition();
-  EXPECT_EQ(f_->VictorinaP->BoundsRect(), Bounds(0, 974, 1280, 50));
+  EXPECT_EQ(f_->Quiz->VictorinaP->BoundsRect(), Bounds(0, 974, 1280, 50));
   EXPECT_EQ(f_->ToolsP->Height(), 1024 - 60 - 50);
-  EXPECT_EQ(f_->VictorinaTimerGB->BoundsRect(), Bounds(10, 984, 300, 30));
-  EXPECT_EQ(f_->VictorinaNextGB->BoundsRect(), Bounds(970, 984, 300, 30));
-  EXPECT_EQ(f_->VictorinaNextGB->Text(), "ДАЛЕЕ");
+  EXPECT_EQ(f_->Quiz->VictorinaTimerGB->BoundsRect(), Bounds(10, 984, 300, 30));
+  EXPECT_EQ(f_->Quiz->VictorinaNextGB->BoundsRect(), Bounds(970, 984, 300, 30));
+  EXPECT_EQ(f_->Quiz->VictorinaNextGB->Text(), "ДАЛЕЕ");
 
   // Three filled variants, A, C and E: centred as a group of three.
-  for (int i : {1, 3, 5}) f_->VariantButton(i)->Show();
-  f_->SetVictorinaVariantButtonsPosition();
-  EXPECT_EQ(f_->Variant1GB->BoundsRect(), Bounds(580, 984, 30, 30));
-  EXPECT_EQ(f_->Variant3GB->Left(), 620);
-  EXPECT_EQ(f_->Variant5GB->Left(), 660);
-  EXPECT_EQ(f_->Variant5GB->Text(), "E");
-  EXPECT_TRUE(f_->Variant3GB->DownFixing());
+  for (int i : {1, 3, 5}) f_->Quiz->VariantButton(i)->Show();
+  f_->Quiz->SetVictorinaVariantButtonsPosition();
+  EXPECT_EQ(f_->Quiz->Variant1GB->BoundsRect(), Bounds(580, 984, 30, 30));
+  EXPECT_EQ(f_->Quiz->Variant3GB->Left(), 620);
+  EXPECT_EQ(f_->Quiz->Variant5GB->Left(), 660);
+  EXPECT_EQ(f_->Quiz->Variant5GB->Text(), "E");
+  EXPECT_TRUE(f_->Quiz->Variant3GB->DownFixing());
 
   // The timer button and the answer buttons are painted over the bar.
-  EXPECT_EQ(PixelAt(f_->Client(), 400, 1000), f_->VictorinaP->Brush.Color);
-  EXPECT_EQ(PixelAt(f_->Client(), 585, 999), f_->Variant1GB->ColorNormalBrush());
-  EXPECT_EQ(PixelAt(f_->Client(), 20, 999), f_->VictorinaTimerGB->ColorNormalBrush());
+  EXPECT_EQ(PixelAt(f_->Client(), 400, 1000), f_->Quiz->VictorinaP->Brush.Color);
+  EXPECT_EQ(PixelAt(f_->Client(), 585, 999), f_->Quiz->Variant1GB->ColorNormalBrush());
+  EXPECT_EQ(PixelAt(f_->Client(), 20, 999), f_->Quiz->VictorinaTimerGB->ColorNormalBrush());
 
-  f_->SetVictorinaControlsVisible(false);
-  EXPECT_FALSE(f_->VictorinaP->Visible());
-  for (int i = 1; i <= 5; ++i) EXPECT_FALSE(f_->VariantButton(i)->Visible()) << i;
+  f_->Quiz->SetVictorinaControlsVisible(false);
+  EXPECT_FALSE(f_->Quiz->VictorinaP->Visible());
+  for (int i = 1; i <= 5; ++i) EXPECT_FALSE(f_->Quiz->VariantButton(i)->Visible()) << i;
 }
 
 TEST_F(LayoutWindowTest, SideButtonsKeepTheirSideAndItsLastControl) {

@@ -27,6 +27,7 @@
 #include "ui/main/main_form.h"
 #include "ui/main_window_fixture.h"
 #include "ui/menu/menu_area.h"
+#include "ui/quiz/quiz_area.h"
 
 namespace fs = std::filesystem;
 using namespace zelmora::test;
@@ -418,7 +419,7 @@ TEST_F(QuizInterruptTest, ResizeAfterAnInterruptFromTheCatalogButtonRedrawsNothi
   // No question is shown again: no quiz bar, no title, no error.
   EXPECT_TRUE(errors.empty()) << errors.front();
   EXPECT_EQ(f_->State.Mode, mStudentVictorina);
-  EXPECT_FALSE(f_->VictorinaP->Visible());
+  EXPECT_FALSE(f_->Quiz->VictorinaP->Visible());
   EXPECT_FALSE(f_->SlideNameL->Visible());
   EXPECT_EQ(ResultFiles(), 1);
 }

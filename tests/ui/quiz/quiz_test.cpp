@@ -26,18 +26,18 @@ class QuizRunTest : public QuizWindowTest {
 
   // The quiz bar's own colour, read between the clock and the first answer button.
   TColor BarPixel() {
-    int right = Form->VictorinaP->Left() + Form->VictorinaP->Width();
+    int right = Form->Quiz->VictorinaP->Left() + Form->Quiz->VictorinaP->Width();
     for (int i = 1; i <= 5; ++i)
-      if (Form->VariantButton(i)->Visible())
-        right = std::min(right, Form->VariantButton(i)->Left());
-    const int left = Form->VictorinaTimerGB->Left() + Form->VictorinaTimerGB->Width();
+      if (Form->Quiz->VariantButton(i)->Visible())
+        right = std::min(right, Form->Quiz->VariantButton(i)->Left());
+    const int left = Form->Quiz->VictorinaTimerGB->Left() + Form->Quiz->VictorinaTimerGB->Width();
     return PixelAt(*Form, (left + right) / 2,
-                   Form->VictorinaP->Top() + Form->VictorinaP->Height() / 2);
+                   Form->Quiz->VictorinaP->Top() + Form->Quiz->VictorinaP->Height() / 2);
   }
 
   std::vector<bool> ShownButtons() {
     std::vector<bool> v;
-    for (int i = 1; i <= 5; ++i) v.push_back(Form->VariantButton(i)->Visible());
+    for (int i = 1; i <= 5; ++i) v.push_back(Form->Quiz->VariantButton(i)->Visible());
     return v;
   }
 };
@@ -52,12 +52,12 @@ TEST_F(QuizRunTest, StudentTakesAWholeQuizAndTheResultFileHoldsSevenLines) {
   ASSERT_TRUE(Attempt().Begining);
   ASSERT_EQ(Attempt().Count, 3);
   EXPECT_EQ(S().MenuPanel, nullptr);  // the catalog closed
-  EXPECT_TRUE(Form->VictorinaTimer->Enabled());
-  EXPECT_EQ(Form->VictorinaTimerGB->Text(), "00:00");
+  EXPECT_TRUE(Form->Quiz->VictorinaTimer->Enabled());
+  EXPECT_EQ(Form->Quiz->VictorinaTimerGB->Text(), "00:00");
   EXPECT_EQ(Form->SlideNameL->Caption(), "Механика / 1 Скорость\n1 / 3");
   EXPECT_EQ(Form->SlideTextAndVariantsL->Caption(), "Сколько?\nA. 10\nB. 20\nC. 30");
   EXPECT_EQ(ShownButtons(), (std::vector<bool>{true, true, true, false, false}));
-  EXPECT_TRUE(Form->VictorinaNextGB->Enabled());
+  EXPECT_TRUE(Form->Quiz->VictorinaNextGB->Enabled());
   EXPECT_EQ(BarPixel(), kVictorinaOpenColor);
 
   // A right answer: locked, green, and the pause runs.
@@ -65,20 +65,20 @@ TEST_F(QuizRunTest, StudentTakesAWholeQuizAndTheResultFileHoldsSevenLines) {
   EXPECT_TRUE(Attempt().StudentAnswers[0].Finished);
   EXPECT_TRUE(Attempt().StudentAnswers[0].Answers[1]);
   EXPECT_EQ(BarPixel(), kVictorinaGoodColor);
-  EXPECT_FALSE(Form->VictorinaNextGB->Enabled());
-  EXPECT_FALSE(Form->VictorinaTimerGB->Enabled());
-  EXPECT_FALSE(Form->Variant1GB->Enabled());
-  EXPECT_TRUE(Form->Variant1GB->Down());
-  EXPECT_TRUE(Form->VictorinaNextSlideTimer->Enabled());
+  EXPECT_FALSE(Form->Quiz->VictorinaNextGB->Enabled());
+  EXPECT_FALSE(Form->Quiz->VictorinaTimerGB->Enabled());
+  EXPECT_FALSE(Form->Quiz->Variant1GB->Enabled());
+  EXPECT_TRUE(Form->Quiz->Variant1GB->Down());
+  EXPECT_TRUE(Form->Quiz->VictorinaNextSlideTimer->Enabled());
   EXPECT_EQ(Attempt().Index, 0);
 
   // Two seconds later the next question opens, teal again, with its own buttons.
   ASSERT_TRUE(PumpUntil([&] { return Attempt().Index == 1; }, 4000));
-  EXPECT_FALSE(Form->VictorinaNextSlideTimer->Enabled());
+  EXPECT_FALSE(Form->Quiz->VictorinaNextSlideTimer->Enabled());
   EXPECT_EQ(Form->SlideNameL->Caption(), "Механика / 2 Сила\n2 / 3");
   EXPECT_EQ(ShownButtons(), (std::vector<bool>{true, true, false, true, false}));
-  EXPECT_FALSE(Form->Variant1GB->Down());
-  EXPECT_TRUE(Form->VictorinaNextGB->Enabled());
+  EXPECT_FALSE(Form->Quiz->Variant1GB->Down());
+  EXPECT_TRUE(Form->Quiz->VictorinaNextGB->Enabled());
   EXPECT_EQ(BarPixel(), kVictorinaOpenColor);
 
   // B alone where B and D are right: red.
@@ -93,11 +93,11 @@ TEST_F(QuizRunTest, StudentTakesAWholeQuizAndTheResultFileHoldsSevenLines) {
 
   Answer({1});
   ASSERT_TRUE(PumpUntil([&] { return !Attempt().Begining && !Shown.empty(); }, 4000));
-  ASSERT_TRUE(PumpUntil([&] { return !Form->VictorinaNextSlideTimer->Enabled(); }));
+  ASSERT_TRUE(PumpUntil([&] { return !Form->Quiz->VictorinaNextSlideTimer->Enabled(); }));
   EXPECT_EQ(S().Mode, mNone);
   EXPECT_EQ(S().UserType, utStudent);
-  EXPECT_FALSE(Form->VictorinaTimer->Enabled());
-  EXPECT_FALSE(Form->VictorinaP->Visible());
+  EXPECT_FALSE(Form->Quiz->VictorinaTimer->Enabled());
+  EXPECT_FALSE(Form->Quiz->VictorinaP->Visible());
   // Only the confirmation and the closing message were shown.
   ASSERT_EQ(Shown.size(), 2u);
   EXPECT_EQ(Shown[1], VictorinaDoneMessage(0, 2, 3));
@@ -118,17 +118,17 @@ TEST_F(QuizRunTest, StudentTakesAWholeQuizAndTheResultFileHoldsSevenLines) {
 TEST_F(QuizRunTest, TheClockEndsTheAttemptAtThirtyOneMinutesWithOneFile) {
   StartQuiz("Механика");
   ASSERT_TRUE(Attempt().Begining);
-  for (int i = 0; i < 1859; ++i) Form->VictorinaTimerTimer();
-  EXPECT_EQ(Form->VictorinaTimerGB->Text(), "30:59");
+  for (int i = 0; i < 1859; ++i) Form->Quiz->VictorinaTimerTimer();
+  EXPECT_EQ(Form->Quiz->VictorinaTimerGB->Text(), "30:59");
   EXPECT_TRUE(Attempt().Begining);
   EXPECT_EQ(S().Mode, mStudentVictorina);
   EXPECT_TRUE(ResultFiles().empty());
   EXPECT_EQ(Shown.size(), 1u);
 
-  Form->VictorinaTimerTimer();
-  EXPECT_EQ(Form->VictorinaTimerGB->Text(), "31:00");
+  Form->Quiz->VictorinaTimerTimer();
+  EXPECT_EQ(Form->Quiz->VictorinaTimerGB->Text(), "31:00");
   EXPECT_FALSE(Attempt().Begining);
-  EXPECT_FALSE(Form->VictorinaTimer->Enabled());
+  EXPECT_FALSE(Form->Quiz->VictorinaTimer->Enabled());
   EXPECT_EQ(S().Mode, mNone);
   ASSERT_EQ(Shown.size(), 2u);
   EXPECT_EQ(Shown[1], kVictorinaTimeOutMessage);
@@ -140,7 +140,7 @@ TEST_F(QuizRunTest, TheClockEndsTheAttemptAtThirtyOneMinutesWithOneFile) {
   EXPECT_EQ(lines[6], "0");  // never-locked questions count as unanswered
 
   // A tick that still comes finds no attempt: nothing more is written or said.
-  Form->VictorinaTimerTimer();
+  Form->Quiz->VictorinaTimerTimer();
   EXPECT_EQ(ResultFiles().size(), 1u);
   EXPECT_EQ(Shown.size(), 2u);
 }
@@ -148,17 +148,17 @@ TEST_F(QuizRunTest, TheClockEndsTheAttemptAtThirtyOneMinutesWithOneFile) {
 TEST_F(QuizRunTest, TheLimitDuringTheLastPauseEndsByTheLimitOnly) {
   StartQuiz("Оптика");
   ASSERT_EQ(Attempt().Count, 1);
-  for (int i = 0; i < 1800; ++i) Form->VictorinaTimerTimer();
+  for (int i = 0; i < 1800; ++i) Form->Quiz->VictorinaTimerTimer();
   Answer({1});
-  ASSERT_TRUE(Form->VictorinaNextSlideTimer->Enabled());
-  for (int i = 0; i < 60; ++i) Form->VictorinaTimerTimer();
+  ASSERT_TRUE(Form->Quiz->VictorinaNextSlideTimer->Enabled());
+  for (int i = 0; i < 60; ++i) Form->Quiz->VictorinaTimerTimer();
   EXPECT_EQ(S().Mode, mNone);
   ASSERT_EQ(Shown.size(), 2u);
   EXPECT_EQ(Shown[1], kVictorinaTimeOutMessage);
 
   // The pause still ends on its own and then only switches itself off.
-  ASSERT_TRUE(PumpUntil([&] { return !Form->VictorinaNextSlideTimer->Enabled(); }, 4000));
-  Form->VictorinaNextSlideTimerTimer();
+  ASSERT_TRUE(PumpUntil([&] { return !Form->Quiz->VictorinaNextSlideTimer->Enabled(); }, 4000));
+  Form->Quiz->VictorinaNextSlideTimerTimer();
   EXPECT_EQ(Shown.size(), 2u);
   EXPECT_EQ(S().Mode, mNone);
   ASSERT_EQ(ResultFiles().size(), 1u);
@@ -172,8 +172,8 @@ TEST_F(QuizRunTest, OneQuestionLockedWithNothingPressedEndsWithTheClosingMessage
   EXPECT_EQ(Attempt().StudentAnswers[0].Answers, none);
   EXPECT_EQ(BarPixel(), kVictorinaBadColor);
   // The end of the pause, without waiting for it.
-  Form->VictorinaNextSlideTimerTimer();
-  EXPECT_FALSE(Form->VictorinaNextSlideTimer->Enabled());
+  Form->Quiz->VictorinaNextSlideTimerTimer();
+  EXPECT_FALSE(Form->Quiz->VictorinaNextSlideTimer->Enabled());
   EXPECT_EQ(S().Mode, mNone);
   ASSERT_EQ(Shown.size(), 2u);
   EXPECT_EQ(Shown[1],
@@ -196,7 +196,7 @@ TEST_F(QuizRunTest, AResizeDuringThePauseDoesNotLengthenIt) {
   // The resize shows the locked question again, which switches the pause on again.
   Form->LastClientWidth = -1;
   Form->FormResize();
-  EXPECT_TRUE(Form->VictorinaNextSlideTimer->Enabled());
+  EXPECT_TRUE(Form->Quiz->VictorinaNextSlideTimer->Enabled());
   EXPECT_EQ(BarPixel(), kVictorinaGoodColor);
   ASSERT_TRUE(PumpUntil([&] { return Attempt().Index == 1; }, 4000));
   const auto waited = std::chrono::steady_clock::now() - locked;
@@ -209,10 +209,10 @@ TEST_F(QuizRunTest, AnUnreadableQuestionStartsNoClock) {
   PickQuiz("Оптика");
   std::ofstream(bad, std::ios::binary) << "x\n0\nt\na\nb\n\n\n\n1\n0\n0\n0\n0\n";
   Replies.push_back({{}, true});
-  EXPECT_ANY_THROW(Form->ListTVDblClick());
+  EXPECT_ANY_THROW(Form->Quiz->ListTVDblClick());
   EXPECT_FALSE(Attempt().Begining);
-  EXPECT_FALSE(Form->VictorinaTimer->Enabled());
-  EXPECT_FALSE(Form->VictorinaP->Visible());
+  EXPECT_FALSE(Form->Quiz->VictorinaTimer->Enabled());
+  EXPECT_FALSE(Form->Quiz->VictorinaP->Visible());
   EXPECT_TRUE(ResultFiles().empty());
 }
 
@@ -221,23 +221,23 @@ TEST_F(QuizRunTest, StartsNothingWhenRefusedEmptiedOrWithoutTeacher) {
   PickQuiz("Оптика");
   ASSERT_NE(S().MenuPanel, nullptr);
   Replies.push_back({{}, false});
-  Form->ListTVDblClick();
+  Form->Quiz->ListTVDblClick();
   EXPECT_EQ(S().MenuPanel, nullptr);
   EXPECT_FALSE(Attempt().Begining);
-  EXPECT_FALSE(Form->VictorinaTimer->Enabled());
-  EXPECT_FALSE(Form->VictorinaP->Visible());
+  EXPECT_FALSE(Form->Quiz->VictorinaTimer->Enabled());
+  EXPECT_FALSE(Form->Quiz->VictorinaP->Visible());
 
   // The quiz lost its only question after the list was read.
   PickQuiz("Пустая");
   fs::remove(TSlide::GetFilePath(kTeacher, "Пустая", "", "Вопрос", ".v"));
   Replies.push_back({{}, true});
-  Form->ListTVDblClick();
+  Form->Quiz->ListTVDblClick();
   // Plain information, not the styled dialog.
   ASSERT_FALSE(Boxes.empty());
   EXPECT_EQ(Boxes.back(), "В викторине \"Пустая\" нет вопросов.");
   EXPECT_EQ(Shown.back(), "Начать викторину \"Пустая\"?");
   EXPECT_FALSE(Attempt().Begining);
-  EXPECT_FALSE(Form->VictorinaTimer->Enabled());
+  EXPECT_FALSE(Form->Quiz->VictorinaTimer->Enabled());
 
   // No teacher selected in the catalog.
   PickQuiz("Оптика");
@@ -245,19 +245,19 @@ TEST_F(QuizRunTest, StartsNothingWhenRefusedEmptiedOrWithoutTeacher) {
   Pump();
   Form->ListTV->SetSelected(Row(*Form->ListTV, "Оптика"));
   Replies.push_back({{}, true});
-  Form->ListTVDblClick();
+  Form->Quiz->ListTVDblClick();
   EXPECT_EQ(Boxes.back(), "Выберите учителя в каталоге викторин.");
   EXPECT_EQ(Shown.back(), "Начать викторину \"Оптика\"?");
   EXPECT_FALSE(Attempt().Begining);
-  EXPECT_FALSE(Form->VictorinaTimer->Enabled());
+  EXPECT_FALSE(Form->Quiz->VictorinaTimer->Enabled());
 
   // Outside the student's mode a double click asks nothing.
   const std::size_t asked = Shown.size();
   S().Mode = mNone;
   Form->ShowMode();
-  Form->ListTVDblClick();
+  Form->Quiz->ListTVDblClick();
   EXPECT_EQ(Shown.size(), asked);
-  EXPECT_FALSE(Form->VictorinaTimer->Enabled());
+  EXPECT_FALSE(Form->Quiz->VictorinaTimer->Enabled());
   EXPECT_TRUE(ResultFiles().empty());
 }
 

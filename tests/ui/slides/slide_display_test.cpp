@@ -147,8 +147,8 @@ TEST_F(SlideDisplayTest, QuizEditingMarksRightLinesAndTheToolColumnMatchesTheAtt
     EXPECT_EQ(Form->PaintBoxP->Visible(), c.kind == tiImage);
     EXPECT_EQ(Form->MusicBoxP->Visible(), c.kind == tiMusic);
     // Teachers see no answer buttons and no quiz bar.
-    for (int i = 1; i <= 5; ++i) EXPECT_FALSE(Form->VariantButton(i)->Visible());
-    EXPECT_FALSE(Form->VictorinaP->Visible());
+    for (int i = 1; i <= 5; ++i) EXPECT_FALSE(Form->Quiz->VariantButton(i)->Visible());
+    EXPECT_FALSE(Form->Quiz->VictorinaP->Visible());
   }
 }
 
