@@ -1,9 +1,10 @@
 #pragma once
 // The main window: a composition of areas, each in its own folder under
 // src/ui (main, menu, layout, catalog, slides, drawing, quiz, logins,
-// dialogs). Each area's members stand in its own marked block below and are
-// defined in its folder; the constructor builds the areas in their order
-// (main_window.cpp). Areas reach each other through TMainWindow.
+// dialogs). The menu, the quiz run and the logins are classes of their own
+// that reach the window through TMainWindow; the other areas' members stand
+// in their marked blocks below and are defined in their folders. The
+// constructor builds the areas in their order (main_window.cpp).
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -103,7 +104,7 @@ class TMainF : public TForm, public TMainWindow {
   std::function<void(bool Shadow)> ApplyStatGridLook;
   // --- end menu ---
 
-  // --- dialogs (styled dialog and standard dialog helpers) ---
+  // --- dialogs (styled dialog and standard dialog helpers; dialogs/) ---
   std::unique_ptr<TFileDialog> OpenDialog;
   std::unique_ptr<TFileDialog> SaveDialog;
   std::unique_ptr<TFileDialog> OpenPictureDialog;
@@ -138,7 +139,7 @@ class TMainF : public TForm, public TMainWindow {
                         const std::vector<bool>& APasswords) override;
   // --- end dialogs ---
 
-  // --- layout (tool column, quiz bar, side buttons, results caption, edit buttons) ---
+  // --- layout (tool column, side buttons, results caption, edit buttons; layout/) ---
   std::unique_ptr<TImageList> GButtonsIL;     // tool button pictures, 20 x 20
   std::unique_ptr<TImageList> GMenuButtonIL;  // round button pictures, 25 x 25
   std::unique_ptr<TGButton> ToolPaintNewGB, ToolPaintNewPicGB, ToolSaveGB, ToolPrintGB,
@@ -173,7 +174,7 @@ class TMainF : public TForm, public TMainWindow {
   void SetListButtonsVisible(bool v);
   // --- end layout ---
 
-  // --- drawing (drawing board, its tool buttons, undo, pen colour and width) ---
+  // --- drawing (drawing board, its tool buttons, undo, pen colour and width; drawing/) ---
   // The board: its picture is the drawing, shown unscaled at its top-left
   // corner inside the frame PaintBoxP. SetPaintBoxVisible shows and hides it
   // together with the frame.
@@ -211,15 +212,18 @@ class TMainF : public TForm, public TMainWindow {
                       bool& Handled);
   // --- end drawing ---
 
-  // --- quiz run (quiz/; its display is the slides') ---
+  // --- quiz run (quiz/) ---
   TQuizArea* Quiz = nullptr;  // one of Areas
+  // --- end quiz run ---
+
+  // --- slide display (slides/) ---
   void ShowSlideCaption(TSlide* SSlide);
   void ShowSlideTextAndVariants(TSlide* SSlide);
   // Places the board in its frame, shows it and clears it.
   void ShowPaintBox();
-  // --- end quiz run ---
+  // --- end slide display ---
 
-  // --- catalog (catalog trees, slide list and their scrolling; catalog.cpp, scrolling.cpp) ---
+  // --- catalog (catalog trees, slide list and their scrolling; catalog/) ---
   // Shared pointers: their deleters are made where the types are complete.
   std::shared_ptr<TLabel> TreeViewL;
   std::shared_ptr<TLabel> ListL;
@@ -266,7 +270,7 @@ class TMainF : public TForm, public TMainWindow {
   void BindCatalogScrolling();
   // --- end catalog ---
 
-  // --- slide navigation (navigation.cpp) ---
+  // --- slide navigation (slides/navigation.cpp) ---
   // Previous and next slide of the list while browsing; the drag over the
   // board runs them too.
   void SlidePrevGBClick();
