@@ -20,3 +20,24 @@ TEST(ModeTitle, SevenModesKeepTheirSpacing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The catalog button shows only on the screens that have a catalog: the
+// lectures' on the lectures' screen, the quizzes' on both quiz screens.
+TEST(ModeLook, CatalogHintOnlyWhereThereIsACatalog) {
+  for (std::int32_t mode = -1; mode <= 7; ++mode) {
+    SCOPED_TRACE(mode);
+    const TModeLook look = ModeLook(mode);
+    EXPECT_EQ(look.Title != nullptr, mode >= mNone && mode <= mAbout);
+    const std::string hint = look.CatalogHint ? look.CatalogHint : "";
+    if (mode == mTeacherDemonstration)
+      EXPECT_EQ(hint, "Каталог лекций");
+    else if (mode == mTeacherVictorina || mode == mStudentVictorina)
+      EXPECT_EQ(hint, "Каталог викторин");
+    else
+      EXPECT_EQ(hint, "");
+  }
+}
+
+}  // namespace

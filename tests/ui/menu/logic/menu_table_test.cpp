@@ -31,36 +31,56 @@ TEST(MenuRows, AdministratorSeesOnlyAddTeacherInformationEndAndClose) {
   EXPECT_EQ(MenuRows(utTeacher, "admin ", mNone).size(), 12u);
 }
 
+// A teacher's rows by rule rather than by copy: an item that opens a dialog
+// keeps the screen and the user whatever the screen is, an item that switches
+// screens always goes to its own one, and the last two end the session.
 TEST(MenuRows, EveryRowOfATeacher) {
-  struct Row {
-    const char* text;
-    const char* action;
-    int image, mode, user;
-  };
-  const int cur = mTeacherVictorina;
-  const Row expected[] = {
-      {"Доска для свободного рисования", "", 2, mPaint, utTeacher},
-      {"Управление лекциями", "", 5, mTeacherDemonstration, utTeacher},
-      {"Управление викторинами", "", 6, mTeacherVictorina, utTeacher},
-      {"Управление результатами викторин", "", 7, mTeacherVictorinaStat, utTeacher},
-      {"Редактирование профиля", "ShowTeacherEditDlg", 8, cur, utTeacher},
-      {"Добавить нового учителя", "ShowTeacherAddDlg", 9, cur, utTeacher},
-      {"Добавить ученика", "ShowStudentAddDlg", 10, cur, utTeacher},
-      {"Загрузить лекции из пакета", "ShowImportPackageDlg", 11, cur, utTeacher},
-      {"Выгрузить лекции в пакет", "ShowExportPackageDlg", 11, cur, utTeacher},
-      {"Информация о программе", "", 12, mAbout, utTeacher},
-      {"Завершить работу учителя", "", 13, mNone, utNone},
-      {"Закрыть программу", "CloseProgramm", 1, mNone, utNone},
-  };
-  const auto rows = MenuRows(utTeacher, "Петров", cur);
-  ASSERT_EQ(rows.size(), std::size(expected));
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    SCOPED_TRACE(expected[i].text);
-    EXPECT_EQ(rows[i].Text, expected[i].text);
-    EXPECT_EQ(rows[i].Action, expected[i].action);
-    EXPECT_EQ(rows[i].ImageIndex, expected[i].image);
-    EXPECT_EQ(rows[i].Mode, expected[i].mode);
-    EXPECT_EQ(rows[i].UserType, expected[i].user);
+  const std::vector<std::string> texts = {"Доска для свободного рисования",
+                                          "Управление лекциями",
+                                          "Управление викторинами",
+                                          "Управление результатами викторин",
+                                          "Редактирование профиля",
+                                          "Добавить нового учителя",
+                                          "Добавить ученика",
+                                          "Загрузить лекции из пакета",
+                                          "Выгрузить лекции в пакет",
+                                          "Информация о программе",
+                                          "Завершить работу учителя",
+                                          "Закрыть программу"};
+  const std::vector<int> images = {2, 5, 6, 7, 8, 9, 10, 11, 11, 12, 13, 1};
+  const std::vector<std::string> dialogs = {"ShowTeacherEditDlg", "ShowTeacherAddDlg",
+                                            "ShowStudentAddDlg", "ShowImportPackageDlg",
+                                            "ShowExportPackageDlg"};
+  const std::vector<std::int32_t> screens = {mPaint, mTeacherDemonstration, mTeacherVictorina,
+                                             mTeacherVictorinaStat, mAbout};
+  for (std::int32_t cur :
+       {mNone, mPaint, mTeacherDemonstration, mTeacherVictorina, mTeacherVictorinaStat, mAbout}) {
+    SCOPED_TRACE(cur);
+    const auto rows = MenuRows(utTeacher, "Петров", cur);
+    ASSERT_EQ(Texts(rows), texts);
+    std::vector<std::string> actions;
+    std::vector<std::int32_t> switches;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      SCOPED_TRACE(rows[i].Text);
+      EXPECT_EQ(rows[i].ImageIndex, images[i]);
+      const bool ending = i + 2 >= rows.size();
+      if (ending) {
+        EXPECT_EQ(rows[i].Mode, mNone);
+        EXPECT_EQ(rows[i].UserType, utNone);
+        continue;
+      }
+      EXPECT_EQ(rows[i].UserType, utTeacher);
+      if (rows[i].Action.empty()) {
+        switches.push_back(rows[i].Mode);
+      } else {
+        actions.push_back(rows[i].Action);
+        EXPECT_EQ(rows[i].Mode, cur);
+      }
+    }
+    EXPECT_EQ(actions, dialogs);
+    EXPECT_EQ(switches, screens);
+    EXPECT_EQ(rows[10].Action, "");
+    EXPECT_EQ(rows[11].Action, "CloseProgramm");
   }
 }
 
