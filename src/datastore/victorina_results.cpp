@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "datastore/errors.h"
 #include "datastore/global_path.h"
 #include "datastore/line_file.h"
 #include "datastore/students.h"
@@ -15,6 +16,7 @@ constexpr std::size_t kResultLines = 7;
 void TVictorinaResults::LoadVictorinaResults(const TStudents& sStudents, std::int32_t sTeacherId) {
   VictorinaFiles.clear();
   Count = 0;
+  SkippedFiles.clear();
   const std::string folder = GetGlobalPath() + "/student";
   const std::string teacher = IntToStr(sTeacherId);
   for (const auto& name : FilesMatching(folder, "*.sv")) {
@@ -25,20 +27,26 @@ void TVictorinaResults::LoadVictorinaResults(const TStudents& sStudents, std::in
     const TLines lines = ReadLineFile(path);
     if (lines.size() != kResultLines || lines[1] != teacher) continue;
 
-    // The entry is listed before its numbers are read, so a bad line leaves
-    // it with the fields read up to there.
-    TVictorinaFile& r = VictorinaFiles.emplace_back();
+    // A malformed number makes this one file unreadable, not the others:
+    // it is passed over and named in SkippedFiles.
+    TVictorinaFile r;
+    try {
+      r.FileName = path;
+      const TStudent student = sStudents.GetById(StrToInt(lines[0]));
+      r.StudentName = student.StudentName;
+      r.StudentGroup = student.StudentGroup;
+      r.StudentClass = student.StudentClass;
+      r.TemaPodtema = lines[2];
+      r.EndTime = lines[3];
+      r.TimeVictorina = StrToInt(lines[4]);
+      r.QuestionCount = StrToInt(lines[5]);
+      r.GoodAnswerCount = StrToInt(lines[6]);
+    } catch (const EConvertError&) {
+      SkippedFiles.push_back(path);
+      continue;
+    }
+    VictorinaFiles.push_back(std::move(r));
     ++Count;
-    r.FileName = path;
-    const TStudent student = sStudents.GetById(StrToInt(lines[0]));
-    r.StudentName = student.StudentName;
-    r.StudentGroup = student.StudentGroup;
-    r.StudentClass = student.StudentClass;
-    r.TemaPodtema = lines[2];
-    r.EndTime = lines[3];
-    r.TimeVictorina = StrToInt(lines[4]);
-    r.QuestionCount = StrToInt(lines[5]);
-    r.GoodAnswerCount = StrToInt(lines[6]);
   }
 }
 
@@ -56,6 +64,6 @@ std::int32_t TVictorinaResults::FindVictorina(const std::string& vtp, const std:
   return -1;
 }
 
-void TVictorinaResults::Delete(const std::string& filename) {
-  if (FileExists(filename)) ::unlink(filename.c_str());
+bool TVictorinaResults::Delete(const std::string& filename) {
+  return !FileExists(filename) || ::unlink(filename.c_str()) == 0;
 }

@@ -27,17 +27,18 @@ class TVictorinaResults {
 
   std::vector<TVictorinaFile> VictorinaFiles;
   std::int32_t Count = 0;
+  // The files of the last load that were passed over for a malformed number.
+  std::vector<std::string> SkippedFiles;
 
   // Replaces the list with every 7-line "*.sv" file whose teacher line is
-  // exactly the decimal sTeacherId, in file name order. A bad number in a
-  // taken file throws EConvertError; the entries before it, and that file's
-  // entry with the fields read so far, stay listed.
+  // exactly the decimal sTeacherId, in file name order. A taken file with a
+  // malformed number is left out and named in SkippedFiles.
   void LoadVictorinaResults(const TStudents& sStudents, std::int32_t sTeacherId);
   // The position of the last entry that shows as this grid row, or -1; the
   // score is compared in its displayed form "good / questions".
   std::int32_t FindVictorina(const std::string& vtp, const std::string& vun, const std::string& vd,
                              const std::string& vuc, const std::string& vug,
                              const std::string& vgac) const;
-  // Deletes the result file when it exists; the outcome is ignored.
-  static void Delete(const std::string& filename);
+  // Deletes the result file when it exists; false when it is still there.
+  static bool Delete(const std::string& filename);
 };

@@ -1,6 +1,9 @@
 #include "datastore/victorina_results.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -102,26 +105,26 @@ TEST_F(Results, StudentsAreShownAsTheyAreNow) {
   }
 }
 
-TEST_F(Results, BadNumberStopsTheLoadKeepingWhatWasRead) {
+TEST_F(Results, AFileWithABadNumberIsSkippedAndNamedAndTheOthersLoad) {
   Result("a.sv", "0", "0");
-  Result("b.sv", "1", "0", "Q", "E", "30\nfive\n3\n");
-  Result("c.sv", "0", "0");
-  EXPECT_THROW(results_.LoadVictorinaResults(students_, 0), EConvertError);
-  ASSERT_EQ(results_.Count, 2);
-  ASSERT_EQ(results_.VictorinaFiles.size(), 2u);
-  const TVictorinaFile& b = results_.VictorinaFiles[1];
-  EXPECT_EQ(b.StudentName, "Борис");
-  EXPECT_EQ(b.EndTime, "E");
-  EXPECT_EQ(b.TimeVictorina, 30);
-  EXPECT_EQ(b.QuestionCount, 0);
-  EXPECT_EQ(b.GoodAnswerCount, 0);
+  Result("b.sv", "1", "0", "Q", "E", "30\nfive\n3\n");  // questions
+  Result("c.sv", "x", "0");                             // student
+  Result("d.sv", "1", "0", "Q", "E", "30\n5\n3x\n");    // right answers
+  Result("e.sv", "1", "0", "Q", "E", "1e1\n5\n3\n");    // minutes
+  Result("f.sv", "0", "1", "Q", "E", "x\nx\nx\n");      // another teacher's: not read
+  Result("g.sv", "1", "0");
+  results_.LoadVictorinaResults(students_, 0);
+  EXPECT_EQ(Files(), (std::vector<std::string>{"a.sv", "g.sv"}));
+  EXPECT_EQ(results_.Count, 2);
+  const std::vector<std::string> skipped{Folder() + "/b.sv", Folder() + "/c.sv", Folder() + "/d.sv",
+                                         Folder() + "/e.sv"};
+  EXPECT_EQ(results_.SkippedFiles, skipped);
 
-  Result("b.sv", "x", "0");
-  EXPECT_THROW(results_.LoadVictorinaResults(students_, 0), EConvertError);
-  ASSERT_EQ(results_.Count, 2);
-  ASSERT_EQ(results_.VictorinaFiles.size(), 2u);
-  EXPECT_EQ(results_.VictorinaFiles[1].FileName, Folder() + "/b.sv");
-  EXPECT_EQ(results_.VictorinaFiles[1].TemaPodtema, "");
+  Result("b.sv", "1", "0");  // mended: the next load takes it and forgets the old list
+  for (const char* f : {"c.sv", "d.sv", "e.sv"}) std::filesystem::remove(Folder() + "/" + f);
+  results_.LoadVictorinaResults(students_, 0);
+  EXPECT_EQ(Files(), (std::vector<std::string>{"a.sv", "b.sv", "g.sv"}));
+  EXPECT_TRUE(results_.SkippedFiles.empty());
 }
 
 TEST_F(Results, FindMatchesTheGridRowAndPrefersTheLastEntry) {
@@ -146,12 +149,31 @@ TEST_F(Results, FindMatchesTheGridRowAndPrefersTheLastEntry) {
 
 TEST_F(Results, DeleteRemovesTheFileAndIgnoresAMissingOne) {
   Result("a.sv", "0", "0");
-  TVictorinaResults::Delete(Folder() + "/a.sv");
+  EXPECT_TRUE(TVictorinaResults::Delete(Folder() + "/a.sv"));
   EXPECT_FALSE(std::filesystem::exists(Folder() + "/a.sv"));
-  TVictorinaResults::Delete(Folder() + "/a.sv");
+  EXPECT_TRUE(TVictorinaResults::Delete(Folder() + "/a.sv"));  // gone already: nothing to do
   std::filesystem::create_directories(Folder() + "/dir.sv");
   TVictorinaResults::Delete(Folder() + "/dir.sv");  // a folder is no result
   EXPECT_TRUE(std::filesystem::exists(Folder() + "/dir.sv"));
+}
+
+// Tests run as root, who may delete anything: the deletion runs in a child
+// that has given up root's rights, from a folder it may not change.
+TEST_F(Results, DeleteReportsAFileThatCouldNotBeDeleted) {
+  Result("a.sv", "0", "0");
+  ::chmod(zelmora::test::PrivateFolder().c_str(), 0755);
+  ASSERT_EQ(::chmod(Folder().c_str(), 0555), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+    ::_exit(TVictorinaResults::Delete(Folder() + "/a.sv") ? 1 : 0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::chmod(Folder().c_str(), 0755);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: reported as deleted, 2: could not drop rights";
+  EXPECT_TRUE(std::filesystem::exists(Folder() + "/a.sv"));
 }
 
 TEST_F(Results, AttemptsOfOneSecondAreAllListed) {

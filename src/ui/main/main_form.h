@@ -42,6 +42,8 @@ class TLogins;
 class TMenuArea;
 class TQuizArea;
 struct TQuizLinks;
+struct TResultsLinks;
+class TResultsArea;
 
 class TMainF : public TForm, public TMainWindow {
  public:
@@ -68,6 +70,7 @@ class TMainF : public TForm, public TMainWindow {
   void CreateDialogs();
   void RegisterAreas(std::unique_ptr<TQuizArea> quiz);
   TQuizLinks QuizLinks();
+  TResultsLinks ResultsLinks();
   // Client size of the last layout: FormResize acts only on a real change.
   int LastClientWidth = -1;
   int LastClientHeight = -1;
@@ -173,6 +176,10 @@ class TMainF : public TForm, public TMainWindow {
   void SetTreeViewButtonsVisible(bool v);
   void SetListButtonsVisible(bool v);
   // --- end layout ---
+
+  // --- results (results/) ---
+  TResultsArea* Results = nullptr;
+  // --- end results ---
 
   // --- drawing (drawing board, its tool buttons, undo, pen colour and width; drawing/) ---
   // The board: its picture is the drawing, shown unscaled at its top-left

@@ -25,6 +25,7 @@
 #include "ui/menu/menu_area.h"
 #include "ui/palette.h"
 #include "ui/quiz/quiz_area.h"
+#include "ui/results/results_area.h"
 #include "ui/slides/slides_area.h"
 
 TMainState::TMainState() = default;
@@ -70,11 +71,33 @@ TQuizLinks TMainF::QuizLinks() {
   return l;
 }
 
+// What the results area needs of the layout and the dimming.
+TResultsLinks TMainF::ResultsLinks() {
+  TResultsLinks l;
+  l.StatL = StatL.get();
+  l.ToolResultGB = ToolResultGB.get();
+  l.ToolStatGB = ToolStatGB.get();
+  l.ToolResultDeleteGB = ToolResultDeleteGB.get();
+  l.ToolButtonsHide = [this] { ToolButtonsHide(); };
+  l.ToolResultButtonsShow = [this] { ToolResultButtonsShow(); };
+  l.ToolStatButtonsShow = [this] { ToolStatButtonsShow(); };
+  l.ShadowShown = [this] { return Menu->ShadowBGRA->Visible(); };
+  l.Dimmed = [this](TColor c) { return Menu->Dimmed(c); };
+  return l;
+}
+
 // The areas' hooks in the order ShowMode and FormResize run them (the menu's
 // came first, with its controls), and the menu's actions of the areas that
 // have them.
 void TMainF::RegisterAreas(std::unique_ptr<TQuizArea> quiz) {
   Areas.push_back(std::make_unique<TLayoutArea>(*this));
+  // The grid lies above the layout's caption and tool column; the layout
+  // places and shows it before the results area fills it.
+  auto results = std::make_unique<TResultsArea>(*this, Client(), ResultsLinks());
+  Results = results.get();
+  StatSG = Results->StatSG.get();
+  ApplyStatGridLook = [this](bool Shadow) { Results->ApplyStatGridLook(Shadow); };
+  Areas.push_back(std::move(results));
   Areas.push_back(std::move(quiz));
   Areas.push_back(std::make_unique<TSlidesArea>(*this));
   Areas.push_back(std::make_unique<TDrawingArea>(*this));
@@ -252,13 +275,6 @@ void TMainF::ShowMode() {
     MenuNavigationGB->Show();
   }
   for (auto& a : Areas) a->EnterMode(s.Mode);
-  if (s.Mode == mTeacherVictorinaStat) {
-    s.VictorinaResults->LoadVictorinaResults(*s.Students,
-                                             s.Teachers->GetIdByName(s.Teacher.TeacherName));
-    s.StatMode = smResults;
-    s.StatColumn = 1;
-    s.StatSortUp = true;
-  }
 }
 
 void TMainF::FormResize() {

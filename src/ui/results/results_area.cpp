@@ -1,0 +1,246 @@
+#include "ui/results/results_area.h"
+
+#include <utility>
+#include <vector>
+
+#include "controls/gbutton.h"
+#include "datastore/teachers.h"
+#include "datastore/victorina_results.h"
+#include "toolkit/form.h"
+#include "toolkit/label.h"
+#include "toolkit/message_box.h"
+#include "ui/main/window.h"
+#include "ui/palette.h"
+#include "ui/results/logic/stat_groups.h"
+#include "ui/results/logic/stat_sort.h"
+#include "ui/results/logic/stat_views.h"
+
+namespace {
+
+constexpr TColor kGridLineColor = 0x808000;
+
+std::string BaseName(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+TResultsArea::TResultsArea(TMainWindow& w, TWinControl& host, TResultsLinks links)
+    : W(w), Links(std::move(links)) {
+  StatSG = std::make_unique<TStringGrid>();
+  TStringGrid& g = *StatSG;
+  g.Name = "StatSG";
+  g.SetParent(&host);
+  g.SetColCount(kStatColumns);
+  g.SetRowCount(2);
+  g.SetFixedRows(1);
+  g.RowSelect = true;
+  g.ColSizing = true;
+  g.SetColor(kPressedColor);
+  g.FixedColor = 0x808000;
+  g.SelectedColor = kSelectColor;
+  g.GridLineColor = kGridLineColor;
+  g.GridLineStyle = psDot;
+  TFont f = g.Font();
+  f.Name = "Segoe UI";
+  f.Size = 12;
+  f.Color = clWhite;
+  g.SetFont(f);
+  g.OnDrawCell = [this](TObject* s, TCanvas& c, int col, int row, const TRect& r,
+                        TGridDrawState st) { StatSGDrawCell(s, c, col, row, r, st); };
+  g.OnHeaderClick = [this](TObject* s, bool isColumn, int index) {
+    StatSGHeaderClick(s, isColumn, index);
+  };
+  g.OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    StatSGMouseDown(s, b, sh, x, y);
+  };
+  g.OnMouseWheel = [this](TObject* s, TShiftState sh, int delta, TPoint pos, bool& handled) {
+    StatSGMouseWheel(s, sh, delta, pos, handled);
+  };
+  g.Hide();
+  Links.ToolResultGB->OnClick = [this](TObject*) { ToolResultGBClick(); };
+  Links.ToolStatGB->OnClick = [this](TObject*) { ToolStatGBClick(); };
+  Links.ToolResultDeleteGB->OnClick = [this](TObject*) { ToolResultDeleteGBClick(); };
+}
+
+TResultsArea::~TResultsArea() = default;
+
+TMainState& TResultsArea::S() {
+  return W.WorkState();
+}
+
+void TResultsArea::LoadResults() {
+  auto& s = S();
+  s.VictorinaResults->LoadVictorinaResults(*s.Students,
+                                           s.Teachers->GetIdByName(s.Teacher.TeacherName));
+}
+
+void TResultsArea::EnterMode(std::int32_t Mode) {
+  if (Mode != mTeacherVictorinaStat) return;
+  auto& s = S();
+  LoadResults();
+  s.StatMode = smResults;
+  s.StatColumn = 1;
+  s.StatSortUp = true;
+  ShowResults();
+  const auto& skipped = s.VictorinaResults->SkippedFiles;
+  if (skipped.empty()) return;
+  std::string msg = "Файлы результатов с ошибкой пропущены:";
+  for (const std::string& f : skipped) msg += "\n" + BaseName(f);
+  ShowMessage(msg, TMessageKind::Error);
+}
+
+void TResultsArea::Place() {
+  if (S().Mode == mTeacherVictorinaStat) SetStatColWidth();
+}
+
+void TResultsArea::SetStatColWidth() {
+  const std::vector<int> widths = StatColWidths(S().StatMode, StatSG->Width());
+  for (std::size_t c = 0; c < widths.size(); ++c)
+    StatSG->SetColWidths(static_cast<int>(c), widths[c]);
+}
+
+void TResultsArea::ShowResults() {
+  auto& s = S();
+  SetStatColWidth();
+  const TStatView* view = StatView(s.StatMode);
+  if (!view) return;
+  TStringGrid& g = *StatSG;
+  g.SetRowCount(s.StatMode == smResults ? s.VictorinaResults->Count + 1 : 1);
+  Links.StatL->SetCaption(view->Caption);
+  g.SetColCount(kStatColumns);
+  g.SetRows(0, TGridRow(view->Headers.begin(), view->Headers.end()));
+  if (s.StatMode == smResults) {
+    const auto& files = s.VictorinaResults->VictorinaFiles;
+    for (std::size_t i = 0; i < files.size(); ++i)
+      g.SetRows(static_cast<int>(i) + 1, ResultRow(files[i]));
+    SortStatResults(s.StatColumn, s.StatSortUp);
+  } else {
+    GroupStatResults(s.StatColumn);
+  }
+}
+
+void TResultsArea::SortStatResults(std::int32_t Column, bool up) {
+  StatSG->SortRows([Column, up](const TGridRow& a, const TGridRow& b) {
+    return StatRowBefore(a, b, Column, up);
+  });
+}
+
+void TResultsArea::GroupStatResults(std::int32_t GroupColumn) {
+  const std::vector<TStatGroup> groups =
+      GroupAttempts(BestAttempts(S().VictorinaResults->VictorinaFiles), GroupColumn);
+  TStringGrid& g = *StatSG;
+  g.SetRowCount(static_cast<int>(groups.size()) + 1);
+  for (std::size_t i = 0; i < groups.size(); ++i)
+    g.SetRows(static_cast<int>(i) + 1, StatRow(groups[i]));
+  g.Invalidate();
+}
+
+void TResultsArea::ApplyStatGridLook(bool Shadow) {
+  auto look = [&](TColor normal) { return Shadow ? Links.Dimmed(normal) : normal; };
+  TStringGrid& g = *StatSG;
+  g.SetColor(look(kPressedColor));
+  g.GridLineColor = look(kGridLineColor);
+  g.SetScrollBars(Shadow ? ssNone : ssAutoBoth);
+  g.Invalidate();
+}
+
+void TResultsArea::StatSGDrawCell(TObject*, TCanvas& Canvas, int ACol, int ARow, const TRect& Rect,
+                                  TGridDrawState) {
+  const auto& s = S();
+  TStringGrid& g = *StatSG;
+  Canvas.Font.Color = s.SGFontColor;
+  // Each cell frames itself one pixel to the left and above, over its
+  // neighbours' edges, so that neighbouring frames share their lines.
+  const TRect R(Rect.Left - 1, Rect.Top - 1, Rect.Right, Rect.Bottom);
+  Canvas.Brush.Style = bsSolid;
+  if (ARow == 0) {
+    Canvas.Font.Style = fsBold;
+    Canvas.Brush.Color = s.SGHeaderColor;
+    Canvas.Pen = TPen{s.SGColor, 1, psSolid};
+  } else {
+    Canvas.Font.Style = 0;
+    Canvas.Brush.Color = ARow == g.Row() ? s.SGSelectColor : s.SGColor;
+    Canvas.Pen = TPen{g.GridLineColor, 1, g.GridLineStyle};
+  }
+  Canvas.Rectangle(R);
+  const std::string& text = g.Cells(ACol, ARow);
+  Canvas.TextOut(Rect.Left + 2, Rect.Top + 2, text);
+  if (ARow != 0 || ACol != s.StatColumn) return;
+
+  Canvas.Brush.Color = s.SGSelectColor;
+  Canvas.Pen = TPen{s.SGColor, 1, psSolid};
+  Canvas.Rectangle(R);
+  Canvas.Brush.Color = s.SGFontColor;
+  Canvas.Pen.Color = s.SGFontColor;
+  const int x = Rect.Left, y = Rect.Top;
+  if (s.StatMode == smStatistion)
+    Canvas.Polygon({{x + 2, y + 4}, {x + 12, y + 10}, {x + 2, y + 14}});
+  else if (s.StatSortUp)
+    Canvas.Polygon({{x + 2, y + 4}, {x + 12, y + 4}, {x + 8, y + 14}});
+  else
+    Canvas.Polygon({{x + 2, y + 14}, {x + 12, y + 14}, {x + 8, y + 4}});
+  Canvas.Brush.Color = s.SGSelectColor;
+  Canvas.TextOut(x + 16, y + 2, text);
+}
+
+void TResultsArea::StatSGHeaderClick(TObject*, bool, int Index) {
+  auto& s = S();
+  if (s.StatMode == smResults) {
+    s.StatColumn = Index;
+    s.StatSortUp = !s.StatSortUp;
+    SortStatResults(s.StatColumn, s.StatSortUp);
+  } else if (s.StatMode == smStatistion && Index >= 0 && Index <= 2) {
+    s.StatColumn = Index;
+    GroupStatResults(s.StatColumn);
+  }
+  StatSG->Invalidate();
+}
+
+void TResultsArea::StatSGMouseDown(TObject*, TMouseButton, TShiftState, int, int) {
+  if (Links.ShadowShown()) W.MenuHide(false);
+}
+
+void TResultsArea::StatSGMouseWheel(TObject*, TShiftState, int, TPoint, bool& Handled) {
+  if (Links.ShadowShown()) Handled = true;
+}
+
+void TResultsArea::ToolResultGBClick() {
+  auto& s = S();
+  Links.ToolButtonsHide();
+  Links.ToolResultButtonsShow();
+  s.StatMode = smResults;
+  s.StatColumn = 1;
+  s.StatSortUp = true;
+  ShowResults();
+}
+
+void TResultsArea::ToolStatGBClick() {
+  auto& s = S();
+  Links.ToolButtonsHide();
+  Links.ToolStatButtonsShow();
+  s.StatMode = smStatistion;
+  s.StatColumn = 0;
+  ShowResults();
+}
+
+void TResultsArea::ToolResultDeleteGBClick() {
+  auto& s = S();
+  if (s.StatMode != smResults) return;
+  const int r = StatSG->Row();
+  if (r <= 0) return;
+  const TGridRow& cells = StatSG->Rows(r);
+  const std::int32_t k =
+      s.VictorinaResults->FindVictorina(cells[4], cells[1], cells[0], cells[2], cells[3], cells[5]);
+  if (k == -1) return;
+  const TVictorinaFile entry = s.VictorinaResults->VictorinaFiles[static_cast<std::size_t>(k)];
+  const std::string named = "\"" + entry.EndTime + " " + entry.StudentName + "\"";
+  if (W.CustomMessageDlg("Удалить результат викторины " + named + "?") != mrYes) return;
+  const bool deleted = TVictorinaResults::Delete(entry.FileName);
+  LoadResults();
+  ShowResults();
+  // Without this the result would simply stay in the grid, unexplained.
+  if (!deleted)
+    ShowMessage("Не удалось удалить результат викторины " + named + ".", TMessageKind::Error);
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The results mode: the teacher's quiz results in the grid StatSG under the
+// caption StatL, in the results view (one row per attempt, sorted by any
+// column) or the statistics view (best attempts grouped by class, subgroup
+// or quiz); the tool buttons that switch views and delete a result; and the
+// grid's look under the dimming layer, which cannot cover it.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "toolkit/color.h"
+#include "toolkit/string_grid.h"
+#include "toolkit/types.h"
+#include "ui/main/area.h"
+
+class TGButton;
+class TLabel;
+class TMainWindow;
+struct TMainState;
+
+// What the results area needs of the layout, which owns the caption and the
+// tool buttons, and of the dimming.
+struct TResultsLinks {
+  TLabel* StatL = nullptr;
+  TGButton* ToolResultGB = nullptr;
+  TGButton* ToolStatGB = nullptr;
+  TGButton* ToolResultDeleteGB = nullptr;
+  std::function<void()> ToolButtonsHide;
+  std::function<void()> ToolResultButtonsShow;
+  std::function<void()> ToolStatButtonsShow;
+  // The dimming layer is shown, and a colour as it looks under it.
+  std::function<bool()> ShadowShown;
+  std::function<TColor(TColor)> Dimmed;
+};
+
+class TResultsArea : public TArea {
+ public:
+  // The grid goes onto host, the window's client area.
+  TResultsArea(TMainWindow& w, TWinControl& host, TResultsLinks links);
+  ~TResultsArea() override;
+
+  std::unique_ptr<TStringGrid> StatSG;
+
+  // Opening the results mode loads the teacher's results and shows them by
+  // student name, ascending; a resize sets the column widths again.
+  void EnterMode(std::int32_t Mode) override;
+  void Place() override;
+  void ShowResults();
+  void SetStatColWidth();
+  void SortStatResults(std::int32_t Column, bool up);
+  void GroupStatResults(std::int32_t GroupColumn);
+  // The grid's colours, scroll bars and cells dimmed or back to normal (the
+  // cells' colours are the state's SG colours, set by the dimming).
+  void ApplyStatGridLook(bool Shadow);
+
+  void StatSGDrawCell(TObject* Sender, TCanvas& Canvas, int ACol, int ARow, const TRect& Rect,
+                      TGridDrawState State);
+  void StatSGHeaderClick(TObject* Sender, bool IsColumn, int Index);
+  void StatSGMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void StatSGMouseWheel(TObject* Sender, TShiftState Shift, int WheelDelta, TPoint MousePos,
+                        bool& Handled);
+  void ToolResultGBClick();
+  void ToolStatGBClick();
+  void ToolResultDeleteGBClick();
+
+ private:
+  // Loads the list again and names, in one message, the files it passed over.
+  void LoadResults();
+  TMainState& S();
+
+  TMainWindow& W;
+  TResultsLinks Links;
+};
