@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_data_root.h"
 #include "datastore/datastore.h"
 
 namespace fs = std::filesystem;
@@ -37,18 +38,7 @@ const int kSlides = EnvCount("ZELMORA_BENCH_SLIDES", 2000);
 constexpr std::size_t kPicture = 1 << 20;
 
 std::string Root() {
-  static const std::string root = [] {
-    const std::string expected =
-        fs::read_symlink("/proc/self/exe").parent_path().string() + "/source";
-    if (GetGlobalPath() != expected) {
-      std::fprintf(stderr,
-                   "the data root is %s, not the one beside the benchmark; not touching it\n",
-                   GetGlobalPath().c_str());
-      std::exit(2);
-    }
-    return expected;
-  }();
-  return root;
+  return BenchDataRoot();
 }
 
 std::string Work() {

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_data_root.h"
 #include "controls/gbutton.h"
 #include "datastore/datastore.h"
 #include "datastore/victorina_results.h"
@@ -39,18 +40,7 @@ constexpr int kQuizzes = 25;
 constexpr int kGridWidth = 1210, kGridHeight = 850;
 
 std::string Root() {
-  static const std::string root = [] {
-    const std::string expected =
-        fs::read_symlink("/proc/self/exe").parent_path().string() + "/source";
-    if (GetGlobalPath() != expected) {
-      std::fprintf(stderr,
-                   "the data root is %s, not the one beside the benchmark; not touching it\n",
-                   GetGlobalPath().c_str());
-      std::exit(2);
-    }
-    return expected;
-  }();
-  return root;
+  return BenchDataRoot();
 }
 
 void MakeData() {
