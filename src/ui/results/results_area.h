@@ -65,7 +65,7 @@ class TResultsArea : public TArea {
   void ToolResultDeleteGBClick();
 
  private:
-  // Loads the list again and names, in one message, the files it passed over.
+  // Loads the logged-in teacher's results into the working state.
   void LoadResults();
   TMainState& S();
 
