@@ -170,6 +170,16 @@ void BM_HeaderClick(benchmark::State& state) {
   }
 }
 
+// The repaint that ends a click, alone: only the rows in view are drawn.
+void BM_HeaderClick_RepaintOnly(benchmark::State& state) {
+  TWorld& w = World();
+  w.Area->EnterMode(mTeacherVictorinaStat);
+  for (auto _ : state) {
+    w.Area->StatSG->Invalidate();
+    w.Paint();
+  }
+}
+
 void BM_HeaderClick_StdSort(benchmark::State& state) {
   TWorld& w = World();
   w.Area->EnterMode(mTeacherVictorinaStat);
@@ -194,6 +204,7 @@ void BM_HeaderClick_StdSort(benchmark::State& state) {
 BENCHMARK(BM_OpenResultsMode)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_OpenResultsMode_StdSortOnly)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_HeaderClick)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_HeaderClick_RepaintOnly)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_HeaderClick_StdSort)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
