@@ -18,6 +18,22 @@ TEdit::TEdit() {
       if (OnChange) OnChange(this);
     });
   });
+  // The wheel turns over the text field inside the control: it reaches
+  // OnMouseWheel when the owner wants it.
+  entry_.signal_scroll_event().connect(
+      [this](GdkEventScroll* e) {
+        if (!OnMouseWheel) return false;
+        const int delta = e->direction == GDK_SCROLL_UP     ? 120
+                          : e->direction == GDK_SCROLL_DOWN ? -120
+                                                            : 0;
+        if (delta != 0)
+          Guarded([&] {
+            bool handled = false;
+            OnMouseWheel(this, 0, delta, {static_cast<int>(e->x), static_cast<int>(e->y)}, handled);
+          });
+        return true;
+      },
+      false);
   ApplyLook();
 }
 

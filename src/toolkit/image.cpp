@@ -29,20 +29,33 @@ void TImage::Paint(TCanvas& Canvas) {
     Canvas.StretchDraw(r, picture_);
     return;
   }
-  // Key-colour transparency: copy the picture into an alpha surface first.
-  TBitmap scaled(r.Width(), r.Height());
-  scaled.Canvas().StretchDraw(Rect(0, 0, r.Width(), r.Height()), picture_);
-  cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, r.Width(), r.Height());
+  // Key-colour transparency, keyed on every paint: only the part of the
+  // picture that is seen and being painted goes through an alpha surface.
+  TBitmap scaled;
+  const TBitmap* source = &picture_;
+  if (r.Width() != picture_.Width() || r.Height() != picture_.Height()) {
+    scaled.SetSize(r.Width(), r.Height());
+    scaled.Canvas().StretchDraw(Rect(0, 0, r.Width(), r.Height()), picture_);
+    source = &scaled;
+  }
+  const TRect clip = Canvas.ClipRect();
+  const TRect part =
+      Rect(std::max({r.Left, 0, clip.Left}), std::max({r.Top, 0, clip.Top}),
+           std::min({r.Right, Width(), clip.Right}), std::min({r.Bottom, Height(), clip.Bottom}));
+  if (part.IsEmpty()) return;
+  cairo_surface_t* mask =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, part.Width(), part.Height());
   cairo_surface_flush(mask);
   unsigned char* data = cairo_image_surface_get_data(mask);
   const int stride = cairo_image_surface_get_stride(mask);
   const TColor key = ColorToRGB(TransparentColor);
-  // Rows are read straight from the scaled copy: this runs on every paint.
-  const unsigned char* from = scaled.Data();
-  for (int y = 0; y < r.Height(); ++y) {
-    auto* in = reinterpret_cast<const std::uint32_t*>(from + y * scaled.Stride());
+  const unsigned char* from = source->Data();
+  for (int y = 0; y < part.Height(); ++y) {
+    auto* in =
+        reinterpret_cast<const std::uint32_t*>(from + (part.Top - r.Top + y) * source->Stride()) +
+        (part.Left - r.Left);
     auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
-    for (int x = 0; x < r.Width(); ++x) {
+    for (int x = 0; x < part.Width(); ++x) {
       const TColor c = PixelToColor(in[x]);
       row[x] = c == key ? 0u : ColorToPixel(c);
     }
@@ -50,7 +63,7 @@ void TImage::Paint(TCanvas& Canvas) {
   cairo_surface_mark_dirty(mask);
   cairo_t* cr = Canvas.Handle();
   cairo_save(cr);
-  cairo_set_source_surface(cr, mask, r.Left, r.Top);
+  cairo_set_source_surface(cr, mask, part.Left, part.Top);
   cairo_paint(cr);
   cairo_restore(cr);
   cairo_surface_destroy(mask);

@@ -85,4 +85,30 @@ TEST(Image, UnscaledCentredAndTransparentByKeyColour) {
   EXPECT_EQ(im.PictureRect(), Bounds(0, 2, 10, 5));
 }
 
+// A transparent picture larger than its control, painted for part of it
+// only (as a repaint of a moved neighbour asks): only that part changes, and
+// it is keyed where the picture's own pixels are.
+TEST(Image, TransparentPaintKeysOnlyThePartBeingPainted) {
+  TImage im;
+  im.SetBounds(0, 0, 20, 20);
+  im.Transparent = true;
+  im.TransparentColor = clFuchsia;
+  im.Picture().SetSize(200, 100);
+  im.Picture().Canvas().Brush.Color = clFuchsia;
+  im.Picture().Canvas().FillRect(0, 0, 200, 100);
+  im.Picture().Canvas().Brush.Color = clRed;
+  im.Picture().Canvas().FillRect(12, 0, 14, 20);  // a red bar at x 12 and 13
+  TBitmap b(20, 20);
+  b.Canvas().Brush.Color = clBlue;
+  b.Canvas().FillRect(0, 0, 20, 20);
+  b.Canvas().SetClipRect(Rect(10, 5, 20, 15));
+  im.PaintTo(b.Canvas());
+  b.Canvas().ResetClip();
+  EXPECT_EQ(b.Pixel(12, 5), clRed);
+  EXPECT_EQ(b.Pixel(13, 14), clRed);
+  EXPECT_EQ(b.Pixel(11, 10), clBlue) << "the key colour shows what lies under";
+  EXPECT_EQ(b.Pixel(12, 4), clBlue) << "outside the part painted";
+  EXPECT_EQ(b.Pixel(12, 15), clBlue) << "outside the part painted";
+}
+
 }  // namespace
