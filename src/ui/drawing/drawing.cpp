@@ -21,12 +21,10 @@
 #include "ui/dialogs/set_tool_size.h"
 #include "ui/main/main_form.h"
 #include "ui/menu/menu_area.h"
+#include "ui/placed/placed_area.h"
+#include "ui/placed/placed_image.h"
 
 namespace {
-
-bool BoardEditableMode(std::int32_t mode) {
-  return mode == mPaint || TeacherBrowsesSlides(mode);
-}
 
 bool IsUndoKey(const GdkEventKey* e) {
   if (!(e->state & GDK_CONTROL_MASK)) return false;
@@ -101,10 +99,11 @@ void TMainF::PaintBoxMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y
   if (b.PaintTool.Tool == ptManual) {
     b.StartSliding({X, Y});
   } else if (s.Mode == mPaint) {
-    b.StartStroke(PaintBox->Picture(), {X, Y});
+    // A placed object waits to be drawn in or thrown away: no stroke meanwhile.
+    if (!(Placed && Placed->Shown())) b.StartStroke(PaintBox->Picture(), {X, Y});
   } else if (kind == tiGraph) {
     b.StartSliding({X, Y});
-  } else if (kind == tiImage) {
+  } else if (kind == tiImage && !(Placed && Placed->Shown())) {
     b.StartStroke(PaintBox->Picture(), {X, Y});
   }
 }
@@ -199,10 +198,17 @@ void TMainF::SetToolPaintToolDownAndCursor() {
     ToolPaintColorGB->SetFont(f);
   }
   if (ToolPaintSizeGB) ToolPaintSizeGB->SetText(std::to_string(tool.Size));
-  // The first nine latching buttons stand in the order of the tools.
-  if (tool.Tool >= ptManual && tool.Tool <= ptFillEllipse && latching[tool.Tool])
-    latching[tool.Tool]->SetDown(true);
-  if (tool.Tool == ptManual) PaintBox->SetCursor(crHandPoint);
+  // A shown placed object latches its own button in place of the tool's.
+  if (Placed && Placed->InsertImageI->Visible()) {
+    if (ToolPaintImageGB) ToolPaintImageGB->SetDown(true);
+  } else if (Placed && Placed->InsertTextI->Visible()) {
+    if (ToolPaintTextGB) ToolPaintTextGB->SetDown(true);
+  } else {
+    // The first nine latching buttons stand in the order of the tools.
+    if (tool.Tool >= ptManual && tool.Tool <= ptFillEllipse && latching[tool.Tool])
+      latching[tool.Tool]->SetDown(true);
+    if (tool.Tool == ptManual) PaintBox->SetCursor(crHandPoint);
+  }
 }
 
 namespace {
@@ -285,6 +291,8 @@ void TMainF::ToolPaintColorGBClick() {
   TFont f = ToolPaintColorGB->Font();
   f.Color = tool.Color;
   ToolPaintColorGB->SetFont(f);
+  // A shown text block takes the new colour and stays where it is.
+  if (Placed) Placed->PenColorChanged(tool.Color);
 }
 
 void TMainF::ToolPaintSizeGBClick() {

@@ -41,9 +41,11 @@ class TSetToolSizeF;
 class TLogins;
 class TMenuArea;
 class TQuizArea;
+class TPlacedArea;
 struct TQuizLinks;
 struct TResultsLinks;
 class TResultsArea;
+struct TPlacedLinks;
 
 class TMainF : public TForm, public TMainWindow {
  public:
@@ -71,6 +73,7 @@ class TMainF : public TForm, public TMainWindow {
   void RegisterAreas(std::unique_ptr<TQuizArea> quiz);
   TQuizLinks QuizLinks();
   TResultsLinks ResultsLinks();
+  TPlacedLinks PlacedLinks();
   // Client size of the last layout: FormResize acts only on a real change.
   int LastClientWidth = -1;
   int LastClientHeight = -1;
@@ -218,6 +221,10 @@ class TMainF : public TForm, public TMainWindow {
   void FormMouseWheel(TObject* Sender, TShiftState Shift, int WheelDelta, TPoint MousePos,
                       bool& Handled);
   // --- end drawing ---
+
+  // --- placed pictures and text over the board (placed/) ---
+  TPlacedArea* Placed = nullptr;  // one of Areas
+  // --- end placed ---
 
   // --- quiz run (quiz/) ---
   TQuizArea* Quiz = nullptr;  // one of Areas

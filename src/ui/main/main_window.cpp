@@ -24,6 +24,7 @@
 #include "ui/main/main_form.h"
 #include "ui/menu/menu_area.h"
 #include "ui/palette.h"
+#include "ui/placed/placed_area.h"
 #include "ui/quiz/quiz_area.h"
 #include "ui/results/results_area.h"
 #include "ui/slides/slides_area.h"
@@ -86,6 +87,24 @@ TResultsLinks TMainF::ResultsLinks() {
   return l;
 }
 
+// What the placed pictures and text need of the drawing board.
+TPlacedLinks TMainF::PlacedLinks() {
+  TPlacedLinks l;
+  l.Board = PaintBox.get();
+  l.Frame = PaintBoxP.get();
+  l.ImageButton = ToolPaintImageGB.get();
+  l.TextButton = ToolPaintTextGB.get();
+  l.ChoosePicture = [this]() -> std::optional<std::string> {
+    if (!ShowStandartDialog(OpenPictureDialog.get(), ".jpg", "Файл JPG|*.jpg", "",
+                            ShadowDialogBackground))
+      return std::nullopt;
+    return OpenPictureDialog->FileName;
+  };
+  l.MakeScreenshot = [this] { MakeScreenshot(); };
+  l.SetToolPaintToolDownAndCursor = [this] { SetToolPaintToolDownAndCursor(); };
+  return l;
+}
+
 // The areas' hooks in the order ShowMode and FormResize run them (the menu's
 // came first, with its controls), and the menu's actions of the areas that
 // have them.
@@ -100,6 +119,10 @@ void TMainF::RegisterAreas(std::unique_ptr<TQuizArea> quiz) {
   Areas.push_back(std::move(results));
   Areas.push_back(std::move(quiz));
   Areas.push_back(std::make_unique<TSlidesArea>(*this));
+  // Before the board hides for a new mode: a shown object is resolved over it.
+  auto placed = std::make_unique<TPlacedArea>(*this, Client(), PlacedLinks());
+  Placed = placed.get();
+  Areas.push_back(std::move(placed));
   Areas.push_back(std::make_unique<TDrawingArea>(*this));
   Areas.push_back(std::make_unique<TCatalogArea>(*this));
 

@@ -25,18 +25,6 @@ class TListChartSource;
 // The caption of the colour tool button.
 inline constexpr const char* ColorSymbl = "C";
 
-// Zones of a placed object under the mouse.
-constexpr std::int32_t posNone = 0;
-constexpr std::int32_t posLT = 1;
-constexpr std::int32_t posT = 2;
-constexpr std::int32_t posRT = 3;
-constexpr std::int32_t posL = 4;
-constexpr std::int32_t posR = 5;
-constexpr std::int32_t posLB = 6;
-constexpr std::int32_t posB = 7;
-constexpr std::int32_t posRB = 8;
-constexpr std::int32_t posCenter = 9;
-
 // The system's dialogs dim the window; side panels appear at once.
 constexpr bool ShadowDialogBackground = true;
 constexpr bool ShadowAnimated = false;
@@ -65,10 +53,6 @@ struct TMainState {
   // PaintScreenshot, PaintStartPos, PaintBrushPosition, PaintPrevBitmap,
   // SlidingFlag and SlidingStartPos, with their start values.
   TDrawingBoard Board;
-  bool MovingAndResizeFlag = false;
-  std::int32_t MovingAndResizeCursorPosition = posNone;
-  TPoint MovingAndResizeStartPos{0, 0};
-  TPoint MovingAndResizeStartSize{0, 0};
   std::int32_t ListXClick = 0;
   std::int32_t ListYClick = 0;
   std::unique_ptr<TAudioPlayer> AudioPlayer;

@@ -26,3 +26,9 @@ constexpr std::int32_t smStatistion = 2;
 constexpr bool TeacherBrowsesSlides(std::int32_t Mode) {
   return Mode == mTeacherVictorina || Mode == mTeacherDemonstration;
 }
+
+// The modes in which the drawing board is drawn on, cleared, loaded and
+// given placed pictures and text: the free board and the teacher's slides.
+constexpr bool BoardEditableMode(std::int32_t Mode) {
+  return Mode == mPaint || TeacherBrowsesSlides(Mode);
+}
