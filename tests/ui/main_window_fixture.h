@@ -4,6 +4,7 @@
 // a modal dialog from a callback of its own nested loop.
 #include <gdk/gdk.h>
 #include <glibmm/main.h>
+#include <gtk/gtk.h>
 #include <gtkmm/main.h>
 
 #include <chrono>
@@ -70,6 +71,53 @@ class WhenReady {
   std::function<void()> act_;
   sigc::connection conn_;
   bool done_ = false;
+};
+
+// The window system's dialog of the given type that is open now, or null.
+inline GtkWidget* OpenDialogOf(GType type) {
+  GList* list = gtk_window_list_toplevels();
+  GtkWidget* found = nullptr;
+  for (GList* l = list; l; l = l->next)
+    if (G_TYPE_CHECK_INSTANCE_TYPE(l->data, type) && gtk_widget_get_mapped(GTK_WIDGET(l->data)))
+      found = GTK_WIDGET(l->data);
+  g_list_free(list);
+  return found;
+}
+
+// Answers the window system's colour dialog once it is open: records the
+// colour it was preset to, picks `pick` and confirms (or cancels).
+class ColorDialogAnswer {
+ public:
+  ColorDialogAnswer(TColor pick, bool ok) {
+    conn_ = Glib::signal_timeout().connect(
+        [this, pick, ok] {
+          GList* tops = gtk_window_list_toplevels();
+          GtkWidget* dlg = nullptr;
+          for (GList* l = tops; l; l = l->next)
+            if (GTK_IS_COLOR_SELECTION_DIALOG(l->data) &&
+                gtk_widget_get_visible(GTK_WIDGET(l->data)))
+              dlg = GTK_WIDGET(l->data);
+          g_list_free(tops);
+          if (!dlg) return true;
+          GtkColorSelection* sel = GTK_COLOR_SELECTION(
+              gtk_color_selection_dialog_get_color_selection(GTK_COLOR_SELECTION_DIALOG(dlg)));
+          GdkColor c;
+          gtk_color_selection_get_current_color(sel, &c);
+          Preset = RGBToColor(c.red >> 8, c.green >> 8, c.blue >> 8);
+          c.red = (pick & 0xFF) * 257;
+          c.green = ((pick >> 8) & 0xFF) * 257;
+          c.blue = ((pick >> 16) & 0xFF) * 257;
+          gtk_color_selection_set_current_color(sel, &c);
+          gtk_dialog_response(GTK_DIALOG(dlg), ok ? GTK_RESPONSE_OK : GTK_RESPONSE_CANCEL);
+          return false;
+        },
+        20);
+  }
+  ~ColorDialogAnswer() { conn_.disconnect(); }
+  TColor Preset = clNone;
+
+ private:
+  sigc::connection conn_;
 };
 
 }  // namespace zelmora::test

@@ -24,16 +24,6 @@ using namespace zelmora::test;
 namespace {
 
 // The shown toplevel of this GTK type, or null.
-GtkWidget* OpenDialogOf(GType type) {
-  GList* list = gtk_window_list_toplevels();
-  GtkWidget* found = nullptr;
-  for (GList* l = list; l; l = l->next)
-    if (G_TYPE_CHECK_INSTANCE_TYPE(l->data, type) && gtk_widget_get_mapped(GTK_WIDGET(l->data)))
-      found = GTK_WIDGET(l->data);
-  g_list_free(list);
-  return found;
-}
-
 class StdDialogsTest : public zelmora::test::AppWindowsSuite {
  protected:
   void SetUp() override {

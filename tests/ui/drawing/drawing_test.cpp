@@ -35,6 +35,7 @@
 // From <gdk/gdkx.h>, which brings Xlib's macros in after gtkmm's headers.
 extern "C" void* gdk_x11_display_get_xdisplay(GdkDisplay* display);
 
+using zelmora::test::ColorDialogAnswer;
 using zelmora::test::GdkOf;
 using zelmora::test::Pump;
 
@@ -419,42 +420,6 @@ TEST_F(DrawingWindowTest, WidthDialogRunsModallyAndHoldsTheWidth) {
   f_->State.Board.PaintTool.Size = 10;
   f_->SetToolPaintToolDownAndCursor();
 }
-
-// Answers the window system's colour dialog once it is open: records the
-// colour it was preset to, picks `pick` and confirms (or cancels).
-class ColorDialogAnswer {
- public:
-  ColorDialogAnswer(TColor pick, bool ok) {
-    conn_ = Glib::signal_timeout().connect(
-        [this, pick, ok] {
-          GList* tops = gtk_window_list_toplevels();
-          GtkWidget* dlg = nullptr;
-          for (GList* l = tops; l; l = l->next)
-            if (GTK_IS_COLOR_SELECTION_DIALOG(l->data) &&
-                gtk_widget_get_visible(GTK_WIDGET(l->data)))
-              dlg = GTK_WIDGET(l->data);
-          g_list_free(tops);
-          if (!dlg) return true;
-          GtkColorSelection* sel = GTK_COLOR_SELECTION(
-              gtk_color_selection_dialog_get_color_selection(GTK_COLOR_SELECTION_DIALOG(dlg)));
-          GdkColor c;
-          gtk_color_selection_get_current_color(sel, &c);
-          Preset = RGBToColor(c.red >> 8, c.green >> 8, c.blue >> 8);
-          c.red = (pick & 0xFF) * 257;
-          c.green = ((pick >> 8) & 0xFF) * 257;
-          c.blue = ((pick >> 16) & 0xFF) * 257;
-          gtk_color_selection_set_current_color(sel, &c);
-          gtk_dialog_response(GTK_DIALOG(dlg), ok ? GTK_RESPONSE_OK : GTK_RESPONSE_CANCEL);
-          return false;
-        },
-        20);
-  }
-  ~ColorDialogAnswer() { conn_.disconnect(); }
-  TColor Preset = clNone;
-
- private:
-  sigc::connection conn_;
-};
 
 TEST_F(DrawingWindowTest, PenColourFromTheColourDialog) {
   {
