@@ -2,9 +2,13 @@
 // The look that every dialog window of the program shares: no title bar,
 // teal client area with a one-pixel black frame, centred on the screen,
 // shown modally over the main window.
+#include <memory>
 #include <string>
 
 #include "toolkit/form.h"
+
+class TGButton;
+class TLabel;
 
 class TDialogForm : public TForm {
  public:
@@ -13,3 +17,10 @@ class TDialogForm : public TForm {
  protected:
   void FormPaint(TCanvas& Canvas) override;
 };
+
+// A dialog's rounded button with its caption and hint, at r of parent.
+std::unique_ptr<TGButton> MakeDialogButton(TWinControl& parent, const std::string& text,
+                                           const TRect& r, const std::string& hint = "");
+// A dialog's heading: white, bold, centred, at r of parent.
+std::unique_ptr<TLabel> MakeDialogHeading(TWinControl& parent, const std::string& text,
+                                          const TRect& r);

@@ -14,19 +14,9 @@
 
 namespace {
 
-std::unique_ptr<TGButton> MakeButton(TWinControl& parent, const std::string& text,
-                                     const std::string& hint, const TRect& r) {
-  auto b = std::make_unique<TGButton>();
-  b->SetParent(&parent);
-  b->SetBounds(r.Left, r.Top, r.Width(), r.Height());
-  b->SetText(text);
-  b->SetHint(hint);
-  return b;
-}
-
 std::unique_ptr<TGButton> MakeLatching(TWinControl& parent, const std::string& text,
                                        const std::string& hint, const TRect& r, TFontStyles style) {
-  auto b = MakeButton(parent, text, hint, r);
+  auto b = MakeDialogButton(parent, text, r, hint);
   b->SetDownFixing(true);
   b->Font().Style = style;
   return b;
@@ -40,13 +30,7 @@ constexpr TColor kBackgroundStart = 0x008000;  // green
 TInsertTextF::TInsertTextF() : TDialogForm(413, 328, "Вставка текста") {
   TWinControl& client = Client();
 
-  TextL = std::make_unique<TLabel>();
-  TextL->SetParent(&client);
-  TextL->SetBounds(1, 10, 411, 24);
-  TextL->Alignment = taCenter;
-  TextL->Font().Color = clWhite;
-  TextL->Font().Style = fsBold;
-  TextL->SetCaption("Вставка текста");
+  TextL = MakeDialogHeading(client, "Вставка текста", Bounds(1, 10, 411, 24));
 
   TextM = std::make_unique<TMemo>();
   TextM->SetParent(&client);
@@ -63,7 +47,8 @@ TInsertTextF::TInsertTextF() : TDialogForm(413, 328, "Вставка текст�
   TextUnderlineGB = MakeLatching(client, "U", "Подчеркнутый шрифт", Bounds(94, 222, 30, 30),
                                  fsBold | fsUnderline);
 
-  TextSizeDownGB = MakeButton(client, "-", "Уменьшить размер шрифта", Bounds(140, 225, 24, 24));
+  TextSizeDownGB =
+      MakeDialogButton(client, "-", Bounds(140, 225, 24, 24), "Уменьшить размер шрифта");
   TextSizeDownGB->OnClick = [this](TObject*) { TextSizeDownGBClick(); };
   TextSizeE = std::make_unique<TEdit>();
   TextSizeE->SetParent(&client);
@@ -85,7 +70,7 @@ TInsertTextF::TInsertTextF() : TDialogForm(413, 328, "Вставка текст�
   TextSizeE->OnMouseWheel = [this](TObject*, TShiftState, int WheelDelta, TPoint, bool& Handled) {
     TextSizeEMouseWheel(WheelDelta, Handled);
   };
-  TextSizeUpGB = MakeButton(client, "+", "Увеличить размер шрифта", Bounds(220, 225, 24, 24));
+  TextSizeUpGB = MakeDialogButton(client, "+", Bounds(220, 225, 24, 24), "Увеличить размер шрифта");
   TextSizeUpGB->OnClick = [this](TObject*) { TextSizeUpGBClick(); };
 
   TransparentGB =
@@ -100,9 +85,9 @@ TInsertTextF::TInsertTextF() : TDialogForm(413, 328, "Вставка текст�
   ColorP->SetCursor(crHandPoint);
   ColorP->OnClick = [this](TObject*) { ColorPClick(); };
 
-  OKGB = MakeButton(client, "ОК", "", Bounds(96, 276, 100, 30));
+  OKGB = MakeDialogButton(client, "ОК", Bounds(96, 276, 100, 30));
   OKGB->OnClick = [this](TObject*) { OKGBClick(); };
-  CancelGB = MakeButton(client, "Отмена", "", Bounds(216, 276, 100, 30));
+  CancelGB = MakeDialogButton(client, "Отмена", Bounds(216, 276, 100, 30));
   CancelGB->OnClick = [this](TObject*) { CancelGBClick(); };
 
   ColorDialog = std::make_unique<TColorDialog>("Цвет фона");
@@ -152,7 +137,7 @@ void TInsertTextF::SetFields(const TFields& f) {
   changing_ = true;
   TextSizeE->Tag = f.Size;
   TextSizeE->SetText(f.SizeText);
-  sizeText_ = f.SizeText;
+  size_text_ = f.SizeText;
   changing_ = false;
   TransparentGB->SetDown(f.NoBackground);
   ColorP->SetColor(f.Background);
@@ -194,10 +179,10 @@ void TInsertTextF::TextMChange() {
 
 void TInsertTextF::ShowTextSize(int v) {
   TextSizeE->Tag = v;
-  sizeText_ = std::to_string(v);
-  if (TextSizeE->Text() != sizeText_) {
+  size_text_ = std::to_string(v);
+  if (TextSizeE->Text() != size_text_) {
     changing_ = true;
-    TextSizeE->SetText(sizeText_);
+    TextSizeE->SetText(size_text_);
     changing_ = false;
   }
 }
@@ -215,7 +200,7 @@ void TInsertTextF::TextSizeEChange() {
   const std::string text = TextSizeE->Text();
   if (text.empty()) {
     // The size stays until digits are typed.
-    sizeText_.clear();
+    size_text_.clear();
     return;
   }
   if (const std::optional<int> size = TextSizeOfText(text)) {
@@ -224,7 +209,7 @@ void TInsertTextF::TextSizeEChange() {
   }
   // Pasted text that is not a number is ignored, like a typed non-digit.
   changing_ = true;
-  TextSizeE->SetText(sizeText_);
+  TextSizeE->SetText(size_text_);
   changing_ = false;
 }
 

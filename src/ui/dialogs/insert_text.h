@@ -74,6 +74,6 @@ class TInsertTextF : public TDialogForm {
   void ShowTextSize(int v);
 
   // The field's last acceptable text: anything else pasted is put back to it.
-  std::string sizeText_ = "12";
+  std::string size_text_ = "12";
   bool changing_ = false;
 };

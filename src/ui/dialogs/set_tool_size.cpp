@@ -34,29 +34,10 @@ bool IsToolSizeKey(const std::string& key) {
   return (c >= '0' && c <= '9') || c < 0x20 || c == 0x7F;
 }
 
-namespace {
-
-std::unique_ptr<TGButton> MakeButton(TWinControl& parent, const std::string& text, int left,
-                                     int top, int width, int height) {
-  auto b = std::make_unique<TGButton>();
-  b->SetParent(&parent);
-  b->SetBounds(left, top, width, height);
-  b->SetText(text);
-  return b;
-}
-
-}  // namespace
-
 TSetToolSizeF::TSetToolSizeF() : TDialogForm(300, 142, "Выбор толщины линий") {
   TWinControl& client = Client();
 
-  ToolSizeL = std::make_unique<TLabel>();
-  ToolSizeL->SetParent(&client);
-  ToolSizeL->SetBounds(1, 12, 298, 24);
-  ToolSizeL->Alignment = taCenter;
-  ToolSizeL->Font().Color = clWhite;
-  ToolSizeL->Font().Style = fsBold;
-  ToolSizeL->SetCaption("Толщина линий");
+  ToolSizeL = MakeDialogHeading(client, "Толщина линий", Bounds(1, 12, 298, 24));
 
   ToolSizeE = std::make_unique<TEdit>();
   ToolSizeE->SetParent(&client);
@@ -90,13 +71,13 @@ TSetToolSizeF::TSetToolSizeF() : TDialogForm(300, 142, "Выбор толщин�
       },
       false);
 
-  ToolSizeDownGB = MakeButton(client, "-", 90, 48, 24, 24);
+  ToolSizeDownGB = MakeDialogButton(client, "-", Bounds(90, 48, 24, 24));
   ToolSizeDownGB->OnClick = [this](TObject*) { ToolSizeDownGBClick(); };
-  ToolSizeUpGB = MakeButton(client, "+", 186, 48, 24, 24);
+  ToolSizeUpGB = MakeDialogButton(client, "+", Bounds(186, 48, 24, 24));
   ToolSizeUpGB->OnClick = [this](TObject*) { ToolSizeUpGBClick(); };
-  OKGB = MakeButton(client, "ОК", 40, 96, 100, 30);
+  OKGB = MakeDialogButton(client, "ОК", Bounds(40, 96, 100, 30));
   OKGB->OnClick = [this](TObject*) { OKGBClick(); };
-  CancelGB = MakeButton(client, "Отмена", 160, 96, 100, 30);
+  CancelGB = MakeDialogButton(client, "Отмена", Bounds(160, 96, 100, 30));
   CancelGB->OnClick = [this](TObject*) { CancelGBClick(); };
 }
 
