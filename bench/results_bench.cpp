@@ -20,13 +20,13 @@
 #include <vector>
 
 #include "bench_data_root.h"
+#include "bench_window.h"
 #include "controls/gbutton.h"
 #include "datastore/datastore.h"
 #include "datastore/victorina_results.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/form.h"
 #include "toolkit/label.h"
-#include "ui/main/window.h"
 #include "ui/results/logic/stat_sort.h"
 #include "ui/results/results_area.h"
 
@@ -64,27 +64,6 @@ void MakeData() {
         << (i % (questions + 1)) << "\n";
   }
 }
-
-// The window around the results area: its working state, and nothing of the
-// other areas, which opening the mode and a header click do not reach.
-class TBenchWindow : public TMainWindow {
- public:
-  TMainState State;
-  TMainState& WorkState() override { return State; }
-  void ShowMode() override {}
-  void ShowUser() override {}
-  void ShowSlide(TSlide*) override {}
-  void MenuHide(bool) override {}
-  void SetShadowVisible(bool) override {}
-  void MusicStop() override {}
-  void HideInsertObjects() override {}
-  void CustomShowMessage(const std::string&) override {}
-  int CustomMessageDlg(const std::string&) override { return mrNo; }
-  bool CustomInputQuery(const std::string&, const std::vector<std::string>&,
-                        std::vector<std::string>&, const std::vector<bool>&) override {
-    return false;
-  }
-};
 
 // The results area as the window makes it, around a grid of the window's size.
 struct TWorld {

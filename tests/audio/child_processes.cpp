@@ -1,6 +1,5 @@
 #include "child_processes.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -35,28 +34,6 @@ void WriteScript(const std::string& path, const std::string& body) {
   WriteBytes(temp, "#!/bin/sh\n" + body + "\n");
   chmod(temp.c_str(), 0755);
   fs::rename(temp, path);
-}
-
-std::vector<pid_t> ChildPids() {
-  std::vector<pid_t> children;
-  const pid_t self = getpid();
-  DIR* proc = opendir("/proc");
-  if (!proc) return children;
-  while (const dirent* entry = readdir(proc)) {
-    char* end = nullptr;
-    const long pid = std::strtol(entry->d_name, &end, 10);
-    if (pid <= 0 || *end != '\0') continue;
-    // Field 4 of stat follows the command name, which ends at the last ')'.
-    const std::string stat = ReadBytes("/proc/" + std::string(entry->d_name) + "/stat");
-    const size_t paren = stat.rfind(')');
-    if (paren == std::string::npos) continue;
-    std::istringstream fields(stat.substr(paren + 1));
-    std::string state;
-    long ppid = 0;
-    if (fields >> state >> ppid && ppid == self) children.push_back(static_cast<pid_t>(pid));
-  }
-  closedir(proc);
-  return children;
 }
 
 bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds limit) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "support/child_pids.h"
+
 namespace zelmora::test {
 
 // A fresh folder for the running test, below the process's private folder.
@@ -18,9 +20,6 @@ std::string MakeTestFolder();
 
 // Writes a /bin/sh script and makes it executable.
 void WriteScript(const std::string& path, const std::string& body);
-
-// Ids of this process's children, zombies included.
-std::vector<pid_t> ChildPids();
 
 // Polls until `done` holds or the time is up; returns whether it held.
 bool WaitFor(const std::function<bool()>& done,

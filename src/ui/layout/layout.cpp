@@ -16,6 +16,7 @@
 #include "ui/layout/tool_pictures.h"
 #include "ui/main/main_form.h"
 #include "ui/menu/menu_area.h"
+#include "ui/music_box/music_box_area.h"
 #include "ui/palette.h"
 #include "ui/quiz/quiz_area.h"
 
@@ -162,32 +163,6 @@ void TMainF::CreateLayoutControls() {
   StatL->Font().Size = 15;
   StatL->Hide();
 
-  GMusicBoxIL = std::make_unique<TImageList>(110, 110);
-  AddMusicBoxPictures(*GMusicBoxIL);
-  MusicPlayGB = RoundButton(Client(), kMusicPlaySize, kMusicPlaySize, kMusicPlaySize);
-  MusicPlayGB->Name = "MusicPlayGB";
-  MusicPlayGB->SetImages(GMusicBoxIL.get());
-  MusicPlayGB->SetImageIndex(0);
-  auto slider = [this](const char* name, int progress) {
-    auto g = std::make_shared<TGProgressBar>();
-    g->Name = name;
-    g->SetParent(&Client());
-    g->SetBounds(0, 0, 100, 32);
-    g->SetProgress(progress);
-    g->Hide();
-    return g;
-  };
-  MusicPositionGPB = slider("MusicPositionGPB", 0);
-  MusicVolumeGPB = slider("MusicVolumeGPB", 80);
-  MusicTimeL = std::make_unique<TLabel>();
-  MusicTimeL->Name = "MusicTimeL";
-  MusicTimeL->SetParent(&Client());
-  MusicTimeL->Font().Color = clWhite;
-  MusicTimeL->Font().Style = fsBold;
-  MusicTimeL->SetCaption("00:00 / 00:00");
-  MusicTimeL->SetBounds(0, 0, 150, 15);
-  MusicTimeL->Hide();
-
   // The catalog panel's edit rows, with the menu's pictures (made before them).
   auto rowButton = [this](const char* name, const std::string& hint, int image) {
     auto b = RoundButton(*Menu->NavidationMenuPanel, 32, 32, 10);
@@ -275,14 +250,15 @@ void TMainF::SetPaintBoxPosition() {
 void TMainF::SetMusicBoxPosition() {
   Place(*MusicBoxP, ContentBounds(caMusicBox, State.Mode, ClientWidth(), ClientHeight(),
                                   TitleHeight(*this), TextHeight(*this)));
-  const TMusicBoxPlaces p = MusicBoxPlaces(MusicBoxP->BoundsRect(), MusicVolumeGPB->Height(),
-                                           MusicPositionGPB->Height(), MusicTimeL->Height());
-  Place(*MusicVolumeGPB, p.MusicVolumeGPB);
-  Place(*MusicPositionGPB, p.MusicPositionGPB);
-  Place(*MusicPlayGB, p.MusicPlayGB);
-  MusicPlayGB->SetRadius(kMusicPlaySize);
-  MusicTimeL->SetLeft(p.MusicTimeL.X);
-  MusicTimeL->SetTop(p.MusicTimeL.Y);
+  TMusicBoxArea& m = *MusicBox;
+  const TMusicBoxPlaces p = MusicBoxPlaces(MusicBoxP->BoundsRect(), m.MusicVolumeGPB->Height(),
+                                           m.MusicPositionGPB->Height(), m.MusicTimeL->Height());
+  Place(*m.MusicVolumeGPB, p.MusicVolumeGPB);
+  Place(*m.MusicPositionGPB, p.MusicPositionGPB);
+  Place(*m.MusicPlayGB, p.MusicPlayGB);
+  m.MusicPlayGB->SetRadius(kMusicPlaySize);
+  m.MusicTimeL->SetLeft(p.MusicTimeL.X);
+  m.MusicTimeL->SetTop(p.MusicTimeL.Y);
   MusicBoxP->Invalidate();
 }
 
@@ -292,10 +268,11 @@ void TMainF::SetPaintBoxVisible(bool v) {
 }
 
 void TMainF::SetMusicBoxVisible(bool v) {
+  const TMusicBoxArea& m = *MusicBox;
   for (TControl* c :
-       {static_cast<TControl*>(MusicBoxP.get()), static_cast<TControl*>(MusicVolumeGPB.get()),
-        static_cast<TControl*>(MusicPositionGPB.get()), static_cast<TControl*>(MusicPlayGB.get()),
-        static_cast<TControl*>(MusicTimeL.get())})
+       {static_cast<TControl*>(MusicBoxP.get()), static_cast<TControl*>(m.MusicVolumeGPB.get()),
+        static_cast<TControl*>(m.MusicPositionGPB.get()),
+        static_cast<TControl*>(m.MusicPlayGB.get()), static_cast<TControl*>(m.MusicTimeL.get())})
     c->SetVisible(v);
 }
 

@@ -42,6 +42,7 @@ class TLogins;
 class TMenuArea;
 class TQuizArea;
 class TPlacedArea;
+class TMusicBoxArea;
 struct TQuizLinks;
 struct TResultsLinks;
 class TResultsArea;
@@ -70,7 +71,8 @@ class TMainF : public TForm, public TMainWindow {
   void CreateControls();
   void CreateTopBar();
   void CreateDialogs();
-  void RegisterAreas(std::unique_ptr<TQuizArea> quiz);
+  std::unique_ptr<TMusicBoxArea> CreateMusicBox();
+  void RegisterAreas(std::unique_ptr<TQuizArea> quiz, std::unique_ptr<TMusicBoxArea> music);
   TQuizLinks QuizLinks();
   TResultsLinks ResultsLinks();
   TPlacedLinks PlacedLinks();
@@ -156,12 +158,6 @@ class TMainF : public TForm, public TMainWindow {
   std::unique_ptr<TGButton> SlidePrevGB, SlideNextGB, SlideSaveGB, SlideCancelGB;
   std::unique_ptr<TLabel> StatL;
   std::unique_ptr<TGButton> EditSlideNameGB, EditSlideTextAndVariantsGB;
-  // The music box's controls; GMusicBoxIL: 0 play, 1 pause, 2 stop (110 x 110).
-  std::unique_ptr<TImageList> GMusicBoxIL;
-  std::unique_ptr<TGButton> MusicPlayGB;
-  // Shared, so that the window's destructor needs no complete type for them.
-  std::shared_ptr<class TGProgressBar> MusicPositionGPB, MusicVolumeGPB;
-  std::unique_ptr<TLabel> MusicTimeL;
   // The edit rows of the catalog panel, after the headings TreeViewL and ListL.
   std::unique_ptr<TGButton> TreeViewAddTemaGB, TreeViewAddPodtemaGB, TreeViewDeleteGB,
       TreeViewEditGB, ListAddGB, ListDeleteGB, ListEditGB;
@@ -229,6 +225,10 @@ class TMainF : public TForm, public TMainWindow {
   // --- quiz run (quiz/) ---
   TQuizArea* Quiz = nullptr;  // one of Areas
   // --- end quiz run ---
+
+  // --- music box (music_box/) ---
+  TMusicBoxArea* MusicBox = nullptr;  // one of Areas
+  // --- end music box ---
 
   // --- slide display (slides/) ---
   void ShowSlideCaption(TSlide* SSlide);
@@ -321,8 +321,9 @@ class TMainF : public TForm, public TMainWindow {
   void ShowVictorina();
   // main/: every built area settles its placed objects.
   void HideInsertObjects() override;
-  // main/: the working state's player stops.
+  // music_box/
   void MusicStop() override;
+  void MusicPlayGBClick() override;
   // --- end methods of other areas ---
 };
 

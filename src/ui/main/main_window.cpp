@@ -23,6 +23,7 @@
 #include "ui/main/logic/mode_look.h"
 #include "ui/main/main_form.h"
 #include "ui/menu/menu_area.h"
+#include "ui/music_box/music_box_area.h"
 #include "ui/palette.h"
 #include "ui/placed/placed_area.h"
 #include "ui/quiz/quiz_area.h"
@@ -48,8 +49,9 @@ TMainF::TMainF() {
   CreateToolButtons();
   Quiz->CreateBarButtons();
   CreateLayoutControls();
+  auto music = CreateMusicBox();
   CreateDrawingControls();
-  RegisterAreas(std::move(quiz));
+  RegisterAreas(std::move(quiz), std::move(music));
 
   SetCaption("Zelmora");
   SetColor(kWindowColor);
@@ -108,7 +110,7 @@ TPlacedLinks TMainF::PlacedLinks() {
 // The areas' hooks in the order ShowMode and FormResize run them (the menu's
 // came first, with its controls), and the menu's actions of the areas that
 // have them.
-void TMainF::RegisterAreas(std::unique_ptr<TQuizArea> quiz) {
+void TMainF::RegisterAreas(std::unique_ptr<TQuizArea> quiz, std::unique_ptr<TMusicBoxArea> music) {
   Areas.push_back(std::make_unique<TLayoutArea>(*this));
   // The grid lies above the layout's caption and tool column; the layout
   // places and shows it before the results area fills it.
@@ -119,6 +121,7 @@ void TMainF::RegisterAreas(std::unique_ptr<TQuizArea> quiz) {
   Areas.push_back(std::move(results));
   Areas.push_back(std::move(quiz));
   Areas.push_back(std::make_unique<TSlidesArea>(*this));
+  Areas.push_back(std::move(music));
   // Before the board hides for a new mode: a shown object is resolved over it.
   auto placed = std::make_unique<TPlacedArea>(*this, Client(), PlacedLinks());
   Placed = placed.get();
@@ -312,6 +315,24 @@ void TMainF::HideInsertObjects() {
   for (auto& a : Areas) a->HideInsertObjects();
 }
 
+// The music box's controls lie over its shape; its track is chosen through
+// the window's open dialog.
+std::unique_ptr<TMusicBoxArea> TMainF::CreateMusicBox() {
+  auto choose = [this](std::string& FileName) {
+    if (!ShowStandartDialog(OpenDialog.get(), ".mp3", "Файл MP3|*.mp3", "", ShadowDialogBackground))
+      return false;
+    FileName = OpenDialog->FileName;
+    return true;
+  };
+  auto box = std::make_unique<TMusicBoxArea>(*this, Client(), *ToolMusicGB, choose);
+  MusicBox = box.get();
+  return box;
+}
+
 void TMainF::MusicStop() {
-  if (State.AudioPlayer) State.AudioPlayer->Stop();
+  MusicBox->MusicStop();
+}
+
+void TMainF::MusicPlayGBClick() {
+  MusicBox->MusicPlayGBClick();
 }

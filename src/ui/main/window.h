@@ -20,6 +20,8 @@ class TMainWindow {
   virtual void MenuHide(bool animated) = 0;
   virtual void SetShadowVisible(bool Shadow) = 0;
   virtual void MusicStop() = 0;
+  // The music box's play button: pauses a playing track, keeping its count.
+  virtual void MusicPlayGBClick() = 0;
   virtual void HideInsertObjects() = 0;
 
   // The styled dialog: a message with "OK"; a question with "Да"/"Нет"

@@ -252,8 +252,7 @@ TColor TMenuArea::Dimmed(TColor c) const {
 }
 
 void TMenuArea::PauseTrack() {
-  // What the music box's play button does to a playing track.
-  if (S().AudioPlayer && S().AudioPlayer->IsPlaying()) S().AudioPlayer->Pause();
+  if (S().AudioPlayer && S().AudioPlayer->IsPlaying()) W.MusicPlayGBClick();
 }
 
 bool TMenuArea::AskToInterruptQuiz() {

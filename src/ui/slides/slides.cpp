@@ -13,6 +13,7 @@
 #include "toolkit/tree_view.h"
 #include "ui/main/main_form.h"
 #include "ui/menu/menu_area.h"
+#include "ui/music_box/music_box_area.h"
 #include "ui/palette.h"
 #include "ui/quiz/quiz_area.h"
 #include "ui/slides/logic/slide_display.h"
@@ -73,6 +74,7 @@ void TMainF::ShowPaintBox() {
 void TMainF::ShowSlide(TSlide* SSlide) {
   auto& s = State;
   MusicStop();
+  if (!s.SlideMaking && !s.SlideEditing) MusicBox->ForgetChosenTrack();
   ToolButtonsHide();
   HideInsertObjects();
   SetNavButtons(nullptr, nullptr);
@@ -133,6 +135,9 @@ void TMainF::ShowSlide(TSlide* SSlide) {
       SetMusicBoxPosition();
       SetMusicBoxVisible(true);
       if (editing) ToolMusicButtonsShow();
+      // An empty or missing track leaves the box without one.
+      MusicBox->LoadSlideTrack(file.empty() ? std::string() : file + ".mp3",
+                               s.SlideMaking || s.SlideEditing);
       break;
     default:
       break;

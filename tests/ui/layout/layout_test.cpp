@@ -18,6 +18,7 @@
 #include "ui/main/main_form.h"
 #include "ui/main_window_fixture.h"
 #include "ui/menu/menu_area.h"
+#include "ui/music_box/music_box_area.h"
 #include "ui/quiz/quiz_area.h"
 
 namespace {
@@ -246,25 +247,26 @@ TEST_F(LayoutWindowTest, ContentAreasFollowTheModeAndTheVisibleText) {
   f_->SetMusicBoxPosition();
   EXPECT_EQ(f_->MusicBoxP->BoundsRect(), Bounds(120, 100, 1100, 874));
   // The music box's controls along its bottom, the play button in its middle.
-  EXPECT_EQ(f_->MusicVolumeGPB->BoundsRect(), Bounds(120 + 1100 - 125, 100 + 874 - 57, 100, 32));
-  EXPECT_EQ(f_->MusicPositionGPB->BoundsRect(), Bounds(145, 917, 925, 32));
-  EXPECT_EQ(f_->MusicPlayGB->BoundsRect(), Bounds(120 + 475, 100 + 362, 150, 150));
-  EXPECT_EQ(f_->MusicTimeL->Left(), 145);
-  EXPECT_EQ(f_->MusicTimeL->Top(), 917 - f_->MusicTimeL->Height() - 10);
+  EXPECT_EQ(f_->MusicBox->MusicVolumeGPB->BoundsRect(),
+            Bounds(120 + 1100 - 125, 100 + 874 - 57, 100, 32));
+  EXPECT_EQ(f_->MusicBox->MusicPositionGPB->BoundsRect(), Bounds(145, 917, 925, 32));
+  EXPECT_EQ(f_->MusicBox->MusicPlayGB->BoundsRect(), Bounds(120 + 475, 100 + 362, 150, 150));
+  EXPECT_EQ(f_->MusicBox->MusicTimeL->Left(), 145);
+  EXPECT_EQ(f_->MusicBox->MusicTimeL->Top(), 917 - f_->MusicBox->MusicTimeL->Height() - 10);
   f_->SetMusicBoxVisible(true);
   for (TControl* c : {static_cast<TControl*>(f_->MusicBoxP.get()),
-                      static_cast<TControl*>(f_->MusicVolumeGPB.get()),
-                      static_cast<TControl*>(f_->MusicPositionGPB.get()),
-                      static_cast<TControl*>(f_->MusicPlayGB.get()),
-                      static_cast<TControl*>(f_->MusicTimeL.get())})
+                      static_cast<TControl*>(f_->MusicBox->MusicVolumeGPB.get()),
+                      static_cast<TControl*>(f_->MusicBox->MusicPositionGPB.get()),
+                      static_cast<TControl*>(f_->MusicBox->MusicPlayGB.get()),
+                      static_cast<TControl*>(f_->MusicBox->MusicTimeL.get())})
     EXPECT_TRUE(c->Visible()) << c->Name;
-  EXPECT_EQ(f_->MusicVolumeGPB->Progress(), 80);
-  EXPECT_EQ(f_->MusicTimeL->Caption(), "00:00 / 00:00");
+  EXPECT_EQ(f_->MusicBox->MusicVolumeGPB->Progress(), 80);
+  EXPECT_EQ(f_->MusicBox->MusicTimeL->Caption(), "00:00 / 00:00");
   // The round play button shows its play picture in the middle of the box.
   EXPECT_EQ(PixelAt(f_->Client(), 120 + 550, 100 + 437), clWhite);
   f_->SetMusicBoxVisible(false);
-  EXPECT_FALSE(f_->MusicPlayGB->Visible());
-  EXPECT_FALSE(f_->MusicTimeL->Visible());
+  EXPECT_FALSE(f_->MusicBox->MusicPlayGB->Visible());
+  EXPECT_FALSE(f_->MusicBox->MusicTimeL->Visible());
 
   f_->State.Mode = mPaint;
   f_->SetPaintBoxPosition();
