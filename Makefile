@@ -19,9 +19,10 @@ run: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# Benchmarks of work that grows with the data (not part of the tests).
+# Benchmarks of work that grows with the data (not part of the tests). They
+# run under their own X server, for the ones that drive the window.
 bench: build
-	for b in $(BUILD)/bench/bench_*; do $$b; done
+	for b in $(BUILD)/bench/bench_*; do xvfb-run -a -s "-screen 0 1280x1024x24" $$b || exit 1; done
 
 format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
