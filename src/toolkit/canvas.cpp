@@ -7,6 +7,7 @@
 
 #include "toolkit/bitmap.h"
 #include "toolkit/font_layout.h"
+#include "toolkit/x_picture.h"
 
 namespace {
 
@@ -274,6 +275,7 @@ void TCanvas::ResetClip() {
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
   if (bitmap.Width() <= 0 || bitmap.Height() <= 0) return;
+  if (PutPictureOnX(cr_, bitmap.Surface(), x, y)) return;
   cairo_save(cr_);
   cairo_rectangle(cr_, x, y, bitmap.Width(), bitmap.Height());
   cairo_set_source_surface(cr_, bitmap.Surface(), x, y);
@@ -304,6 +306,9 @@ void PaintScaled(cairo_t* cr, cairo_surface_t* surface, const TRect& dest, const
 }  // namespace
 
 void TCanvas::StretchDraw(const TRect& dest, const TBitmap& bitmap) {
+  if (dest.Width() == bitmap.Width() && dest.Height() == bitmap.Height() && !dest.IsEmpty() &&
+      PutPictureOnX(cr_, bitmap.Surface(), dest.Left, dest.Top))
+    return;
   PaintScaled(cr_, bitmap.Surface(), dest, Rect(0, 0, bitmap.Width(), bitmap.Height()));
 }
 

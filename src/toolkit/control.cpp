@@ -337,6 +337,68 @@ void TWinControl::InvalidateRect(const TRect& r) {
   }
 }
 
+namespace {
+
+// The union of rects[from, to), merged pairwise: one rectangle at a time
+// would cost time in the square of their number.
+GdkRegion* RegionOf(const std::vector<TRect>& rects, std::size_t from, std::size_t to) {
+  if (to - from == 1) {
+    const TRect& r = rects[from];
+    GdkRectangle g{r.Left, r.Top, std::max(0, r.Width()), std::max(0, r.Height())};
+    return gdk_region_rectangle(&g);
+  }
+  const std::size_t mid = from + (to - from) / 2;
+  GdkRegion* a = RegionOf(rects, from, mid);
+  GdkRegion* b = RegionOf(rects, mid, to);
+  gdk_region_union(a, b);
+  gdk_region_destroy(b);
+  return a;
+}
+
+}  // namespace
+
+void TWinControl::InvalidateRegion(const std::vector<TRect>& rects) {
+  auto win = fixed_.get_window();
+  if (!win || rects.empty()) return;
+  GdkRegion* region = RegionOf(rects, 0, rects.size());
+  if (!gdk_region_empty(region)) gdk_window_invalidate_region(win->gobj(), region, FALSE);
+  gdk_region_destroy(region);
+}
+
+bool TWinControl::PaintChildNow(TControl* c, const std::vector<TRect>& rects) {
+  auto win = fixed_.get_window();
+  if (!win || !gdk_window_is_viewable(win->gobj()) || !c->visible_ || rects.empty()) return false;
+  auto it = std::find(graphic_.begin(), graphic_.end(), c);
+  if (it == graphic_.end()) return false;
+  const TRect b = c->BoundsRect();
+  auto inside = [&](const TRect& r) {
+    return r.Left >= b.Left && r.Top >= b.Top && r.Right <= b.Right && r.Bottom <= b.Bottom;
+  };
+  auto meets = [](const TRect& r, const TRect& o) {
+    return r.Left < o.Right && o.Left < r.Right && r.Top < o.Bottom && o.Top < r.Bottom;
+  };
+  for (const TRect& r : rects)
+    if (!inside(r)) return false;
+  // Whatever lies above would have to be painted again over it.
+  for (auto above = std::next(it); above != graphic_.end(); ++above) {
+    const TControl* o = *above;
+    if (!o->visible_ || o->width_ <= 0 || o->height_ <= 0) continue;
+    for (const TRect& r : rects)
+      if (meets(r, o->BoundsRect())) return false;
+  }
+  Guarded([&] {
+    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> owner(gdk_cairo_create(win->gobj()),
+                                                             cairo_destroy);
+    cairo_t* cr = owner.get();
+    for (const TRect& r : rects) cairo_rectangle(cr, r.Left, r.Top, r.Width(), r.Height());
+    cairo_clip(cr);
+    cairo_translate(cr, b.Left, b.Top);
+    TCanvas canvas(cr);
+    c->PaintTo(canvas);
+  });
+  return true;
+}
+
 void TWinControl::Paint(TCanvas& Canvas) {
   if (Color() == clNone) return;
   Canvas.Brush.Color = Color();

@@ -153,6 +153,14 @@ class TWinControl : public TControl {
 
   void Invalidate() override;
   void InvalidateRect(const TRect& r);
+  // Several parts at once (rectangles in this control's coordinates).
+  void InvalidateRegion(const std::vector<TRect>& rects);
+  // Paints the parts `rects` (this control's coordinates) of the graphic child
+  // c onto the screen at once, without a repaint cycle: for a child that is
+  // opaque there and that no other graphic child covers. False, painting
+  // nothing, when the rects leave c or another child lies over them, or when
+  // the window is not shown; the caller then invalidates.
+  bool PaintChildNow(TControl* c, const std::vector<TRect>& rects);
 
   // The graphic child (or this control) holding the mouse between a press
   // and its release; null when none. For tests and owners that need it.

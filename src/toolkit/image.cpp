@@ -22,6 +22,29 @@ TRect TImage::PictureRect() const {
   return Bounds(x, y, w, h);
 }
 
+void TImage::RepaintPicture(const std::vector<TRect>& parts) {
+  if (!Parent() || !Visible() || parts.empty()) return;
+  const TRect at = PictureRect();
+  if (at.Width() != picture_.Width() || at.Height() != picture_.Height()) {
+    // Scaled: a changed pixel may reach its neighbours.
+    Invalidate();
+    return;
+  }
+  std::vector<TRect> rects;
+  rects.reserve(parts.size());
+  for (const TRect& p : parts) {
+    TRect r = Rect(std::max({p.Left + at.Left, at.Left, 0}), std::max({p.Top + at.Top, at.Top, 0}),
+                   std::min({p.Right + at.Left, at.Right, Width()}),
+                   std::min({p.Bottom + at.Top, at.Bottom, Height()}));
+    if (r.IsEmpty()) continue;
+    rects.push_back(Bounds(r.Left + Left(), r.Top + Top(), r.Width(), r.Height()));
+  }
+  // The picture's pixels cover these parts whole: without transparency they
+  // can go to the screen at once, as a drawing under the mouse should.
+  if (!Transparent && Parent()->PaintChildNow(this, rects)) return;
+  Parent()->InvalidateRegion(rects);
+}
+
 void TImage::Paint(TCanvas& Canvas) {
   if (picture_.Empty()) return;
   const TRect r = PictureRect();

@@ -113,13 +113,10 @@ void TMainF::PaintBoxMouseMove(TObject*, TShiftState, int X, int Y) {
 }
 
 void TMainF::PaintMouseMove(TImage* im, TPoint pos) {
-  const TRect dirty = State.Board.PaintMouseMove(im->Picture(), pos);
-  if (dirty.IsEmpty() || !im->Parent()) return;
-  // Only the part that changed is painted again: a brush step touches a few pixels.
-  im->Parent()->InvalidateRect(Rect(im->Left() + std::max(0, dirty.Left),
-                                    im->Top() + std::max(0, dirty.Top),
-                                    im->Left() + std::min(im->Width(), dirty.Right),
-                                    im->Top() + std::min(im->Height(), dirty.Bottom)));
+  State.Board.PaintMouseMove(im->Picture(), pos);
+  // Only the pixels that changed are painted again: a brush step touches a
+  // few, a shape step the outlines of the old and the new shape.
+  im->RepaintPicture(State.Board.Changed().Rects());
 }
 
 void TMainF::PaintBoxMouseUp(TObject*, TMouseButton, TShiftState, int X, int) {

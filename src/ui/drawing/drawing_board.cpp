@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ui/drawing/draw_text.h"
+#include "ui/drawing/shape_footprint.h"
 
 bool ArrowHeadBarbs(TPoint nachalo, TPoint konec, int penSize, TPoint& barb1, TPoint& barb2) {
   if (nachalo == konec) return false;
@@ -79,20 +80,6 @@ void CopyPixels(TBitmap& dst, const TBitmap& src) {
   CopyPixels(dst, src, Rect(0, 0, dst.Width(), dst.Height()));
 }
 
-// The smallest rectangle holding both; an empty one adds nothing.
-TRect Union(const TRect& a, const TRect& b) {
-  if (a.IsEmpty()) return b;
-  if (b.IsEmpty()) return a;
-  return Rect(std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-              std::max(a.Bottom, b.Bottom));
-}
-
-// Pixels within `margin` of the box of two points.
-TRect Around(TPoint a, TPoint b, int margin) {
-  return Rect(std::min(a.X, b.X) - margin, std::min(a.Y, b.Y) - margin,
-              std::max(a.X, b.X) + margin + 1, std::max(a.Y, b.Y) + margin + 1);
-}
-
 bool IsShapeTool(int tool) {
   return tool >= ptLine && tool <= ptFillEllipse;
 }
@@ -104,7 +91,7 @@ void TDrawingBoard::StartStroke(const TBitmap& board, TPoint pos) {
   PaintStartPos = pos;
   if (PaintTool.Tool == ptBrush || PaintTool.Tool == ptEraser) PaintBrushPosition = pos;
   MakeScreenshot(board);
-  shapeBounds_ = TRect{};
+  lastShape_ = TFootprint{};
 }
 
 void TDrawingBoard::StartSliding(TPoint pos) {
@@ -113,6 +100,7 @@ void TDrawingBoard::StartSliding(TPoint pos) {
 }
 
 TRect TDrawingBoard::PaintMouseMove(TBitmap& board, TPoint pos) {
+  changed_.Clear();
   TCanvas& can = board.Canvas();
   can.Antialias = false;
   can.Pen.Style = psSolid;
@@ -125,37 +113,43 @@ TRect TDrawingBoard::PaintMouseMove(TBitmap& board, TPoint pos) {
     PaintBrushPosition = pos;
     if (pos == from) return TRect{};
     can.Line(from.X, from.Y, pos.X, pos.Y);
-    return Around(from, pos, can.Pen.Width / 2 + 2);
+    changed_ = SegmentCover(from, pos, can.Pen.Width);
+    return changed_.BoundingRect();
   }
   if (!IsShapeTool(tool)) return TRect{};
 
   // Each step shows the shape over the drawing as it was when the drag began.
   // Outside the shape drawn last the board still equals the undo copy, so only
-  // that shape's place is put back (the whole board when the sizes differ).
+  // that shape's pixels are put back (the whole board when the sizes differ),
+  // except those that both shapes fill with the same colour.
+  TFootprint next = ShapeFootprint(tool, PaintStartPos, pos, PaintTool.Size);
+  TPixelRegion kept = lastShape_.Solid;
+  if (lastColor_ != PaintTool.Color) kept.Clear();
+  kept.Intersect(next.Solid);
   const bool sameSize =
       PaintPrevBitmap.Width() == board.Width() && PaintPrevBitmap.Height() == board.Height();
-  TRect changed = sameSize ? shapeBounds_ : Rect(0, 0, board.Width(), board.Height());
-  CopyPixels(board, PaintPrevBitmap, changed);
-  shapeBounds_ = TRect{};
+  if (sameSize) {
+    changed_ = lastShape_.Cover;
+    changed_.Subtract(kept);
+    for (const TRect& r : changed_.Rects()) CopyPixels(board, PaintPrevBitmap, r);
+  } else {
+    changed_.AddRectOut(Rect(0, 0, board.Width(), board.Height()));
+    CopyPixels(board, PaintPrevBitmap, Rect(0, 0, board.Width(), board.Height()));
+  }
+  lastShape_ = TFootprint{};
   can.Brush.Style = bsClear;
   can.Pen.Color = PaintTool.Color;
   can.Pen.Width = PaintTool.Size;
   const TPoint s = PaintStartPos;
-  if (s == pos) return changed;
-  const int margin = PaintTool.Size / 2 + 2;
-  TRect drawn = Around(s, pos, margin);
+  if (s == pos) return changed_.BoundingRect();
   switch (tool) {
     case ptLine:
       can.Line(s.X, s.Y, pos.X, pos.Y);
       break;
-    case ptVector: {
+    case ptVector:
       can.Line(s.X, s.Y, pos.X, pos.Y);
       DrawVector(can, s, pos);
-      TPoint b1, b2;
-      ArrowHeadBarbs(s, pos, PaintTool.Size, b1, b2);
-      drawn = Union(drawn, Union(Around(pos, b1, margin), Around(pos, b2, margin)));
       break;
-    }
     case ptRectangle:
       can.Rectangle(s.X, s.Y, pos.X, pos.Y);
       break;
@@ -176,8 +170,12 @@ TRect TDrawingBoard::PaintMouseMove(TBitmap& board, TPoint pos) {
       can.Ellipse(s.X, s.Y, pos.X, pos.Y);
       break;
   }
-  shapeBounds_ = drawn;
-  return Union(changed, drawn);
+  TPixelRegion drawn = next.Cover;
+  drawn.Subtract(kept);
+  changed_.Add(drawn);
+  lastShape_ = std::move(next);
+  lastColor_ = PaintTool.Color;
+  return changed_.BoundingRect();
 }
 
 void TDrawingBoard::DrawVector(TCanvas& can, TPoint nachalo, TPoint konec) const {

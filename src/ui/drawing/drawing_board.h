@@ -8,7 +8,9 @@
 
 #include "toolkit/bitmap.h"
 #include "toolkit/color.h"
+#include "toolkit/pixel_region.h"
 #include "toolkit/types.h"
+#include "ui/drawing/shape_footprint.h"
 
 // Drawing tools (TPaintTool.Tool).
 enum : std::int32_t {
@@ -70,8 +72,10 @@ class TDrawingBoard {
   // copy is taken.
   void StartStroke(const TBitmap& board, TPoint pos);
   // One step of the stroke or shape in progress (only while PaintFlag). Returns
-  // the part of the board that may have changed.
+  // the box of the part of the board that may have changed; Changed() holds
+  // that part itself.
   TRect PaintMouseMove(TBitmap& board, TPoint pos);
+  const TPixelRegion& Changed() const { return changed_; }
   void EndStroke() { PaintFlag = false; }
 
   void StartSliding(TPoint pos);
@@ -96,5 +100,7 @@ class TDrawingBoard {
 
  private:
   // Where the shape of the last step was drawn: all that differs from the undo copy.
-  TRect shapeBounds_;
+  TFootprint lastShape_;
+  TColor lastColor_ = clNone;
+  TPixelRegion changed_;
 };

@@ -333,3 +333,83 @@ TEST_F(DrawingBoardTest, ArrowToolDrawsTheLineAndItsHead) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sum of the areas of the rectangles a step reported (they do not overlap).
+long long ReportedArea(const TDrawingBoard& b) {
+  long long n = 0;
+  for (const TRect& r : b.Changed().Rects()) n += static_cast<long long>(r.Width()) * r.Height();
+  return n;
+}
+
+}  // namespace
+
+TEST_F(DrawingBoardTest, EveryStepChangesPixelsOnlyInsideItsChangedPart) {
+  // The window repaints only Changed(): a pixel changed outside it would stay
+  // stale on the screen. Thin boxes with wide pens and steps back over the
+  // start are the hard cases.
+  const std::vector<TPoint> path = {{230, 40},  {61, 280}, {10, 5},    {61, 121}, {62, 30},
+                                    {250, 122}, {60, 121}, {140, 200}, {59, 119}};
+  for (int tool = ptBrush; tool <= ptFillEllipse; ++tool) {
+    for (int size : {1, 2, 9, 10, 31, 150}) {
+      board_.DrawClear(bmp_, 300, 300);
+      Drag(ptBrush, {0, 0}, {{299, 299}, {0, 299}});
+      board_.PaintTool.Size = size;
+      board_.PaintTool.Tool = tool;
+      board_.StartStroke(bmp_, {60, 120});
+      for (TPoint p : path) {
+        const std::vector<TColor> before = Pixels(bmp_);
+        const TRect box = board_.PaintMouseMove(bmp_, p);
+        const std::vector<TColor> after = Pixels(bmp_);
+        int outside = 0, outsideBox = 0;
+        for (int y = 0; y < 300; ++y)
+          for (int x = 0; x < 300; ++x) {
+            outside +=
+                before[y * 300 + x] != after[y * 300 + x] && !board_.Changed().Contains(x, y);
+            outsideBox += board_.Changed().Contains(x, y) && !box.Contains(x, y);
+          }
+        EXPECT_EQ(outside, 0) << "tool " << tool << " size " << size << " to " << p.X << "," << p.Y;
+        EXPECT_EQ(outsideBox, 0) << "tool " << tool << " size " << size;
+      }
+    }
+  }
+}
+
+TEST_F(DrawingBoardTest, ShapeThinnerThanThePenLeavesNothingBehindWhenDraggedOn) {
+  // A box narrower than the pen is drawn the pen's full width wide: that ink
+  // goes again when the drag moves on.
+  for (int tool : {ptRectangle, ptEllipse}) {
+    board_.DrawClear(bmp_, 200, 200);
+    TDrawingBoard direct = board_;
+    TBitmap expected = bmp_;
+    direct.PaintTool.Tool = tool;
+    direct.PaintTool.Size = 31;
+    direct.StartStroke(expected, {50, 50});
+    direct.PaintMouseMove(expected, {120, 100});
+
+    board_.PaintTool.Size = 31;
+    Drag(tool, {50, 50}, {{51, 160}, {120, 100}});
+    EXPECT_EQ(Pixels(bmp_), Pixels(expected)) << "tool " << tool;
+  }
+}
+
+TEST_F(DrawingBoardTest, OutlineAndSlidingShapeStepsRepaintAFractionOfTheirBox) {
+  // On a full-HD board: a step of a large outline changes its old and new
+  // outline, a filled shape the strips between the old and the new one.
+  struct Case {
+    int tool;
+    double share;  // of the box of both shapes
+  } cases[] = {{ptLine, 0.08},    {ptVector, 0.08},        {ptRectangle, 0.12},
+               {ptEllipse, 0.15}, {ptFillRectangle, 0.12}, {ptFillEllipse, 0.2}};
+  for (const Case& c : cases) {
+    board_.DrawClear(bmp_, 1920, 1080);
+    board_.PaintTool.Tool = c.tool;
+    board_.StartStroke(bmp_, {200, 150});
+    board_.PaintMouseMove(bmp_, {1500, 900});
+    const TRect box = board_.PaintMouseMove(bmp_, {1530, 880});
+    const double boxArea = static_cast<double>(box.Width()) * box.Height();
+    EXPECT_GT(ReportedArea(board_), 0) << "tool " << c.tool;
+    EXPECT_LT(ReportedArea(board_), c.share * boxArea) << "tool " << c.tool;
+  }
+}

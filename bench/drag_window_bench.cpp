@@ -1,0 +1,189 @@
+// One mouse move of each drawing tool on a 1920 × 1080 board of the real main
+// window, timed from the injected event until the X server has drawn the
+// result (XSync after the loop has handled the move and its repaint). Beside
+// it, alternating, the anchor: the same injected move over the board with the
+// hand tool, which draws nothing. The window runs on a private Xvfb.
+#include <benchmark/benchmark.h>
+#include <gdk/gdk.h>
+#include <gtk/gtk.h>
+#include <gtkmm/main.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "private_xvfb.h"
+#include "toolkit/image.h"
+#include "toolkit/shape.h"
+#include "ui/main/app_windows.h"
+#include "ui/drawing/drawing_board.h"
+#include "ui/main/main_form.h"
+
+// The benchmark never looks at an installation's data: its data root is the
+// empty folder beside the program.
+std::string SystemDataRoot() {
+  return "/nonexistent/zelmora-bench";
+}
+
+namespace {
+
+constexpr int kBoardWidth = 1920;
+constexpr int kBoardHeight = 1080;
+constexpr int kMovesPerRound = 60;
+
+int EnvCount(const char* name, int fallback) {
+  const char* v = std::getenv(name);
+  return v && std::atoi(v) > 0 ? std::atoi(v) : fallback;
+}
+
+TMainF* Main() {
+  return MainF;
+}
+
+GdkWindow* ClientWindow() {
+  return Main()->Client().Widget().get_window()->gobj();
+}
+
+void Pump() {
+  while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+}
+
+void Settle() {
+  gdk_display_sync(gdk_display_get_default());
+  Pump();
+  gdk_window_process_all_updates();
+  gdk_display_sync(gdk_display_get_default());
+  Pump();
+}
+
+guint32 eventTime = 1;
+
+void Put(GdkEventType type, TPoint boardPos) {
+  GdkEvent* e = gdk_event_new(type);
+  e->any.window = GDK_WINDOW(g_object_ref(ClientWindow()));
+  e->any.send_event = TRUE;
+  const double x = Main()->PaintBox->Left() + boardPos.X;
+  const double y = Main()->PaintBox->Top() + boardPos.Y;
+  if (type == GDK_MOTION_NOTIFY) {
+    e->motion.x = x;
+    e->motion.y = y;
+    e->motion.state = GDK_BUTTON1_MASK;
+    e->motion.time = ++eventTime;
+  } else {
+    e->button.x = x;
+    e->button.y = y;
+    e->button.button = 1;
+    e->button.state = type == GDK_BUTTON_PRESS ? 0 : GDK_BUTTON1_MASK;
+    e->button.time = ++eventTime;
+  }
+  gdk_event_put(e);
+  gdk_event_free(e);
+}
+
+// Where the i-th move of a drag of `tool` goes: shapes sway around a far corner
+// (a shape of about 1300 × 750), the brush and eraser zigzag in 20-pixel steps.
+TPoint MoveTarget(int tool, int i) {
+  if (tool == ptBrush || tool == ptEraser || tool == ptManual)
+    return {100 + (i * 20) % 1700, 100 + (i % 2) * 20 + (i / 85 % 40) * 20};
+  return {1500 + (i % 7) * 30, 900 - (i % 5) * 20};
+}
+
+// One drag of kMovesPerRound moves with `tool`; the time of each move in seconds.
+std::vector<double> Drag(int tool) {
+  TMainF& f = *Main();
+  f.State.Board.PaintTool.Tool = tool;
+  f.State.Board.PaintTool.Size = 10;
+  f.SetToolPaintToolDownAndCursor();
+  const TPoint start = tool == ptBrush || tool == ptEraser ? TPoint{100, 100} : TPoint{200, 150};
+  Put(GDK_BUTTON_PRESS, start);
+  Settle();
+  std::vector<double> times;
+  for (int i = 0; i < kMovesPerRound; ++i) {
+    const auto t0 = std::chrono::steady_clock::now();
+    Put(GDK_MOTION_NOTIFY, MoveTarget(tool, i));
+    Pump();
+    gdk_display_sync(gdk_display_get_default());
+    times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+  }
+  Put(GDK_BUTTON_RELEASE, MoveTarget(tool, kMovesPerRound - 1));
+  Settle();
+  return times;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// Drags with the tool and with the hand tool alternately (which goes first
+// alternates too); reports the median move of each and their ratio.
+void BM_DragMoveVsEmptyMove(benchmark::State& state) {
+  const int tool = static_cast<int>(state.range(0));
+  const int rounds = EnvCount("ZELMORA_BENCH_ROUNDS", 7);
+  for (auto _ : state) {
+    std::vector<double> mine, theirs;
+    for (int r = 0; r < rounds; ++r) {
+      std::vector<double> a, b;
+      if (r % 2 == 0) {
+        a = Drag(tool);
+        b = Drag(ptManual);
+      } else {
+        b = Drag(ptManual);
+        a = Drag(tool);
+      }
+      mine.insert(mine.end(), a.begin(), a.end());
+      theirs.insert(theirs.end(), b.begin(), b.end());
+    }
+    state.SetIterationTime(Median(mine));
+    state.counters["move_ms"] = Median(mine) * 1e3;
+    state.counters["empty_move_ms"] = Median(theirs) * 1e3;
+    state.counters["ratio"] = Median(mine) / Median(theirs);
+  }
+}
+BENCHMARK(BM_DragMoveVsEmptyMove)
+    ->ArgName("tool")
+    ->Arg(ptBrush)
+    ->Arg(ptEraser)
+    ->Arg(ptLine)
+    ->Arg(ptVector)
+    ->Arg(ptRectangle)
+    ->Arg(ptFillRectangle)
+    ->Arg(ptEllipse)
+    ->Arg(ptFillEllipse)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // Large enough for a full-HD board beside the tool panels.
+  TPrivateXvfb xvfb("2560x1600x24");
+  setenv("DISPLAY", xvfb.Display().c_str(), 1);
+  Gtk::Main kit(argc, argv);
+  {
+    TAppWindows windows;
+    windows.Create();
+    TMainF& f = *windows.Main;
+    Settle();
+    f.State.Mode = mPaint;
+    f.ShowMode();
+    Settle();
+    if (f.PaintBoxP->Width() < kBoardWidth || f.PaintBoxP->Height() < kBoardHeight) {
+      std::fprintf(stderr, "the board's frame is only %d x %d\n", f.PaintBoxP->Width(),
+                   f.PaintBoxP->Height());
+      return 1;
+    }
+    f.PaintBox->SetBounds(f.PaintBoxP->Left(), f.PaintBoxP->Top(), kBoardWidth, kBoardHeight);
+    f.DrawClear();
+    Settle();
+    benchmark::RunSpecifiedBenchmarks();
+  }
+  benchmark::Shutdown();
+  return 0;
+}
