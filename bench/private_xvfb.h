@@ -45,6 +45,7 @@ class TPrivateXvfb {
   TPrivateXvfb& operator=(const TPrivateXvfb&) = delete;
 
   const std::string& Display() const { return display_; }
+  pid_t Pid() const { return pid_; }
 
  private:
   [[noreturn]] static void Fail(const char* what) {

@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -43,6 +45,17 @@ int EnvCount(const char* name, int fallback) {
   std::exit(2);
 }
 
+// Processor time a process has used so far, in seconds (the scheduler's
+// count, in nanoseconds).
+double ProcessCpu(pid_t pid) {
+  std::FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/schedstat").c_str(), "r");
+  if (!f) return 0;
+  unsigned long long ns = 0;
+  if (std::fscanf(f, "%llu", &ns) != 1) ns = 0;
+  std::fclose(f);
+  return static_cast<double>(ns) / 1e9;
+}
+
 class TScreenWatch {
  public:
   explicit TScreenWatch(const std::string& display) {
@@ -58,8 +71,10 @@ class TScreenWatch {
     XCloseDisplay(dpy_);
   }
 
-  // Starts `program` and returns the seconds until its last drawing.
-  double TimeStartUp(const std::string& program, const std::string& display) {
+  // Starts `program` and returns the seconds until its last drawing; `cpu`
+  // gets the processor time the program used in all (user and system).
+  double TimeStartUp(const std::string& program, const std::string& display,
+                     double* cpu = nullptr) {
     XSync(dpy_, True);  // drop what earlier runs left
     const Clock::time_point start = Clock::now();
     const pid_t pid = fork();
@@ -93,7 +108,11 @@ class TScreenWatch {
     }
     kill(pid, SIGTERM);
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    if (cpu)
+      *cpu = usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+             (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     return std::chrono::duration<double>(last - start).count();
   }
 
@@ -131,20 +150,35 @@ void BM_StartUpVsMinimalGtkmmWindow(benchmark::State& state) {
   s.watch->TimeStartUp(s.zelmora, display);
   s.watch->TimeStartUp(s.minimal, display);
   for (auto _ : state) {
-    std::vector<double> ours, anchor;
+    std::vector<double> ours, anchor, oursCpu, anchorCpu, oursServer, anchorServer;
+    auto run = [&](const std::string& program, std::vector<double>& wall, std::vector<double>& cpu,
+                   std::vector<double>& server) {
+      const double before = ProcessCpu(s.xvfb->Pid());
+      double used = 0;
+      wall.push_back(s.watch->TimeStartUp(program, display, &used));
+      cpu.push_back(used);
+      server.push_back(ProcessCpu(s.xvfb->Pid()) - before);
+    };
+    auto runOurs = [&] { run(s.zelmora, ours, oursCpu, oursServer); };
+    auto runAnchor = [&] { run(s.minimal, anchor, anchorCpu, anchorServer); };
     for (int r = 0; r < rounds; ++r) {
       if (r % 2 == 0) {
-        ours.push_back(s.watch->TimeStartUp(s.zelmora, display));
-        anchor.push_back(s.watch->TimeStartUp(s.minimal, display));
+        runOurs();
+        runAnchor();
       } else {
-        anchor.push_back(s.watch->TimeStartUp(s.minimal, display));
-        ours.push_back(s.watch->TimeStartUp(s.zelmora, display));
+        runAnchor();
+        runOurs();
       }
     }
     state.SetIterationTime(Median(ours));
     state.counters["zelmora_ms"] = Median(ours) * 1e3;
     state.counters["minimal_gtkmm_ms"] = Median(anchor) * 1e3;
     state.counters["ratio"] = Median(ours) / Median(anchor);
+    // Processor time of each whole run: steadier than the clock on a busy machine.
+    state.counters["zelmora_cpu_ms"] = Median(oursCpu) * 1e3;
+    state.counters["minimal_gtkmm_cpu_ms"] = Median(anchorCpu) * 1e3;
+    state.counters["zelmora_server_cpu_ms"] = Median(oursServer) * 1e3;
+    state.counters["minimal_gtkmm_server_cpu_ms"] = Median(anchorServer) * 1e3;
   }
 }
 BENCHMARK(BM_StartUpVsMinimalGtkmmWindow)

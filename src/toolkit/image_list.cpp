@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -46,11 +47,12 @@ void TImageList::SetSize(int width, int height) {
 }
 
 void TImageList::Clear() {
-  for (cairo_surface_t* s : images_) cairo_surface_destroy(s);
+  for (TPicture& p : images_)
+    if (p.image) cairo_surface_destroy(p.image);
   images_.clear();
 }
 
-int TImageList::AddSurface(cairo_surface_t* src, bool hasKey, TColor key) {
+cairo_surface_t* TImageList::Fitted(cairo_surface_t* src, bool hasKey, TColor key) const {
   cairo_surface_t* img = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
   cairo_t* cr = cairo_create(img);
   cairo_set_source_surface(cr, src, 0, 0);
@@ -68,8 +70,25 @@ int TImageList::AddSurface(cairo_surface_t* src, bool hasKey, TColor key) {
     }
     cairo_surface_mark_dirty(img);
   }
-  images_.push_back(img);
+  return img;
+}
+
+int TImageList::AddSurface(cairo_surface_t* src, bool hasKey, TColor key) {
+  images_.push_back({Fitted(src, hasKey, key), {}});
   return Count() - 1;
+}
+
+cairo_surface_t* TImageList::Image(int index) const {
+  TPicture& p = images_[index];
+  if (!p.image) {
+    cairo_surface_t* png = ReadPngSurface(p.png.data(), p.png.size());
+    p.image = png ? Fitted(png, false, clNone)
+                  : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+    if (png) cairo_surface_destroy(png);
+    p.png.clear();
+    p.png.shrink_to_fit();
+  }
+  return p.image;
 }
 
 int TImageList::Add(const TBitmap& image) {
@@ -81,16 +100,24 @@ int TImageList::AddMasked(const TBitmap& image, TColor key) {
 }
 
 int TImageList::AddPng(const void* data, std::size_t size) {
-  cairo_surface_t* png = ReadPngSurface(data, size);
-  if (!png) return -1;
-  int index = AddSurface(png, false, clNone);
-  cairo_surface_destroy(png);
-  return index;
+  // The signature and a header chunk with a picture size: the rest is read
+  // when the picture is first drawn.
+  static const unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  auto word = [bytes](std::size_t at) {
+    return (std::uint32_t(bytes[at]) << 24) | (std::uint32_t(bytes[at + 1]) << 16) |
+           (std::uint32_t(bytes[at + 2]) << 8) | bytes[at + 3];
+  };
+  if (size < 24 || std::memcmp(bytes, kSignature, sizeof kSignature) != 0 ||
+      std::memcmp(bytes + 12, "IHDR", 4) != 0 || word(16) == 0 || word(20) == 0)
+    return -1;
+  images_.push_back({nullptr, std::string(static_cast<const char*>(data), size)});
+  return Count() - 1;
 }
 
 void TImageList::Draw(TCanvas& canvas, int x, int y, int index, bool enabled) const {
   if (index < 0 || index >= Count()) return;
-  cairo_surface_t* img = enabled ? cairo_surface_reference(images_[index]) : Greyed(images_[index]);
+  cairo_surface_t* img = enabled ? cairo_surface_reference(Image(index)) : Greyed(Image(index));
   cairo_t* cr = canvas.Handle();
   cairo_save(cr);
   cairo_set_source_surface(cr, img, x, y);

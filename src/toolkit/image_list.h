@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "toolkit/bitmap.h"
@@ -28,15 +29,23 @@ class TImageList {
   int Add(const TBitmap& image);
   // Pixels of the key colour become transparent.
   int AddMasked(const TBitmap& image, TColor key);
-  // A PNG picture with its own transparency; -1 when it cannot be read.
+  // A PNG picture with its own transparency; -1 when the data is no PNG
+  // picture. It is decoded when first drawn (most of a program's icons are
+  // not on its first screen); a body that then turns out broken draws nothing.
   int AddPng(const void* data, std::size_t size);
 
   // Nothing happens for an index outside the list.
   void Draw(TCanvas& canvas, int x, int y, int index, bool enabled = true) const;
 
  private:
+  struct TPicture {
+    cairo_surface_t* image = nullptr;  // ARGB32, premultiplied; null until decoded
+    std::string png;                   // the picture still to decode
+  };
   int AddSurface(cairo_surface_t* src, bool hasKey, TColor key);
+  cairo_surface_t* Fitted(cairo_surface_t* src, bool hasKey, TColor key) const;
+  cairo_surface_t* Image(int index) const;
 
   int width_, height_;
-  std::vector<cairo_surface_t*> images_;  // ARGB32, premultiplied
+  mutable std::vector<TPicture> images_;
 };

@@ -3,6 +3,8 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 #include "toolkit/font_layout.h"
 
@@ -21,16 +23,26 @@ PangoLayout* CaptionLayout(cairo_t* cr, const TFont& font, const std::string& te
   return layout;
 }
 
-// Measuring needs a context but no window: a tiny image surface serves.
-template <class F>
-auto WithScratchContext(F f) {
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
-  cairo_t* cr = cairo_create(s);
-  auto result = f(cr);
-  cairo_destroy(cr);
-  cairo_surface_destroy(s);
-  return result;
+// Measuring needs a context but no window: one tiny image surface serves
+// every measurement of the run.
+cairo_t* ScratchContext() {
+  static cairo_t* cr = [] {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    cairo_t* c = cairo_create(s);
+    cairo_surface_destroy(s);  // the context holds it
+    return c;
+  }();
+  return cr;
 }
+
+// Sizes already measured: labels are set up field by field, and shown again
+// and again with the same texts. Kept small; the text is part of the key.
+using TMeasureKey = std::tuple<std::string, int, unsigned, int, int, std::string>;
+std::map<TMeasureKey, TSize>& Measured() {
+  static std::map<TMeasureKey, TSize> sizes;
+  return sizes;
+}
+constexpr std::size_t kMaxMeasured = 1024;
 
 }  // namespace
 
@@ -62,13 +74,19 @@ void TLabel::SetMaxWidth(int w) {
 }
 
 TSize TLabel::TextSize(int width) const {
-  return WithScratchContext([&](cairo_t* cr) {
-    PangoLayout* layout = CaptionLayout(cr, Font(), caption_.empty() ? " " : caption_, width);
-    PangoRectangle logical;
-    pango_layout_get_pixel_extents(layout, nullptr, &logical);
-    g_object_unref(layout);
-    return TSize{caption_.empty() ? 0 : logical.width, logical.height};
-  });
+  const TFont& f = Font();
+  TMeasureKey key{f.Name, f.Size, f.Style, f.Quality, width, caption_};
+  auto& measured = Measured();
+  if (auto it = measured.find(key); it != measured.end()) return it->second;
+  PangoLayout* layout =
+      CaptionLayout(ScratchContext(), f, caption_.empty() ? " " : caption_, width);
+  PangoRectangle logical;
+  pango_layout_get_pixel_extents(layout, nullptr, &logical);
+  g_object_unref(layout);
+  const TSize size{caption_.empty() ? 0 : logical.width, logical.height};
+  if (measured.size() >= kMaxMeasured) measured.clear();
+  measured.emplace(std::move(key), size);
+  return size;
 }
 
 void TLabel::AdjustSize() {

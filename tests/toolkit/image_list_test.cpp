@@ -83,4 +83,21 @@ TEST(ImageListTest, PngKeepsItsTransparency) {
   EXPECT_EQ(out.Pixel(1, 0), clWhite);
 }
 
+TEST(ImageListTest, PngWhoseBodyIsBrokenKeepsItsPlaceAndDrawsNothing) {
+  // A header that promises a 2 x 1 picture, and no picture data after it.
+  const unsigned char header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0,
+                                  13,   'I', 'H', 'D', 'R',  0,    0,    0,    2, 0, 0,
+                                  0,    1,   8,   6,   0,    0,    0,    0,    0, 0, 0};
+  TImageList list(2, 1);
+  EXPECT_EQ(list.AddPng(header, sizeof header), 0);
+  EXPECT_EQ(list.AddPng(header, 20), -1);  // cut before the picture size
+  EXPECT_EQ(list.Add(TwoHalves()), 1);     // the indices stay in step
+  TBitmap out = WhiteCanvas();
+  list.Draw(out.Canvas(), 0, 0, 0);
+  list.Draw(out.Canvas(), 0, 0, 0, false);
+  EXPECT_EQ(out.Pixel(0, 0), clWhite);
+  list.Draw(out.Canvas(), 0, 1, 1);
+  EXPECT_EQ(out.Pixel(0, 1), clRed);
+}
+
 }  // namespace
