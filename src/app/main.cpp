@@ -3,12 +3,16 @@
 #include <gtkmm/main.h>
 
 #include "datastore/stale_temporaries.h"
+#include "toolkit/font_preload.h"
 #include "ui/main/app_windows.h"
 
 int main(int argc, char* argv[]) {
+  // Loaded meanwhile: GTK's start and the data root's clean-up need no fonts.
+  TFontPreload fonts;
   RegisterCompiledResources();
   RemoveStaleTemporaries();
   Gtk::Main kit(argc, argv);
+  fonts.Wait();
   TAppWindows windows;
   windows.Create();
   windows.Run();

@@ -1,5 +1,6 @@
 #include "ui/main/app_windows.h"
 
+#include <gdk/gdk.h>
 #include <gtkmm/main.h>
 
 #include "toolkit/guard.h"
@@ -38,6 +39,12 @@ void TAppWindows::Create() {
   MainF = Main.get();
   Main->SetMainForm();
   Guarded([this] { Main->FormCreate(); });
+  // Shown at once at its final size, so that it is laid out once; the server
+  // maps and exposes it while the dialogs are built, and the loop then paints
+  // the first frame.
+  Main->Maximize();
+  Main->Show();
+  gdk_flush();
   SlideSelectType = std::make_unique<TSlideSelectTypeF>();
   SlideSelectTypeF = SlideSelectType.get();
   SlideTextAndVariants = std::make_unique<TSlideTextAndVariantsF>();
@@ -51,8 +58,6 @@ void TAppWindows::Create() {
   CustomDialog = std::make_unique<TCustomDialogF>();
   CustomDialogF = CustomDialog.get();
 
-  Main->Show();
-  Main->Maximize();
   // The sound comes last, once everything else is set up and shown.
   Guarded([this] { Main->PlayIntroSound(); });
 }
