@@ -18,8 +18,8 @@
 #include "private_xvfb.h"
 #include "toolkit/image.h"
 #include "toolkit/shape.h"
-#include "ui/main/app_windows.h"
 #include "ui/drawing/drawing_board.h"
+#include "ui/main/app_windows.h"
 #include "ui/main/main_form.h"
 
 // The benchmark never looks at an installation's data: its data root is the

@@ -3,6 +3,8 @@
 #include <gdk/gdkx.h>
 #include <gtkmm/main.h>
 
+#include <vector>
+
 #include "toolkit/guard.h"
 
 namespace {
@@ -79,6 +81,52 @@ void TForm::Show() {
   if (OnShow) OnShow(this);
   window_.show();
   visible_ = true;
+}
+
+namespace {
+
+// Events that only tell how the window stands on the screen.
+bool IsWindowStateEvent(GdkEventType t) {
+  switch (t) {
+    case GDK_EXPOSE:
+    case GDK_MAP:
+    case GDK_UNMAP:
+    case GDK_CONFIGURE:
+    case GDK_PROPERTY_NOTIFY:
+    case GDK_VISIBILITY_NOTIFY:
+    case GDK_WINDOW_STATE:
+    case GDK_NO_EXPOSE:
+    case GDK_DAMAGE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void TForm::PaintNow() {
+  Glib::RefPtr<Gdk::Window> win = window_.get_window();
+  if (!win) return;
+  // The map request and whatever the server answered to it.
+  gdk_display_sync(gdk_window_get_display(win->gobj()));
+  std::vector<GdkEvent*> kept;
+  while (GdkEvent* e = gdk_event_get()) {
+    if (IsWindowStateEvent(e->type)) {
+      gtk_main_do_event(e);
+      gdk_event_free(e);
+    } else {
+      kept.push_back(e);
+    }
+  }
+  if (gdk_window_is_viewable(win->gobj())) {
+    gdk_window_process_all_updates();
+    gdk_flush();
+  }
+  for (GdkEvent* e : kept) {
+    gdk_event_put(e);
+    gdk_event_free(e);
+  }
 }
 
 void TForm::Hide() {

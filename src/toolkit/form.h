@@ -71,6 +71,11 @@ class TForm : public TObject, public sigc::trackable {
 
   bool Visible() const { return visible_; }
   void Show();
+  // Paints the shown window at once when the server has already put it on
+  // the screen (as it does without a window manager), instead of on the
+  // loop's next round: work that follows then does not hold up the first
+  // frame. Mouse and key events that came meanwhile are kept for the loop.
+  void PaintNow();
   void Hide();
   // Hides the form; a modal form ends its loop with mrCancel unless a
   // result was set, the main form ends the program's loop.

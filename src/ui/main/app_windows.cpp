@@ -1,6 +1,5 @@
 #include "ui/main/app_windows.h"
 
-#include <gdk/gdk.h>
 #include <gtkmm/main.h>
 
 #include "toolkit/guard.h"
@@ -39,12 +38,11 @@ void TAppWindows::Create() {
   MainF = Main.get();
   Main->SetMainForm();
   Guarded([this] { Main->FormCreate(); });
-  // Shown at once at its final size, so that it is laid out once; the server
-  // maps and exposes it while the dialogs are built, and the loop then paints
-  // the first frame.
+  // Shown at its final size, so that it is laid out once, and painted before
+  // the dialogs, which nobody sees yet, are built.
   Main->Maximize();
   Main->Show();
-  gdk_flush();
+  Main->PaintNow();
   SlideSelectType = std::make_unique<TSlideSelectTypeF>();
   SlideSelectTypeF = SlideSelectType.get();
   SlideTextAndVariants = std::make_unique<TSlideTextAndVariantsF>();

@@ -1,0 +1,56 @@
+// A shown form painted at once, before the loop runs: its first frame is on
+// the screen, and a mouse press that came meanwhile still reaches its control
+// once the loop runs, in its turn.
+#include <gdk/gdk.h>
+#include <gtest/gtest.h>
+
+#include "support/screen.h"
+#include "toolkit/form.h"
+#include "toolkit/shape.h"
+
+namespace {
+
+// The colour on the screen at (x, y) of w as it stands: no repaint is run.
+TColor ScreenAsItStands(GdkWindow* w, int x, int y) {
+  gdk_display_sync(gdk_display_get_default());
+  GdkPixbuf* pb = gdk_pixbuf_get_from_drawable(nullptr, w, nullptr, x, y, 0, 0, 1, 1);
+  if (!pb) return clNone;
+  const guchar* p = gdk_pixbuf_get_pixels(pb);
+  const TColor c = RGBToColor(p[0], p[1], p[2]);
+  g_object_unref(pb);
+  return c;
+}
+
+TEST(FormPaintNow, ShownFormIsOnTheScreenBeforeTheLoopRunsAndInputWaitsForIt) {
+  zelmora::test::Pump();
+  TForm form;
+  form.SetClientSize(200, 120);
+  form.Client().SetColor(clRed);
+  TShape box;
+  box.Brush.Color = clBlue;
+  box.SetBounds(20, 20, 50, 40);
+  box.SetParent(&form.Client());
+  int presses = 0;
+  box.OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { ++presses; };
+  form.Show();
+  GdkWindow* client = form.Client().Widget().get_window()->gobj();
+
+  GdkEvent* e = zelmora::test::NewEvent(GDK_BUTTON_PRESS, client);
+  e->button.x = 30;
+  e->button.y = 30;
+  e->button.button = 1;
+  gdk_event_put(e);
+  gdk_event_free(e);
+
+  form.PaintNow();
+  EXPECT_EQ(ScreenAsItStands(client, 100, 100), clRed);
+  EXPECT_EQ(ScreenAsItStands(client, 30, 30), clBlue);
+  EXPECT_EQ(presses, 0);
+
+  zelmora::test::Pump();
+  EXPECT_EQ(presses, 1);
+  form.Hide();
+  zelmora::test::Pump();
+}
+
+}  // namespace
