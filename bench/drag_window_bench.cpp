@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "alternate.h"
 #include "private_xvfb.h"
 #include "toolkit/image.h"
 #include "toolkit/shape.h"
@@ -33,11 +34,6 @@ namespace {
 constexpr int kBoardWidth = 1920;
 constexpr int kBoardHeight = 1080;
 constexpr int kMovesPerRound = 60;
-
-int EnvCount(const char* name, int fallback) {
-  const char* v = std::getenv(name);
-  return v && std::atoi(v) > 0 ? std::atoi(v) : fallback;
-}
 
 TMainF* Main() {
   return MainF;
@@ -113,11 +109,6 @@ std::vector<double> Drag(int tool) {
   return times;
 }
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
 // Drags with the tool and with the hand tool alternately (which goes first
 // alternates too); reports the median move of each and their ratio.
 void BM_DragMoveVsEmptyMove(benchmark::State& state) {
@@ -125,18 +116,11 @@ void BM_DragMoveVsEmptyMove(benchmark::State& state) {
   const int rounds = EnvCount("ZELMORA_BENCH_ROUNDS", 7);
   for (auto _ : state) {
     std::vector<double> mine, theirs;
-    for (int r = 0; r < rounds; ++r) {
-      std::vector<double> a, b;
-      if (r % 2 == 0) {
-        a = Drag(tool);
-        b = Drag(ptManual);
-      } else {
-        b = Drag(ptManual);
-        a = Drag(tool);
-      }
-      mine.insert(mine.end(), a.begin(), a.end());
-      theirs.insert(theirs.end(), b.begin(), b.end());
-    }
+    auto add = [](std::vector<double>& to, const std::vector<double>& moves) {
+      to.insert(to.end(), moves.begin(), moves.end());
+    };
+    Alternate(
+        rounds, [&] { add(mine, Drag(tool)); }, [&] { add(theirs, Drag(ptManual)); });
     state.SetIterationTime(Median(mine));
     state.counters["move_ms"] = Median(mine) * 1e3;
     state.counters["empty_move_ms"] = Median(theirs) * 1e3;

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "alternate.h"
 #include "private_xvfb.h"
 
 namespace fs = std::filesystem;
@@ -34,11 +35,6 @@ using Clock = std::chrono::steady_clock;
 // The screen stays still this long after a program's last drawing.
 constexpr auto kQuiet = std::chrono::milliseconds(700);
 constexpr auto kLimit = std::chrono::seconds(20);
-
-int EnvCount(const char* name, int fallback) {
-  const char* v = std::getenv(name);
-  return v && std::atoi(v) > 0 ? std::atoi(v) : fallback;
-}
 
 [[noreturn]] void Fail(const std::string& what) {
   std::fprintf(stderr, "start-up benchmark: %s\n", what.c_str());
@@ -135,11 +131,6 @@ TSetUp& SetUp() {
   return s;
 }
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
 // Runs the program and the minimal window alternately (which goes first
 // alternates too) and reports the median of each and their ratio.
 void BM_StartUpVsMinimalGtkmmWindow(benchmark::State& state) {
@@ -161,15 +152,7 @@ void BM_StartUpVsMinimalGtkmmWindow(benchmark::State& state) {
     };
     auto runOurs = [&] { run(s.zelmora, ours, oursCpu, oursServer); };
     auto runAnchor = [&] { run(s.minimal, anchor, anchorCpu, anchorServer); };
-    for (int r = 0; r < rounds; ++r) {
-      if (r % 2 == 0) {
-        runOurs();
-        runAnchor();
-      } else {
-        runAnchor();
-        runOurs();
-      }
-    }
+    Alternate(rounds, runOurs, runAnchor);
     state.SetIterationTime(Median(ours));
     state.counters["zelmora_ms"] = Median(ours) * 1e3;
     state.counters["minimal_gtkmm_ms"] = Median(anchor) * 1e3;

@@ -68,16 +68,22 @@ inline void PutScroll(GdkWindow* w, int x, int y, GdkScrollDirection dir) {
   PutEvent(e);
 }
 
-// The colour painted at (x, y) of a GDK window once its repaints are done.
-inline TColor PixelOf(GdkWindow* w, int x, int y) {
-  gdk_window_process_all_updates();
-  gdk_test_render_sync(w);
+// The colour shown at (x, y) of a GDK window as it stands, no repaint run first.
+inline TColor PixelAsItStands(GdkWindow* w, int x, int y) {
+  gdk_display_sync(gdk_display_get_default());
   GdkPixbuf* pb = gdk_pixbuf_get_from_drawable(nullptr, w, nullptr, x, y, 0, 0, 1, 1);
   if (!pb) return clNone;
   const guchar* p = gdk_pixbuf_get_pixels(pb);
   const TColor color = RGBToColor(p[0], p[1], p[2]);
   g_object_unref(pb);
   return color;
+}
+
+// The colour painted at (x, y) of a GDK window once its repaints are done.
+inline TColor PixelOf(GdkWindow* w, int x, int y) {
+  gdk_window_process_all_updates();
+  gdk_test_render_sync(w);
+  return PixelAsItStands(w, x, y);
 }
 
 }  // namespace zelmora::test

@@ -10,17 +10,6 @@
 
 namespace {
 
-// The colour on the screen at (x, y) of w as it stands: no repaint is run.
-TColor ScreenAsItStands(GdkWindow* w, int x, int y) {
-  gdk_display_sync(gdk_display_get_default());
-  GdkPixbuf* pb = gdk_pixbuf_get_from_drawable(nullptr, w, nullptr, x, y, 0, 0, 1, 1);
-  if (!pb) return clNone;
-  const guchar* p = gdk_pixbuf_get_pixels(pb);
-  const TColor c = RGBToColor(p[0], p[1], p[2]);
-  g_object_unref(pb);
-  return c;
-}
-
 TEST(FormPaintNow, ShownFormIsOnTheScreenBeforeTheLoopRunsAndInputWaitsForIt) {
   zelmora::test::Pump();
   TForm form;
@@ -43,8 +32,8 @@ TEST(FormPaintNow, ShownFormIsOnTheScreenBeforeTheLoopRunsAndInputWaitsForIt) {
   gdk_event_free(e);
 
   form.PaintNow();
-  EXPECT_EQ(ScreenAsItStands(client, 100, 100), clRed);
-  EXPECT_EQ(ScreenAsItStands(client, 30, 30), clBlue);
+  EXPECT_EQ(zelmora::test::PixelAsItStands(client, 100, 100), clRed);
+  EXPECT_EQ(zelmora::test::PixelAsItStands(client, 30, 30), clBlue);
   EXPECT_EQ(presses, 0);
 
   zelmora::test::Pump();
