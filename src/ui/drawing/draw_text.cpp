@@ -5,26 +5,26 @@
 #include "toolkit/bitmap.h"
 #include "toolkit/canvas.h"
 
-int DrawText(TTextMeasurer& can, const std::string& str, const TRect& Rct) {
-  const int th = can.TextHeight("dp");
-  const int W = Rct.Right - Rct.Left;
-  int s = W;
+int LayOutChunks(const std::string& str, int width,
+                 const std::function<int(const std::string&)>& measure,
+                 const std::function<void(const std::string& chunk, int line, int x)>& place) {
+  int s = width;
   int k = 0;
   std::string chunk;
 
-  auto place = [&] {
-    const int w = can.TextWidth(chunk);
+  auto put = [&] {
+    const int w = measure(chunk);
     if (w < s) {
-      can.TextRect(Rct, Rct.Left + (W - s), Rct.Top + k * th, chunk);
+      place(chunk, k, width - s);
       s -= w;
-    } else if (s == W) {
-      // Alone on its line and still too wide: drawn cut off, and the line is closed.
-      can.TextRect(Rct, Rct.Left, Rct.Top + k * th, chunk);
+    } else if (s == width) {
+      // Alone on its line and still too wide: it keeps the line to itself.
+      place(chunk, k, 0);
       ++k;
     } else {
       ++k;
-      can.TextRect(Rct, Rct.Left, Rct.Top + k * th, chunk);
-      s = W - w;
+      place(chunk, k, 0);
+      s = width - w;
     }
     chunk.clear();
   };
@@ -33,8 +33,19 @@ int DrawText(TTextMeasurer& can, const std::string& str, const TRect& Rct) {
   // byte cuts after each blank character.
   for (std::size_t i = 0; i < str.size(); ++i) {
     chunk.push_back(str[i]);
-    if (str[i] == ' ' || i + 1 == str.size()) place();
+    if (str[i] == ' ' || i + 1 == str.size()) put();
   }
+  return k;
+}
+
+int DrawText(TTextMeasurer& can, const std::string& str, const TRect& Rct) {
+  const int th = can.TextHeight("dp");
+  // A chunk too wide for the rectangle is drawn cut off at its right edge.
+  const int k = LayOutChunks(
+      str, Rct.Right - Rct.Left, [&](const std::string& c) { return can.TextWidth(c); },
+      [&](const std::string& c, int line, int x) {
+        can.TextRect(Rct, Rct.Left + x, Rct.Top + line * th, c);
+      });
   return (k + 1) * th;
 }
 
