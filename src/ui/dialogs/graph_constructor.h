@@ -1,8 +1,43 @@
 #pragma once
-// The dialog for the cells and colours of a graph slide.
+// The graph constructor: the cells of a graph in a grid turned on its side
+// (grid column c is the graph's row c + 1, grid row r its column r + 1), and
+// the colours of the three series in swatches that open the colour dialog.
+#include <memory>
+
+#include "toolkit/color.h"
 #include "ui/dialogs/dialog_form.h"
+
+class TGraph;
+class TLabel;
+class TGButton;
+class TStringGrid;
+class TColorDialog;
+class TColorSwatch;
 
 class TGraphConstructorF : public TDialogForm {
  public:
-  TGraphConstructorF() : TDialogForm(641, 376, "Конструктор графиков") {}
+  TGraphConstructorF();
+  ~TGraphConstructorF() override;
+
+  // Shows the dialog modally on Graph's cells and colours. On OK every value
+  // cell is cleaned into a number, the corner cell emptied, cells and colours
+  // are written into Graph and the result is true; on Cancel Graph stays as
+  // it was.
+  bool EditGraph(TGraph& Graph);
+
+  std::unique_ptr<TLabel> GraphL;
+  std::unique_ptr<TColorSwatch> ColorLine1, ColorLine2, ColorLine3;
+  std::unique_ptr<TStringGrid> GraphSG;
+  std::unique_ptr<TGButton> OKGB;
+  std::unique_ptr<TGButton> CancelGB;
+  std::unique_ptr<TColorDialog> ColorDialog;
+
+  void FormShow() override;
+  void GraphSGDrawCell(TCanvas& Canvas, int aCol, int aRow, const TRect& aRect);
+  void ColorLine1Click(TColorSwatch* Sender);
+  void OKGBClick();
+  void CancelGBClick();
+
+ private:
+  TGraph* graph_ = nullptr;  // the graph being edited, during EditGraph
 };

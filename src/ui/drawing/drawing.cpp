@@ -127,15 +127,8 @@ void TMainF::PaintBoxMouseUp(TObject*, TMouseButton, TShiftState, int X, int) {
   const bool browsing = TeacherBrowsesSlides(s.Mode) && !s.SlideMaking && !s.SlideEditing;
   const bool graphSlide =
       s.Slide && !s.Slide->FileName.empty() && s.Slide->TypeInteraktiv == tiGraph;
-  if (browsing && (b.PaintTool.Tool == ptManual || graphSlide)) {
-    // The buttons' handlers run whether the buttons are shown or not; they
-    // themselves do nothing at the first or the last slide.
-    const int direction = SlidingDirection(b.SlidingStartPos.X, X);
-    TGButton* button = direction < 0   ? SlidePrevGB.get()
-                       : direction > 0 ? SlideNextGB.get()
-                                       : nullptr;
-    if (button && button->OnClick) button->OnClick(button);
-  }
+  if (browsing && (b.PaintTool.Tool == ptManual || graphSlide))
+    TurnSlideByDrag(b.SlidingStartPos.X, X);
   b.SlidingFlag = false;
 }
 

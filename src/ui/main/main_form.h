@@ -47,6 +47,7 @@ struct TQuizLinks;
 struct TResultsLinks;
 class TResultsArea;
 struct TPlacedLinks;
+class TChartArea;
 
 class TMainF : public TForm, public TMainWindow {
  public:
@@ -230,6 +231,10 @@ class TMainF : public TForm, public TMainWindow {
   TMusicBoxArea* MusicBox = nullptr;  // one of Areas
   // --- end music box ---
 
+  // --- graph chart (chart/) ---
+  TChartArea* Chart = nullptr;  // one of Areas
+  // --- end graph chart ---
+
   // --- slide display (slides/) ---
   void ShowSlideCaption(TSlide* SSlide);
   void ShowSlideTextAndVariants(TSlide* SSlide);
@@ -291,6 +296,10 @@ class TMainF : public TForm, public TMainWindow {
   void SlideNextGBClick();
   // Selects the row `step` rows away from the selected one, when there is one.
   void SelectNeighbourSlide(int step);
+  // A drag over the board or the chart from startX to endX: presses the
+  // previous button after 80 pixels to the right, the next one after 80 to
+  // the left, and nothing otherwise.
+  void TurnSlideByDrag(int startX, int endX);
   // --- end slide navigation ---
 
   // --- methods that start-up, ShowMode, the resize handler and the menu

@@ -17,6 +17,9 @@
 #include "toolkit/std_dialogs.h"
 #include "toolkit/tree_view.h"
 #include "ui/catalog/catalog_area.h"
+#include "ui/chart/chart_area.h"
+#include "ui/dialogs/dimmed.h"
+#include "ui/dialogs/graph_constructor.h"
 #include "ui/drawing/drawing_area.h"
 #include "ui/layout/layout_area.h"
 #include "ui/logins/logins.h"
@@ -128,6 +131,22 @@ void TMainF::RegisterAreas(std::unique_ptr<TQuizArea> quiz, std::unique_ptr<TMus
   Areas.push_back(std::move(placed));
   Areas.push_back(std::make_unique<TDrawingArea>(*this));
   Areas.push_back(std::make_unique<TCatalogArea>(*this));
+
+  TChartLinks chart;
+  chart.ShadowShown = [this] { return Menu->ShadowBGRA->Visible(); };
+  chart.Dimmed = [this](TColor c) { return Menu->Dimmed(c); };
+  chart.TurnSlideByDrag = [this](int startX, int endX) { TurnSlideByDrag(startX, endX); };
+  chart.EditGraph = [this](TGraph& g) {
+    if (!GraphConstructorF) return false;
+    TDimmed dim(*this, ShadowDialogBackground);
+    return GraphConstructorF->EditGraph(g);
+  };
+  auto c = std::make_unique<TChartArea>(*this, Client(), std::move(chart));
+  Chart = c.get();
+  Areas.push_back(std::move(c));
+  GraphC = Chart->GraphC.get();
+  ApplyChartLook = [this](bool Shadow) { Chart->ApplyChartLook(Shadow); };
+  ToolGraphGB->OnClick = [this](TObject*) { Chart->ToolGraphGBClick(); };
 
   TLoginUi ui;
   ui.InputQuery = [this](const std::string& caption, const std::vector<std::string>& prompts,

@@ -1,5 +1,6 @@
 // Turning to the previous or next slide of the list while a teacher browses
 // his lectures or quiz questions.
+#include "controls/gbutton.h"
 #include "toolkit/tree_view.h"
 #include "ui/main/main_form.h"
 
@@ -22,4 +23,14 @@ void TMainF::SlidePrevGBClick() {
 
 void TMainF::SlideNextGBClick() {
   SelectNeighbourSlide(+1);
+}
+
+void TMainF::TurnSlideByDrag(int startX, int endX) {
+  // The buttons' handlers run whether the buttons are shown or not; they
+  // themselves do nothing at the first or the last slide.
+  const int direction = SlidingDirection(startX, endX);
+  TGButton* button = direction < 0   ? SlidePrevGB.get()
+                     : direction > 0 ? SlideNextGB.get()
+                                     : nullptr;
+  if (button && button->OnClick) button->OnClick(button);
 }

@@ -11,6 +11,7 @@
 #include "toolkit/shape.h"
 #include "toolkit/timer.h"
 #include "toolkit/tree_view.h"
+#include "ui/chart/chart_area.h"
 #include "ui/main/main_form.h"
 #include "ui/menu/menu_area.h"
 #include "ui/music_box/music_box_area.h"
@@ -128,6 +129,7 @@ void TMainF::ShowSlide(TSlide* SSlide) {
       if (editing) ToolGraphButtonsShow();
       s.SlideGraph->Clear();
       if (!file.empty() && FileExists(file + ".g")) s.SlideGraph->LoadFromFile(file + ".g");
+      if (Chart) Chart->DrawGraph(*s.SlideGraph);
       // A chart shown under the dimming layer is dimmed like the rest.
       if (Menu->ShadowBGRA && Menu->ShadowBGRA->Visible()) SetShadowVisible(true);
       break;

@@ -1,0 +1,75 @@
+#pragma once
+// The bar chart of a graph slide: the chart GraphC with its three series and
+// the label source of its category axis, filling it from a graph, its dimmed
+// look, its cursor, the drag over it that turns slides, and the tool button
+// that opens the graph constructor.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "toolkit/chart.h"
+#include "toolkit/list_chart_source.h"
+#include "toolkit/types.h"
+#include "ui/main/area.h"
+
+class TGraph;
+class TMainWindow;
+class TWinControl;
+struct TMainState;
+
+// What the chart needs of the other areas.
+struct TChartLinks {
+  // Whether the dimming layer is up, and a colour as it looks under it.
+  std::function<bool()> ShadowShown;
+  std::function<TColor(TColor)> Dimmed;
+  // A horizontal drag from startX to endX ended over the chart while a
+  // teacher browses: turns the slide as the side buttons do.
+  std::function<void(int startX, int endX)> TurnSlideByDrag;
+  // Shows the graph constructor on the graph over the dimmed window; true
+  // when it was confirmed and the graph changed.
+  std::function<bool(TGraph&)> EditGraph;
+};
+
+class TChartArea : public TArea {
+ public:
+  // The chart goes onto host, the window's client area.
+  TChartArea(TMainWindow& w, TWinControl& host, TChartLinks links);
+  ~TChartArea() override;
+  TChartArea(const TChartArea&) = delete;
+  TChartArea& operator=(const TChartArea&) = delete;
+
+  // The series leave the chart when they go, so they are declared after it.
+  std::unique_ptr<TChart> GraphC;
+  std::unique_ptr<TListChartSource> ListChartSource;
+  TBarSeries GraphCBarSeries1, GraphCBarSeries2, GraphCBarSeries3;
+
+  // Shows the graph g: a series for each named row, a bar and a label for
+  // each labelled category.
+  void DrawGraph(const TGraph& g);
+  // The category axis's label event: breaks the label into lines that fit
+  // the width of one category.
+  void GraphCAxisList1MarkToText(std::string& AText, double AMark);
+  void GraphCMouseMove(TShiftState Shift, int X, int Y);
+  // A horizontal drag over the chart turns slides while a teacher browses.
+  void GraphCMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+  void GraphCMouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+  // Opens the graph constructor on the slide's graph and shows the result.
+  void ToolGraphGBClick();
+
+  // Every colour of the chart dimmed under the layer (Shadow) or back to
+  // normal; the series' own colours are kept in ChBarSeries1Color to
+  // ChBarSeries3Color meanwhile.
+  void ApplyChartLook(bool Shadow);
+
+  // "GraphCBarSeries1" to "GraphCBarSeries3"; null for another name.
+  TBarSeries* FindSeries(const std::string& Name);
+
+ private:
+  TMainState& S();
+
+  TMainWindow& W;
+  TChartLinks Links;
+  // Whether the chart shows its dimmed colours: dimming it again must not
+  // take the dimmed colours for the series' own.
+  bool dimmed_ = false;
+};

@@ -1,0 +1,37 @@
+#include "ui/chart/logic/graph_value.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(GraphValue, NumbersAsTheyStandAndAnythingElseAsTheCleanedNumber) {
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {
+      // Decimal numbers, "." as separator whatever the locale.
+      {"12.5", 12.5},
+      {"-3", -3},
+      {"0", 0},
+      {"-0", 0},
+      {"0012", 12},
+      {"1e2", 100},
+      // Not numbers: the data store's cleaner decides, as for a typed cell.
+      {"12,5", 12.5},
+      {"12,5 кг", 12.5},
+      {" 7 ", 7},
+      {"+4", 4},
+      {"", 0},
+      {"abc", 0},
+      {"-", 0},
+      {"inf", 0},
+      {"nan", 0},
+      {"1.2.3", 1.23},
+      // Too large even once cleaned: no bar height at all rather than infinity.
+      {"1e999", 1999},
+      {std::string(400, '9').c_str(), 0},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(GraphValue(c.text), c.value) << '"' << c.text << '"';
+}
+
+}  // namespace
