@@ -3,23 +3,18 @@
 #include "controls/gbutton.h"
 #include "datastore/graph.h"
 #include "toolkit/label.h"
-#include "toolkit/panel.h"
 #include "toolkit/std_dialogs.h"
 #include "toolkit/string_grid.h"
 #include "ui/palette.h"
 
-// A colour swatch: a panel in its colour with a lowered bevel.
-class TColorSwatch : public TPanel {
- public:
-  void Paint(TCanvas& Canvas) override {
-    TPanel::Paint(Canvas);
-    const int r = Width() - 1, b = Height() - 1;
-    Canvas.Pen = TPen{clGray};
-    Canvas.Polyline({{0, b}, {0, 0}, {r, 0}});
-    Canvas.Pen = TPen{clWhite};
-    Canvas.Polyline({{r, 0}, {r, b}, {0, b}});
-  }
-};
+void TColorSwatch::Paint(TCanvas& Canvas) {
+  TPanel::Paint(Canvas);
+  const int r = Width() - 1, b = Height() - 1;
+  Canvas.Pen = TPen{clGray};
+  Canvas.Polyline({{0, b}, {0, 0}, {r, 0}});
+  Canvas.Pen = TPen{clWhite};
+  Canvas.Polyline({{r, 0}, {r, b}, {0, b}});
+}
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "toolkit/color.h"
+#include "toolkit/panel.h"
 #include "ui/dialogs/dialog_form.h"
 
 class TGraph;
@@ -12,7 +13,12 @@ class TLabel;
 class TGButton;
 class TStringGrid;
 class TColorDialog;
-class TColorSwatch;
+
+// A colour swatch: a panel in its colour with a lowered bevel.
+class TColorSwatch : public TPanel {
+ public:
+  void Paint(TCanvas& Canvas) override;
+};
 
 class TGraphConstructorF : public TDialogForm {
  public:
