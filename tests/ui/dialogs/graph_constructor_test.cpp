@@ -76,6 +76,7 @@ TEST_F(GraphConstructorTest, CancelKeepsGraphAndChartAndTheNextOpeningShowsTheGr
     Type(1, 1, "99");
     Type(0, 2, "b");
     Type(2, 0, "S2");
+    D().ColorLine1->SetColor(clRed);
     Press(*D().CancelGB);
   });
   // Turned on its side: a column per graph row, a grid row per graph column.
@@ -84,15 +85,20 @@ TEST_F(GraphConstructorTest, CancelKeepsGraphAndChartAndTheNextOpeningShowsTheGr
   EXPECT_EQ(third, (std::vector<std::string>{"S3", "7", "", "", "", "", "", "", "", ""}));
 
   EXPECT_EQ(f_->State.SlideGraph->Data, g.Data);
+  EXPECT_EQ(f_->State.SlideGraph->ColorLine1, g.ColorLine1);
+  EXPECT_EQ(area_->GraphCBarSeries1.SeriesColor(), g.ColorLine1);
   EXPECT_FALSE(area_->GraphCBarSeries2.Active());
   EXPECT_EQ(area_->ListChartSource->Count(), 2);
   EXPECT_EQ(area_->GraphCBarSeries1.ListSource().Item(0).Y, 1);
 
+  TColor swatch = clNone;
   OpenConstructor([&] {
     first = Column(1);
     labels = Column(0);
+    swatch = D().ColorLine1->Color();
     Press(*D().CancelGB);
   });
+  EXPECT_EQ(swatch, g.ColorLine1);
   EXPECT_EQ(first[1], "1");
   EXPECT_EQ(labels[2], "");
   EXPECT_EQ(Grid().Cells(2, 0), "");
