@@ -61,7 +61,7 @@ struct TMainState {
   TPanel* MenuPanel = nullptr;  // the side panel that is open, not owned
   TControl* NavigationLeftButton = nullptr;
   TControl* NavigationRightButton = nullptr;
-  TListChartSource* ListChartSource = nullptr;  // owned by the chart GraphC
+  TListChartSource* ListChartSource = nullptr;  // owned by the chart area
   TColor ChBarSeries1Color = 0;
   TColor ChBarSeries2Color = 0;
   TColor ChBarSeries3Color = 0;
