@@ -29,28 +29,12 @@ constexpr int kSwatchHeight = 23;
 constexpr TColor kHeaderCellColor = kPanelColor;
 constexpr TColor kValueCellColor = kPressedColor;
 
-std::unique_ptr<TGButton> MakeButton(TWinControl& parent, const std::string& text, int left,
-                                     int top) {
-  auto b = std::make_unique<TGButton>();
-  b->SetParent(&parent);
-  b->SetBounds(left, top, 120, 30);
-  b->SetText(text);
-  return b;
-}
-
 }  // namespace
 
 TGraphConstructorF::TGraphConstructorF() : TDialogForm(641, 376, "Конструктор графиков") {
-  Font().Name = "Segoe UI";
   TWinControl& client = Client();
 
-  GraphL = std::make_unique<TLabel>();
-  GraphL->SetParent(&client);
-  GraphL->SetBounds(1, 12, 639, 24);
-  GraphL->Alignment = taCenter;
-  GraphL->Font().Color = clWhite;
-  GraphL->Font().Style = fsBold;
-  GraphL->SetCaption("Конструктор графиков");
+  GraphL = MakeDialogHeading(client, "Конструктор графиков", Bounds(1, 12, 639, 24));
 
   std::unique_ptr<TColorSwatch>* swatches[] = {&ColorLine1, &ColorLine2, &ColorLine3};
   for (int i = 0; i < 3; ++i) {
@@ -83,9 +67,9 @@ TGraphConstructorF::TGraphConstructorF() : TDialogForm(641, 376, "Констру
   GraphSG->OnDrawCell = [this](TObject*, TCanvas& Canvas, int ACol, int ARow, const TRect& Rect,
                                TGridDrawState) { GraphSGDrawCell(Canvas, ACol, ARow, Rect); };
 
-  OKGB = MakeButton(client, "ОК", 180, 320);
+  OKGB = MakeDialogButton(client, "ОК", Bounds(180, 320, 120, 30));
   OKGB->OnClick = [this](TObject*) { OKGBClick(); };
-  CancelGB = MakeButton(client, "Отмена", 341, 320);
+  CancelGB = MakeDialogButton(client, "Отмена", Bounds(341, 320, 120, 30));
   CancelGB->OnClick = [this](TObject*) { CancelGBClick(); };
 
   ColorDialog = std::make_unique<TColorDialog>("Выбор цвета");

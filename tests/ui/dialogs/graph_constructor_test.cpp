@@ -16,17 +16,6 @@
 namespace chart_test {
 namespace {
 
-// The shown toplevel of this GTK type, or null.
-GtkWidget* OpenDialogOf(GType type) {
-  GList* list = gtk_window_list_toplevels();
-  GtkWidget* found = nullptr;
-  for (GList* l = list; l; l = l->next)
-    if (G_TYPE_CHECK_INSTANCE_TYPE(l->data, type) && gtk_widget_get_mapped(GTK_WIDGET(l->data)))
-      found = GTK_WIDGET(l->data);
-  g_list_free(list);
-  return found;
-}
-
 class GraphConstructorTest : public ChartWindowTest {
  protected:
   TGraphConstructorF& D() { return *GraphConstructorF; }
@@ -108,7 +97,7 @@ TEST_F(GraphConstructorTest, OkCleansEveryValueDropsTheCornerAndTheChartKeepsThe
   ShowGraph(TGraph());  // a new graph slide: nothing named, nothing shown
   ASSERT_EQ(area_->ListChartSource->Count(), 0);
   const TColor chosen = 0x263240;
-  GdkColor start{};
+  TColor start = clNone;
   OpenConstructor([&] {
     Type(0, 0, "угол");
     Type(0, 1, "Янв");
@@ -116,25 +105,14 @@ TEST_F(GraphConstructorTest, OkCleansEveryValueDropsTheCornerAndTheChartKeepsThe
     Type(2, 0, "Выручка");
     Type(2, 1, "12,5 кг");
     Type(1, 1, "abc");
-    WhenReady colour([] { return OpenDialogOf(GTK_TYPE_COLOR_SELECTION_DIALOG) != nullptr; },
-                     [&] {
-                       GtkWidget* d = OpenDialogOf(GTK_TYPE_COLOR_SELECTION_DIALOG);
-                       GtkWidget* sel = gtk_color_selection_dialog_get_color_selection(
-                           GTK_COLOR_SELECTION_DIALOG(d));
-                       gtk_color_selection_get_current_color(GTK_COLOR_SELECTION(sel), &start);
-                       GdkColor c{0, 0x4040, 0x3232, 0x2626};
-                       gtk_color_selection_set_current_color(GTK_COLOR_SELECTION(sel), &c);
-                       gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_OK);
-                     });
+    ColorDialogAnswer colour(chosen, true);
     ClickAt(*D().ColorLine2, 20, 10);
-    EXPECT_TRUE(colour.Done());
+    start = colour.Preset;
     EXPECT_EQ(D().ColorLine2->Color(), chosen);
     Press(*D().OKGB);
   });
   // The colour dialog opened on the swatch's colour, green.
-  EXPECT_EQ(start.red, 0);
-  EXPECT_EQ(start.green, 0x8080);
-  EXPECT_EQ(start.blue, 0);
+  EXPECT_EQ(start, TGraph().ColorLine2);
 
   const TGraph& g = *f_->State.SlideGraph;
   EXPECT_EQ(g.Data[1][1], "");
