@@ -1,6 +1,8 @@
 #include "ui/chart/chart_area.h"
 
 #include "datastore/graph.h"
+#include "datastore/line_file.h"
+#include "datastore/slide.h"
 #include "toolkit/bitmap.h"
 #include "ui/chart/label_wrap.h"
 #include "ui/chart/logic/graph_value.h"
@@ -107,6 +109,20 @@ void TChartArea::DrawGraph(const TGraph& g) {
   }
 }
 
+void TChartArea::LoadSlideGraph(const std::string& GraphFile, const TSlide* slide, bool Authoring) {
+  TGraph& g = *S().SlideGraph;
+  if (!(Authoring && edited_for_ == slide)) {
+    edited_for_ = nullptr;
+    g.Clear();
+    if (!GraphFile.empty() && FileExists(GraphFile)) g.LoadFromFile(GraphFile);
+  }
+  DrawGraph(g);
+}
+
+void TChartArea::HideForMode() {
+  edited_for_ = nullptr;
+}
+
 void TChartArea::GraphCAxisList1MarkToText(std::string& AText, double) {
   const TListChartSource* labels = GraphC->BottomAxis.Source();
   if (!labels || labels->Count() == 0) return;
@@ -136,6 +152,8 @@ void TChartArea::GraphCMouseUp(TMouseButton, TShiftState, int X, int) {
 void TChartArea::ToolGraphGBClick() {
   auto& s = S();
   if (!Links.EditGraph(*s.SlideGraph)) return;
+  if (s.SlideMaking || s.SlideEditing)
+    edited_for_ = s.SlideMaking ? s.NewSlide.get() : s.Slide.get();
   // The dimming of the dialog has ended: the chart takes the new colours as
   // its own, and a later dimming keeps them.
   DrawGraph(*s.SlideGraph);

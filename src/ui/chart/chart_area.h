@@ -14,6 +14,7 @@
 
 class TGraph;
 class TMainWindow;
+class TSlide;
 class TWinControl;
 struct TMainState;
 
@@ -46,6 +47,11 @@ class TChartArea : public TArea {
   // Shows the graph g: a series for each named row, a bar and a label for
   // each labelled category.
   void DrawGraph(const TGraph& g);
+  // Loads SlideGraph from the graph file of slide (empty or missing: an
+  // empty graph) and shows it. While the slide is made or edited, a graph
+  // that the constructor changed for it stays instead, so that showing the
+  // slide again (after a window resize) keeps the teacher's work for the save.
+  void LoadSlideGraph(const std::string& GraphFile, const TSlide* slide, bool Authoring);
   // The category axis's label event: breaks the label into lines that fit
   // the width of one category.
   void GraphCAxisList1MarkToText(std::string& AText, double AMark);
@@ -61,6 +67,9 @@ class TChartArea : public TArea {
   // ChBarSeries3Color meanwhile.
   void ApplyChartLook(bool Shadow);
 
+  // A mode change ends any making or editing.
+  void HideForMode() override;
+
   // "GraphCBarSeries1" to "GraphCBarSeries3"; null for another name.
   TBarSeries* FindSeries(const std::string& Name);
 
@@ -72,4 +81,6 @@ class TChartArea : public TArea {
   // Whether the chart shows its dimmed colours: dimming it again must not
   // take the dimmed colours for the series' own.
   bool dimmed_ = false;
+  // The slide being made or edited whose graph the constructor changed.
+  const TSlide* edited_for_ = nullptr;
 };

@@ -127,9 +127,8 @@ void TMainF::ShowSlide(TSlide* SSlide) {
         ShadowChart(GraphC, false);
       }
       if (editing) ToolGraphButtonsShow();
-      s.SlideGraph->Clear();
-      if (!file.empty() && FileExists(file + ".g")) s.SlideGraph->LoadFromFile(file + ".g");
-      if (Chart) Chart->DrawGraph(*s.SlideGraph);
+      Chart->LoadSlideGraph(file.empty() ? std::string() : file + ".g", SSlide,
+                            s.SlideMaking || s.SlideEditing);
       // A chart shown under the dimming layer is dimmed like the rest.
       if (Menu->ShadowBGRA && Menu->ShadowBGRA->Visible()) SetShadowVisible(true);
       break;

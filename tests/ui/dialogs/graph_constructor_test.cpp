@@ -155,6 +155,32 @@ TEST_F(GraphConstructorTest, OkCleansEveryValueDropsTheCornerAndTheChartKeepsThe
   EXPECT_EQ(value, "12.5");
 }
 
+TEST_F(GraphConstructorTest, WhileTheSlideIsEditedItsNewGraphOutlivesShowingItAgain) {
+  ShowGraph(MakeGraph({"a"}, {"S1"}, {{"1"}}));
+  TSlide& slide = *f_->State.Slide;
+  f_->State.SlideEditing = true;
+  f_->ShowSlide(&slide);
+  OpenConstructor([&] {
+    Type(1, 1, "5");
+    Press(*D().OKGB);
+  });
+  ASSERT_EQ(f_->State.SlideGraph->Data[2][2], "5");
+  // A resize shows the slide again: the teacher's graph stays for the save.
+  f_->ShowSlide(&slide);
+  EXPECT_EQ(f_->State.SlideGraph->Data[2][2], "5");
+  EXPECT_EQ(area_->GraphCBarSeries1.ListSource().Item(0).Y, 5);
+  // Once the editing is over the slide shows its stored graph again.
+  f_->State.SlideEditing = false;
+  f_->ShowSlide(&slide);
+  EXPECT_EQ(f_->State.SlideGraph->Data[2][2], "1");
+  EXPECT_EQ(area_->GraphCBarSeries1.ListSource().Item(0).Y, 1);
+  // Editing it anew starts from the file, not from the earlier edit.
+  f_->State.SlideEditing = true;
+  f_->ShowSlide(&slide);
+  EXPECT_EQ(f_->State.SlideGraph->Data[2][2], "1");
+  f_->State.SlideEditing = false;
+}
+
 TEST_F(GraphConstructorTest, LabelAndNameCellsStandOutFromTheValueCells) {
   TStringGrid& sg = Grid();
   TBitmap b(sg.Width(), sg.Height());
