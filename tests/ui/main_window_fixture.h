@@ -7,6 +7,8 @@
 #include <gtk/gtk.h>
 #include <gtkmm/main.h>
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <functional>
 
@@ -83,6 +85,66 @@ inline GtkWidget* OpenDialogOf(GType type) {
   g_list_free(list);
   return found;
 }
+
+// Answers the window system's dialog of `type` from the main loop: calls
+// answer on it at every round while it is open, until it closes (a file
+// chooser may refuse an answer, for example until its folder is read, and
+// leave its loop running). A dialog that never opens, or does not close
+// within `limit`, fails the test with a clear message and is cancelled, so
+// that the test ends instead of hanging.
+class AnswerUntilClosed {
+ public:
+  AnswerUntilClosed(GType type, std::function<void(GtkWidget*)> answer,
+                    std::chrono::milliseconds limit = std::chrono::seconds(30))
+      : type_(type),
+        answer_(std::move(answer)),
+        end_(std::chrono::steady_clock::now() + limit),
+        limit_(limit) {
+    conn_ = Glib::signal_timeout().connect([this] { return Round(); }, 20);
+  }
+  ~AnswerUntilClosed() {
+    conn_.disconnect();
+    if (dialog_)
+      g_object_remove_weak_pointer(G_OBJECT(dialog_), reinterpret_cast<gpointer*>(&dialog_));
+  }
+  // The answer was given at least once.
+  bool Done() const { return rounds_ > 0; }
+
+ private:
+  bool Round() {
+    // Only the dialog answered first: once it has gone, the next one opened
+    // belongs to another answer.
+    if (rounds_ > 0 && !dialog_) return false;
+    GtkWidget* d = rounds_ > 0 ? dialog_ : OpenDialogOf(type_);
+    const bool late = std::chrono::steady_clock::now() >= end_;
+    if (!d || !gtk_widget_get_mapped(d)) {
+      if (rounds_ == 0 && late)
+        ADD_FAILURE() << "no " << g_type_name(type_) << " opened within " << limit_.count()
+                      << " ms";
+      return rounds_ == 0 && !late;
+    }
+    if (late) {
+      ADD_FAILURE() << "the " << g_type_name(type_) << " was still open " << limit_.count()
+                    << " ms after it was first answered (" << rounds_ << " answers); cancelled";
+      gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_CANCEL);
+      return false;
+    }
+    if (rounds_++ == 0) {
+      dialog_ = d;
+      g_object_add_weak_pointer(G_OBJECT(dialog_), reinterpret_cast<gpointer*>(&dialog_));
+    }
+    answer_(d);
+    return true;
+  }
+
+  GType type_;
+  std::function<void(GtkWidget*)> answer_;
+  std::chrono::steady_clock::time_point end_;
+  std::chrono::milliseconds limit_;
+  int rounds_ = 0;
+  GtkWidget* dialog_ = nullptr;
+  sigc::connection conn_;
+};
 
 // Answers the window system's colour dialog once it is open: records the
 // colour it was preset to, picks `pick` and confirms (or cancels).

@@ -38,22 +38,17 @@ TEST_F(StdDialogsTest, SaveDialogAddsTheDefaultExtensionAndDims) {
   fs::create_directories(folder);
   bool dimmed = false;
   std::string title;
-  WhenReady answer([] { return OpenDialogOf(GTK_TYPE_FILE_CHOOSER_DIALOG) != nullptr; },
-                   [&] {
-                     GtkWidget* d = OpenDialogOf(GTK_TYPE_FILE_CHOOSER_DIALOG);
-                     dimmed = f_->Menu->ShadowBGRA->Visible();
-                     title = gtk_window_get_title(GTK_WINDOW(d));
-                     gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(d), "picture");
-                   });
   // The chooser may hold back an answer until its folder is read: ask again
   // until it closes.
-  WhenReady confirm(
-      [&] {
-        GtkWidget* d = answer.Done() ? OpenDialogOf(GTK_TYPE_FILE_CHOOSER_DIALOG) : nullptr;
-        if (d) gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_OK);
-        return answer.Done() && !d;
-      },
-      [] {});
+  AnswerUntilClosed answer(GTK_TYPE_FILE_CHOOSER_DIALOG, [&, named = false](GtkWidget* d) mutable {
+    if (!named) {
+      dimmed = f_->Menu->ShadowBGRA->Visible();
+      title = gtk_window_get_title(GTK_WINDOW(d));
+      gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(d), "picture");
+      named = true;
+    }
+    gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_OK);
+  });
   EXPECT_TRUE(f_->ShowStandartDialog(f_->SavePictureDialog.get(), ".jpg", "Файл JPG|*.jpg",
                                      folder + "/slide.jpg", true));
   EXPECT_TRUE(answer.Done());
@@ -65,12 +60,10 @@ TEST_F(StdDialogsTest, SaveDialogAddsTheDefaultExtensionAndDims) {
 
 TEST_F(StdDialogsTest, CancelledOpenDialogGivesFalse) {
   std::string title;
-  WhenReady answer([] { return OpenDialogOf(GTK_TYPE_FILE_CHOOSER_DIALOG) != nullptr; },
-                   [&] {
-                     GtkWidget* d = OpenDialogOf(GTK_TYPE_FILE_CHOOSER_DIALOG);
-                     title = gtk_window_get_title(GTK_WINDOW(d));
-                     gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_CANCEL);
-                   });
+  AnswerUntilClosed answer(GTK_TYPE_FILE_CHOOSER_DIALOG, [&](GtkWidget* d) {
+    title = gtk_window_get_title(GTK_WINDOW(d));
+    gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_CANCEL);
+  });
   EXPECT_FALSE(f_->ShowStandartDialog(f_->OpenDialog.get(), "", "Все|*", "", true));
   EXPECT_EQ(title, "Открыть файл");
   EXPECT_FALSE(f_->Menu->ShadowBGRA->Visible());
@@ -93,18 +86,16 @@ TEST_F(StdDialogsTest, OpenDialogStartsInAFolderAndNeedsAChosenFile) {
   // Nothing chosen: "Open" confirms nothing. The dialog showed a real folder:
   // the home folder, or the last one used when an earlier test used one.
   std::string first;
-  WhenReady none([] { return OpenDialogOf(GTK_TYPE_FILE_CHOOSER_DIALOG) != nullptr; },
-                 [&] {
-                   GtkWidget* d = OpenDialogOf(GTK_TYPE_FILE_CHOOSER_DIALOG);
-                   first = ShownFolder(d, "");
-                   // The chooser's own check on "Open" does not always hold
-                   // (on its page of recent files it let an empty choice
-                   // through): answer as it then does.
-                   g_signal_handlers_block_matched(
-                       d, GSignalMatchType(G_SIGNAL_MATCH_ID | G_SIGNAL_MATCH_DATA),
-                       g_signal_lookup("response", GTK_TYPE_DIALOG), 0, nullptr, nullptr, nullptr);
-                   gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_OK);
-                 });
+  AnswerUntilClosed none(GTK_TYPE_FILE_CHOOSER_DIALOG, [&](GtkWidget* d) {
+    first = ShownFolder(d, "");
+    // The chooser's own check on "Open" does not always hold
+    // (on its page of recent files it let an empty choice
+    // through): answer as it then does.
+    g_signal_handlers_block_matched(d, GSignalMatchType(G_SIGNAL_MATCH_ID | G_SIGNAL_MATCH_DATA),
+                                    g_signal_lookup("response", GTK_TYPE_DIALOG), 0, nullptr,
+                                    nullptr, nullptr);
+    gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_OK);
+  });
   EXPECT_FALSE(f_->ShowStandartDialog(f_->OpenPictureDialog.get(), "", "Файл JPG|*.jpg", "", true));
   EXPECT_TRUE(none.Done());
   EXPECT_FALSE(first.empty()) << "the page of recent files has no folder";
@@ -116,28 +107,31 @@ TEST_F(StdDialogsTest, OpenDialogStartsInAFolderAndNeedsAChosenFile) {
   fs::create_directories(folder);
   const std::string file = folder + "/sea.jpg";
   std::ofstream(file) << "x";
-  WhenReady choose([] { return OpenDialogOf(GTK_TYPE_FILE_CHOOSER_DIALOG) != nullptr; },
-                   [&] {
-                     GtkWidget* d = OpenDialogOf(GTK_TYPE_FILE_CHOOSER_DIALOG);
-                     gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(d), file.c_str());
-                     WaitFor([&] {
-                       gchar* f = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(d));
-                       const bool chosen = f && file == f;
-                       g_free(f);
-                       return chosen;
-                     });
-                     gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_OK);
-                   });
+  // The chooser answers "Open" from the choice in its list, which it makes
+  // only once it has read the folder (until then it may report the file as
+  // chosen and still refuse "Open", and stay open): choose again while it
+  // shows another folder, and ask again until it closes.
+  AnswerUntilClosed choose(GTK_TYPE_FILE_CHOOSER_DIALOG, [&, round = 0](GtkWidget* d) mutable {
+    gchar* f = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(d));
+    const bool chosen = f && file == f;
+    g_free(f);
+    gchar* shown = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(d));
+    const bool there = shown && folder == shown;
+    g_free(shown);
+    if (round++ == 0 || !there) {
+      gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(d), file.c_str());
+    } else if (chosen) {
+      gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_OK);
+    }
+  });
   ASSERT_TRUE(f_->ShowStandartDialog(f_->OpenPictureDialog.get(), "", "Файл JPG|*.jpg", "", true));
   EXPECT_EQ(f_->OpenPictureDialog->FileName, file);
 
   std::string again;
-  WhenReady next([] { return OpenDialogOf(GTK_TYPE_FILE_CHOOSER_DIALOG) != nullptr; },
-                 [&] {
-                   GtkWidget* d = OpenDialogOf(GTK_TYPE_FILE_CHOOSER_DIALOG);
-                   again = ShownFolder(d, folder);
-                   gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_CANCEL);
-                 });
+  AnswerUntilClosed next(GTK_TYPE_FILE_CHOOSER_DIALOG, [&](GtkWidget* d) {
+    again = ShownFolder(d, folder);
+    gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_CANCEL);
+  });
   EXPECT_FALSE(f_->ShowStandartDialog(f_->OpenDialog.get(), "", "Все|*", "", true));
   EXPECT_EQ(again, folder);
 }
@@ -145,16 +139,13 @@ TEST_F(StdDialogsTest, OpenDialogStartsInAFolderAndNeedsAChosenFile) {
 TEST_F(StdDialogsTest, ColourDialogStartsBlackAndGivesTheChosenColour) {
   EXPECT_EQ(f_->ColorDialog->Color, clBlack);
   GdkColor start{};
-  WhenReady answer([] { return OpenDialogOf(GTK_TYPE_COLOR_SELECTION_DIALOG) != nullptr; },
-                   [&] {
-                     GtkWidget* d = OpenDialogOf(GTK_TYPE_COLOR_SELECTION_DIALOG);
-                     GtkWidget* sel = gtk_color_selection_dialog_get_color_selection(
-                         GTK_COLOR_SELECTION_DIALOG(d));
-                     gtk_color_selection_get_current_color(GTK_COLOR_SELECTION(sel), &start);
-                     GdkColor c{0, 0x4040, 0x3232, 0x2626};
-                     gtk_color_selection_set_current_color(GTK_COLOR_SELECTION(sel), &c);
-                     gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_OK);
-                   });
+  AnswerUntilClosed answer(GTK_TYPE_COLOR_SELECTION_DIALOG, [&](GtkWidget* d) {
+    GtkWidget* sel = gtk_color_selection_dialog_get_color_selection(GTK_COLOR_SELECTION_DIALOG(d));
+    gtk_color_selection_get_current_color(GTK_COLOR_SELECTION(sel), &start);
+    GdkColor c{0, 0x4040, 0x3232, 0x2626};
+    gtk_color_selection_set_current_color(GTK_COLOR_SELECTION(sel), &c);
+    gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_OK);
+  });
   EXPECT_TRUE(f_->ShowStandartColorDialog(true));
   EXPECT_EQ(start.red | start.green | start.blue, 0);
   EXPECT_EQ(f_->ColorDialog->Color, 0x263240u);
@@ -163,23 +154,19 @@ TEST_F(StdDialogsTest, ColourDialogStartsBlackAndGivesTheChosenColour) {
 
 TEST_F(StdDialogsTest, PrintDialogCancelledOrConfirmedWithItsDimming) {
   bool dimmed = true;
-  WhenReady cancel([] { return OpenDialogOf(GTK_TYPE_PRINT_UNIX_DIALOG) != nullptr; },
-                   [&] {
-                     dimmed = f_->Menu->ShadowBGRA->Visible();
-                     gtk_dialog_response(GTK_DIALOG(OpenDialogOf(GTK_TYPE_PRINT_UNIX_DIALOG)),
-                                         GTK_RESPONSE_CANCEL);
-                   });
+  AnswerUntilClosed cancel(GTK_TYPE_PRINT_UNIX_DIALOG, [&](GtkWidget* d) {
+    dimmed = f_->Menu->ShadowBGRA->Visible();
+    gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_CANCEL);
+  });
   // A slide is printed from a picture of the window: no dimming then.
   EXPECT_FALSE(f_->ShowStandartPrintDialog(false));
   EXPECT_TRUE(cancel.Done());
   EXPECT_FALSE(dimmed);
 
-  WhenReady ok([] { return OpenDialogOf(GTK_TYPE_PRINT_UNIX_DIALOG) != nullptr; },
-               [&] {
-                 dimmed = f_->Menu->ShadowBGRA->Visible();
-                 gtk_dialog_response(GTK_DIALOG(OpenDialogOf(GTK_TYPE_PRINT_UNIX_DIALOG)),
-                                     GTK_RESPONSE_OK);
-               });
+  AnswerUntilClosed ok(GTK_TYPE_PRINT_UNIX_DIALOG, [&](GtkWidget* d) {
+    dimmed = f_->Menu->ShadowBGRA->Visible();
+    gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_OK);
+  });
   EXPECT_TRUE(f_->ShowStandartPrintDialog(true));
   EXPECT_TRUE(dimmed);
   EXPECT_FALSE(f_->Menu->ShadowBGRA->Visible());
