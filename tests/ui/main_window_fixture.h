@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
+#include <string>
 
 #include "support/screen.h"
 #include "toolkit/color.h"
@@ -145,6 +147,28 @@ class AnswerUntilClosed {
   GtkWidget* dialog_ = nullptr;
   sigc::connection conn_;
 };
+
+// An answer for AnswerUntilClosed on a file chooser that chooses `file` and
+// confirms it. The chooser answers "Open" from the choice in its list, which
+// it makes only once it has read the folder (until then it may report the
+// file as chosen and still refuse "Open", and stay open): choose again while
+// it shows another folder, and confirm at every round until it closes.
+inline std::function<void(GtkWidget*)> ChoosingFile(const std::string& file) {
+  const std::string folder = std::filesystem::path(file).parent_path().string();
+  return [file, folder, round = 0](GtkWidget* d) mutable {
+    gchar* f = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(d));
+    const bool chosen = f && file == f;
+    g_free(f);
+    gchar* shown = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(d));
+    const bool there = shown && folder == shown;
+    g_free(shown);
+    if (round++ == 0 || !there) {
+      gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(d), file.c_str());
+    } else if (chosen) {
+      gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_OK);
+    }
+  };
+}
 
 // Answers the window system's colour dialog once it is open: records the
 // colour it was preset to, picks `pick` and confirms (or cancels).

@@ -107,23 +107,7 @@ TEST_F(StdDialogsTest, OpenDialogStartsInAFolderAndNeedsAChosenFile) {
   fs::create_directories(folder);
   const std::string file = folder + "/sea.jpg";
   std::ofstream(file) << "x";
-  // The chooser answers "Open" from the choice in its list, which it makes
-  // only once it has read the folder (until then it may report the file as
-  // chosen and still refuse "Open", and stay open): choose again while it
-  // shows another folder, and ask again until it closes.
-  AnswerUntilClosed choose(GTK_TYPE_FILE_CHOOSER_DIALOG, [&, round = 0](GtkWidget* d) mutable {
-    gchar* f = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(d));
-    const bool chosen = f && file == f;
-    g_free(f);
-    gchar* shown = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(d));
-    const bool there = shown && folder == shown;
-    g_free(shown);
-    if (round++ == 0 || !there) {
-      gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(d), file.c_str());
-    } else if (chosen) {
-      gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_OK);
-    }
-  });
+  AnswerUntilClosed choose(GTK_TYPE_FILE_CHOOSER_DIALOG, ChoosingFile(file));
   ASSERT_TRUE(f_->ShowStandartDialog(f_->OpenPictureDialog.get(), "", "Файл JPG|*.jpg", "", true));
   EXPECT_EQ(f_->OpenPictureDialog->FileName, file);
 

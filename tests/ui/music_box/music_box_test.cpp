@@ -373,18 +373,7 @@ GtkWidget* FileChooser() {
 
 // Presses the track tool and chooses `file` in its open dialog.
 void ChooseWithTrackTool(TMainF& f, const std::string& file) {
-  WhenReady pick(
-      [] { return FileChooser() != nullptr; },
-      [&] { gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(FileChooser()), file.c_str()); });
-  // The chooser may hold back an answer until its folder is read: ask
-  // again until it closes.
-  WhenReady confirm(
-      [&] {
-        GtkWidget* d = pick.Done() ? FileChooser() : nullptr;
-        if (d) gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_OK);
-        return pick.Done() && !d;
-      },
-      [] {});
+  AnswerUntilClosed choose(GTK_TYPE_FILE_CHOOSER_DIALOG, ChoosingFile(file));
   f.ToolMusicGB->Click();
 }
 

@@ -675,20 +675,8 @@ TEST_F(PlacedWindowTest, DoubleClickOnThePictureReplacesItInPlace) {
   P().PlaceInsertImage(dir + "/red.jpg", true);
   Picture().SetBounds(Picture().Left() + 10, Picture().Top() + 20, 150, 120);
   const TRect bounds = Picture().BoundsRect();
-  WhenReady choose([] { return OpenFileChooser() != nullptr; },
-                   [&] {
-                     gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(OpenFileChooser()),
-                                                   (dir + "/blue.jpg").c_str());
-                     // The chooser takes the name once its folder is read.
-                     zelmora::test::WaitFor([&] {
-                       gchar* chosen =
-                           gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(OpenFileChooser()));
-                       const bool ready = chosen && std::string(chosen) == dir + "/blue.jpg";
-                       g_free(chosen);
-                       return ready;
-                     });
-                     gtk_dialog_response(OpenFileChooser(), GTK_RESPONSE_OK);
-                   });
+  zelmora::test::AnswerUntilClosed choose(GTK_TYPE_FILE_CHOOSER_DIALOG,
+                                          zelmora::test::ChoosingFile(dir + "/blue.jpg"));
   P().InsertImageIDblClick(&Picture());
   ASSERT_TRUE(choose.Done());
   EXPECT_TRUE(Picture().Visible());
