@@ -106,7 +106,13 @@ TEST_F(RealFfmpeg, PlaysUntilStopped) {
   player.Play(tone);
   EXPECT_EQ(player.Duration(), 3);
   EXPECT_TRUE(player.IsPlaying());
-  std::this_thread::sleep_for(500ms);  // ffplay took its arguments and plays on
+  // ffplay has started (on a busy machine that may take a while), took its
+  // arguments and plays on.
+  EXPECT_TRUE(WaitFor([] {
+    const auto children = ChildPids();
+    return children.size() == 1 && ExeOf(children[0]) == "ffplay";
+  }));
+  std::this_thread::sleep_for(500ms);
   const auto children = ChildPids();
   ASSERT_EQ(children.size(), 1u);
   EXPECT_EQ(ExeOf(children[0]), "ffplay");
