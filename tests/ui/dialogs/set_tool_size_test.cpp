@@ -200,13 +200,8 @@ TEST(ToolSizeDialogLook, TealWithABlackFrameAndADarkField) {
   EXPECT_EQ(dlg.Width(), 300);
   EXPECT_EQ(dlg.Height(), 142);
   dlg.Show();
-  GdkWindow* w = nullptr;
-  for (int i = 0; i < 200 && !(w && gdk_window_is_viewable(w)); ++i) {
-    Pump();
-    w = dlg.Client().Widget().get_window() ? dlg.Client().Widget().get_window()->gobj() : nullptr;
-    g_usleep(2000);
-  }
-  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(zelmora::test::WaitFor([&] { return zelmora::test::Viewable(dlg.Client()); }));
+  GdkWindow* w = zelmora::test::GdkOf(dlg.Client());
   EXPECT_EQ(PixelOf(w, 0, 0), clBlack);
   EXPECT_EQ(PixelOf(w, 299, 141), clBlack);
   EXPECT_EQ(PixelOf(w, 5, 70), clTeal);
