@@ -55,31 +55,39 @@ void PressEnter(GdkWindow* w) {
 }
 
 // Runs show(), which shows a window and waits for it to close, while Enter is
-// pressed once the window is up (up() tells); close() closes it by force
-// after 3 s. True when Enter closed it.
+// pressed once the window is up (up() tells) and has taken the keyboard from
+// the main window (on a busy machine the server moves the keyboard a while
+// after the window is shown); close() closes it by force after 3 s more.
+// True when Enter closed it.
 bool ClosedByEnter(const std::function<void()>& show, const std::function<bool()>& up,
                    const std::function<void()>& close) {
   bool pressed = false, forced = false;
+  GdkWindow* main = MainF->Window().get_window()->gobj();
+  sigc::connection force;
   sigc::connection press = Glib::signal_timeout().connect(
       [&] {
         if (pressed || !up()) return true;
+        if (!force)
+          force = Glib::signal_timeout().connect(
+              [&] {
+                if (up()) {
+                  forced = true;
+                  close();
+                }
+                return true;
+              },
+              3000);
+        GdkWindow* keyboard = KeyboardWindow();
+        if (!keyboard || keyboard == main) return true;
         pressed = true;
-        if (GdkWindow* keyboard = KeyboardWindow()) PressEnter(keyboard);
+        PressEnter(keyboard);
         return true;
       },
       20);
-  sigc::connection force = Glib::signal_timeout().connect(
-      [&] {
-        if (up()) {
-          forced = true;
-          close();
-        }
-        return true;
-      },
-      3000);
   show();
   press.disconnect();
   force.disconnect();
+  EXPECT_TRUE(pressed) << "the window never took the keyboard";
   return pressed && !forced;
 }
 
