@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(GraphValue, NumbersAsTheyStandAndAnythingElseAsTheCleanedNumber) {
+  // Named, so that it outlives the table that points into it.
+  const std::string nines(400, '9');
   const struct {
     const char* text;
     double value;
@@ -29,7 +33,7 @@ TEST(GraphValue, NumbersAsTheyStandAndAnythingElseAsTheCleanedNumber) {
       {"1.2.3", 1.23},
       // Too large even once cleaned: no bar height at all rather than infinity.
       {"1e999", 1999},
-      {std::string(400, '9').c_str(), 0},
+      {nines.c_str(), 0},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(GraphValue(c.text), c.value) << '"' << c.text << '"';
 }
