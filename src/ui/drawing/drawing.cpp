@@ -169,6 +169,14 @@ void TMainF::LoadBitmap(const TBitmap& bmp) {
   PaintBox->Invalidate();
 }
 
+void TMainF::PlaceBoardKeepingDrawing(const std::function<void()>& place) {
+  const TBitmap drawing(PaintBox->Picture());
+  place();
+  PaintBox->SetBounds(PaintBoxP->Left(), PaintBoxP->Top(), PaintBoxP->Width(), PaintBoxP->Height());
+  DrawClear();
+  if (!drawing.Empty()) LoadBitmap(drawing);
+}
+
 // ------------------------------------------------------------ tool buttons
 
 void TMainF::SetToolPaintToolDownAndCursor() {

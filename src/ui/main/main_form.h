@@ -48,6 +48,7 @@ struct TResultsLinks;
 class TResultsArea;
 struct TPlacedLinks;
 class TChartArea;
+class TAuthoringArea;
 
 class TMainF : public TForm, public TMainWindow {
  public:
@@ -77,6 +78,12 @@ class TMainF : public TForm, public TMainWindow {
   TQuizLinks QuizLinks();
   TResultsLinks ResultsLinks();
   TPlacedLinks PlacedLinks();
+  // The authoring of topics and slides (authoring/), its links to the
+  // catalog, the slides, the drawing and the dialogs, and its buttons.
+  TAuthoringArea* Authoring = nullptr;  // one of Areas
+  void RegisterAuthoring();
+  // Binds the drag that turns slides to the music box or the chart.
+  void BindSlideTurningDrag(TControl& c);
   // Client size of the last layout: FormResize acts only on a real change.
   int LastClientWidth = -1;
   int LastClientHeight = -1;
@@ -198,6 +205,10 @@ class TMainF : public TForm, public TMainWindow {
   void DrawClear();
   void LoadPic(const std::string& filename);
   void LoadBitmap(const TBitmap& bmp);
+  // Carries the drawing across a re-layout: `place` places the board's frame
+  // anew (and may clear the board); the drawing is then drawn back fitted
+  // into the new frame.
+  void PlaceBoardKeepingDrawing(const std::function<void()>& place);
   // What the "clear and load a picture" button does with the file chosen.
   void ClearAndLoadPic(const std::string& filename);
   void ToolPaintManualGBClick();

@@ -165,6 +165,7 @@ void TMainF::RegisterAreas(std::unique_ptr<TQuizArea> quiz, std::unique_ptr<TMus
   Menu->MenuActions["ShowTeacherLoginDlg"] = [l] { l->ShowTeacherLoginDlg(); };
   Menu->MenuActions["ShowTeacherEditDlg"] = [l] { l->ShowTeacherEditDlg(); };
   Menu->MenuActions["CloseProgramm"] = [this] { Close(); };
+  RegisterAuthoring();
 }
 
 // The top bar and the frames of the tool column, the board and the music box.

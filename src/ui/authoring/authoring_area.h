@@ -1,0 +1,20 @@
+#pragma once
+// The teacher's authoring: topics and subtopics made, renamed and deleted;
+// slides and quiz questions made, edited, renamed, saved, cancelled and
+// deleted; the drag over the music box or the chart that turns slides.
+#include "ui/authoring/authoring_links.h"
+#include "ui/authoring/slide_editing.h"
+#include "ui/authoring/topic_editing.h"
+#include "ui/main/area.h"
+
+class TMainWindow;
+
+class TAuthoringArea : public TArea {
+ public:
+  TAuthoringArea(TMainWindow& w, TAuthoringLinks links)
+      : Links(std::move(links)), Topics(w, Links), Slides(w, Links) {}
+
+  const TAuthoringLinks Links;
+  TTopicEditing Topics;
+  TSlideEditing Slides;
+};

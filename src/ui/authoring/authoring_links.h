@@ -1,0 +1,52 @@
+#pragma once
+// What the teacher's authoring of topics and slides needs of the other areas
+// beyond the window's own calls: the catalog's two trees, the input and kind
+// and text dialogs, the parts of the slide display it redoes, the board.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "ui/dialogs/logic/slide_texts.h"
+
+class TSlide;
+class TTreeNode;
+class TTreeView;
+class TBitmap;
+
+struct TAuthoringLinks {
+  // --- catalog ---
+  // The selected row of the topic tree, or null.
+  std::function<TTreeNode*()> SelectedTopicRow;
+  std::function<TTreeView&()> SlideList;
+  std::function<void()> LoadTreeView;
+  std::function<void(const std::string& tema, const std::string& podtema)> LoadList;
+
+  // --- dialogs ---
+  // Whether the dimming layer is showing.
+  std::function<bool()> Dimmed;
+  // The styled one-field input: the cleaned text, or empty on "Отмена".
+  std::function<std::string(const std::string& caption, const std::string& prompt,
+                            const std::string& value)>
+      InputBox;
+  // The window system's plain message box.
+  std::function<void(const std::string& text)> ShowMessage;
+  // The attachment kind of a new slide (tiImage, tiGraph, tiMusic), or nothing.
+  std::function<std::optional<std::int32_t>()> AskSlideKind;
+  // The edited texts, or nothing when the dialog was cancelled.
+  std::function<std::optional<TSlideTexts>(const TSlideTexts& texts)> AskSlideTexts;
+
+  // --- slide display and drawing board ---
+  std::function<void(TSlide* slide)> ShowSlideCaption;
+  std::function<void(TSlide* slide)> ShowSlideTextAndVariants;
+  std::function<void(bool v)> SetSlideEditButtonsVisible;
+  std::function<void()> SetGraphBoxPosition;
+  std::function<void()> SetMusicBoxPosition;
+  // Places the board's frame again and draws the drawing back fitted into it.
+  std::function<void()> PlaceBoardKeepingDrawing;
+  // The drawing on the board, at its size in pixels.
+  std::function<const TBitmap&()> BoardPicture;
+  std::function<void()> SetToolPaintToolDownAndCursor;
+  std::function<void()> SlidePrevGBClick;
+  std::function<void()> SlideNextGBClick;
+};

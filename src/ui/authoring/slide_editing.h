@@ -1,0 +1,45 @@
+#pragma once
+// Making, editing, renaming, deleting and saving slides and quiz questions,
+// and the drag over the music box or the chart that turns slides.
+#include <string>
+
+class TMainWindow;
+struct TAuthoringLinks;
+class TSlide;
+
+class TSlideEditing {
+ public:
+  TSlideEditing(TMainWindow& window, const TAuthoringLinks& links) : W(window), L(links) {}
+
+  void ListAddGBClick();
+  void ListEditGBClick();
+  void ListDeleteGBClick();
+  void EditSlideNameGBClick();
+  void EditSlideTextAndVariantsGBClick();
+  void SlideSaveGBClick();
+  void SlideCancelGBClick();
+  // Mouse down and up on the music box or the chart.
+  void MusicBoxPMouseDown(int X, int Y);
+  void MusicBoxPMouseUp(int X, int Y);
+
+  // Writes the slide file and its attachment; throws when either cannot be
+  // written.
+  void SaveSlide(TSlide& SSlide);
+  // Selects the last row of the slide list named SName; none such leaves the
+  // selection as it is.
+  void SelectListItem(const std::string& SName);
+
+ private:
+  // The slide being made, or else the one shown.
+  TSlide& SlideInHand();
+  // Switches to the brush for making or editing, keeping the user's tool.
+  void TakeBrush();
+  // Gives the user's tool back.
+  void GiveToolBack();
+  // Saves; on failure reports the error, removes what this save wrote under
+  // a name that had no slide before, and returns false.
+  bool TrySave(TSlide& SSlide);
+
+  TMainWindow& W;
+  const TAuthoringLinks& L;
+};

@@ -1,0 +1,127 @@
+#include "ui/authoring/topic_editing.h"
+
+#include "datastore/tema.h"
+#include "toolkit/form.h"
+#include "toolkit/tree_view.h"
+#include "ui/authoring/authoring_links.h"
+#include "ui/main/window.h"
+
+std::string TopicPathText(const std::string& tema, const std::string& podtema) {
+  return podtema.empty() ? tema : tema + "/" + podtema;
+}
+
+std::string Quoted(const std::string& text) {
+  return "\"" + text + "\"";
+}
+
+namespace {
+
+constexpr const char* kTemaTaken = "Такая тема уже существует";
+constexpr const char* kPodtemaTaken = "Такая подтема уже существует";
+
+// What a folder operation that did not happen is answered with.
+std::string FailureText(const std::string& what, const std::string& tema,
+                        const std::string& podtema) {
+  return "Не удалось " + what + (podtema.empty() ? " тему " : " подтему ") +
+         Quoted(TopicPathText(tema, podtema));
+}
+
+}  // namespace
+
+bool TTopicEditing::Idle() {
+  const TMainState& s = W.WorkState();
+  return !s.SlideMaking && !s.SlideEditing;
+}
+
+void TTopicEditing::TreeViewAddTemaGBClick() {
+  if (!Idle()) return;
+  W.MenuHide(false);
+  const std::string teacher = W.WorkState().Teacher.TeacherName;
+  const std::string n = L.InputBox("Создание новой темы", "Название новой темы", "");
+  if (n.empty()) return;
+  // "." and ".." name no folder of their own; checked first, as either of
+  // them "exists".
+  if (!TTema::IsFolderName(n)) {
+    L.ShowMessage(FailureText("создать", n, ""));
+    return;
+  }
+  if (TTema::Exists(teacher, n, "")) {
+    L.ShowMessage(kTemaTaken);
+    return;
+  }
+  TTema::Add(teacher, n, "");
+  L.LoadTreeView();
+  if (!TTema::Exists(teacher, n, "")) L.ShowMessage(FailureText("создать", n, ""));
+}
+
+void TTopicEditing::TreeViewAddPodtemaGBClick() {
+  if (!Idle()) return;
+  TTreeNode* row = L.SelectedTopicRow();
+  if (!row || row->Level() != 0) return;
+  W.MenuHide(false);
+  const std::string teacher = W.WorkState().Teacher.TeacherName;
+  const std::string t = row->Text();
+  const std::string n =
+      L.InputBox("Создание новой подтемы", "Название новой подтемы для темы " + Quoted(t), "");
+  if (n.empty()) return;
+  if (!TTema::IsFolderName(n)) {
+    L.ShowMessage(FailureText("создать", t, n));
+    return;
+  }
+  if (TTema::Exists(teacher, t, n)) {
+    L.ShowMessage(kPodtemaTaken);
+    return;
+  }
+  TTema::Add(teacher, t, n);
+  L.LoadTreeView();
+  if (!TTema::Exists(teacher, t, n)) L.ShowMessage(FailureText("создать", t, n));
+}
+
+void TTopicEditing::TreeViewDeleteGBClick() {
+  if (!Idle()) return;
+  TTreeNode* row = L.SelectedTopicRow();
+  if (!row) return;
+  const bool sub = row->Level() == 1;
+  const std::string t = sub ? row->Parent()->Text() : row->Text();
+  const std::string s = sub ? row->Text() : "";
+  W.MenuHide(false);
+  const std::string question =
+      (sub ? "Удалить подтему " : "Удалить тему ") + Quoted(TopicPathText(t, s)) + "?";
+  if (W.CustomMessageDlg(question) != mrYes) return;
+  const std::string teacher = W.WorkState().Teacher.TeacherName;
+  TTema::Delete(teacher, t, s);
+  L.LoadTreeView();
+  if (TTema::Exists(teacher, t, s)) L.ShowMessage(FailureText("удалить", t, s));
+}
+
+void TTopicEditing::TreeViewEditGBClick() {
+  if (!Idle()) return;
+  TTreeNode* row = L.SelectedTopicRow();
+  if (!row) return;
+  const bool sub = row->Level() == 1;
+  const std::string t = sub ? row->Parent()->Text() : row->Text();
+  const std::string s = sub ? row->Text() : "";
+  W.MenuHide(false);
+  const std::string teacher = W.WorkState().Teacher.TeacherName;
+  const std::string old = sub ? s : t;
+  const std::string n =
+      sub ? L.InputBox("Редактирование подтемы",
+                       "Новое название для подтемы " + Quoted(TopicPathText(t, s)), s)
+          : L.InputBox("Редактирование темы", "Новое название для темы " + Quoted(t), t);
+  if (n.empty() || n == old) return;
+  const std::string nt = sub ? t : n;
+  const std::string ns = sub ? n : "";
+  const std::string renaming = "переименовать";
+  if (!TTema::IsFolderName(n)) {
+    L.ShowMessage(FailureText(renaming, t, s) + " в " + Quoted(n));
+    return;
+  }
+  if (TTema::Exists(teacher, nt, ns)) {
+    L.ShowMessage(sub ? kPodtemaTaken : kTemaTaken);
+    return;
+  }
+  TTema::Rename(teacher, t, s, nt, ns);
+  L.LoadTreeView();
+  if (!TTema::Exists(teacher, nt, ns) || TTema::Exists(teacher, t, s))
+    L.ShowMessage(FailureText(renaming, t, s) + " в " + Quoted(n));
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The four buttons of the topic tree's heading: a teacher creates, deletes
+// and renames the topic and subtopic folders of his catalog.
+#include <string>
+
+class TMainWindow;
+struct TAuthoringLinks;
+
+// The name of a subtopic as its prompts show it: topic "/" subtopic.
+std::string TopicPathText(const std::string& tema, const std::string& podtema);
+// The text in double quotes, as every prompt and message names a folder.
+std::string Quoted(const std::string& text);
+
+class TTopicEditing {
+ public:
+  TTopicEditing(TMainWindow& window, const TAuthoringLinks& links) : W(window), L(links) {}
+
+  void TreeViewAddTemaGBClick();
+  void TreeViewAddPodtemaGBClick();
+  void TreeViewDeleteGBClick();
+  void TreeViewEditGBClick();
+
+ private:
+  // False while a slide is made or edited: then the buttons do nothing.
+  bool Idle();
+
+  TMainWindow& W;
+  const TAuthoringLinks& L;
+};

@@ -1,0 +1,197 @@
+#pragma once
+// The program's windows for authoring tests: a teacher logged in on a fresh
+// data root, the styled dialog and the message box answered from their own
+// nested loops, and the files of a catalog read back.
+#include <gtest/gtest.h>
+#include <gtkmm/dialog.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "controls/gbutton.h"
+#include "support/app_windows_suite.h"
+#include "support/relaunch.h"
+#include "toolkit/edit.h"
+#include "toolkit/guard.h"
+#include "toolkit/label.h"
+#include "toolkit/message_box.h"
+#include "toolkit/panel.h"
+#include "toolkit/tree_view.h"
+#include "ui/dialogs/custom_dialog.h"
+#include "ui/main/main_form.h"
+#include "ui/main_window_fixture.h"
+#include "ui/menu/menu_area.h"
+
+namespace zelmora::test {
+
+namespace fs = std::filesystem;
+
+inline const std::string kAuthor = "Петров";
+
+class AuthoringTest : public AppWindowsSuite {
+ protected:
+  void SetUp() override {
+    ClearDataRoot();
+    f_ = MainF;
+    ASSERT_NE(f_, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return Viewable(f_->Client()); }));
+    catalog_ = DataRoot() + "/teacher/" + kAuthor;
+    fs::create_directories(catalog_);
+    previous_ = SetErrorReporter([this](const std::string& m) { errors_.push_back(m); });
+  }
+  void TearDown() override {
+    SetErrorReporter(previous_);
+    f_->MenuHide(false);
+    f_->State.SlideMaking = false;
+    f_->State.SlideEditing = false;
+    f_->State.Mode = mNone;
+    f_->ShowMode();
+    Pump();
+  }
+
+  // Logs the teacher in and enters a mode as the menu does.
+  void Enter(std::int32_t mode) {
+    f_->State.Teacher = TTeacher{kAuthor, "Физика", "pw"};
+    f_->State.UserType = utTeacher;
+    f_->State.Mode = mode;
+    f_->ShowMode();
+    Settle();
+  }
+  // Lets the trees report their selection changes.
+  void Settle() {
+    WaitFor([&] {
+      return !(f_->TreeViewTV && f_->TreeViewTV->ChangePending()) &&
+             !(f_->ListTV && f_->ListTV->ChangePending());
+    });
+  }
+  // Runs the button's click handler, as a click on it does.
+  void Press(TGButton& b) {
+    ASSERT_TRUE(b.OnClick) << b.Name;
+    b.OnClick(&b);
+    Settle();
+  }
+  void OpenCatalog() {
+    f_->Menu->MenuNavigationGBClick();
+    Pump();
+  }
+
+  // Rows of a tree: top-level texts, children as "parent/child".
+  static std::vector<std::string> Rows(TTreeView& tv) {
+    std::vector<std::string> out;
+    for (TTreeNode* n = tv.GetFirstNode(); n; n = n->GetNextSibling()) {
+      out.push_back(n->Text());
+      for (int i = 0; i < n->Count(); ++i) out.push_back(n->Text() + "/" + n->Item(i)->Text());
+    }
+    return out;
+  }
+  TTreeNode* TopicRow(const std::string& tema, const std::string& podtema = "") {
+    for (TTreeNode* n = f_->TreeViewTV->GetFirstNode(); n; n = n->GetNextSibling()) {
+      if (n->Text() != tema) continue;
+      if (podtema.empty()) return n;
+      for (int i = 0; i < n->Count(); ++i)
+        if (n->Item(i)->Text() == podtema) return n->Item(i);
+    }
+    return nullptr;
+  }
+  void SelectTopic(const std::string& tema, const std::string& podtema = "") {
+    TTreeNode* row = TopicRow(tema, podtema);
+    ASSERT_NE(row, nullptr) << tema << "/" << podtema;
+    if (row->Parent()) row->Parent()->Expand();
+    f_->TreeViewTV->SetSelected(row);
+    Settle();
+  }
+  void SelectSlide(const std::string& name) {
+    for (TTreeNode* n = f_->ListTV->GetFirstNode(); n; n = n->GetNextSibling())
+      if (n->Text() == name) f_->ListTV->SetSelected(n);
+    Settle();
+  }
+
+  // Files of a folder (not folders), sorted.
+  static std::vector<std::string> Files(const std::string& dir) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir, ec))
+      if (!e.is_directory()) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+
+  TMainF* f_ = nullptr;
+  std::string catalog_;
+  std::vector<std::string> errors_;
+  TErrorReporter previous_;
+};
+
+// Answers the styled dialog once it shows the caption: the field gets the
+// value (when one is given) and the left button ("OK", "Да") or the right
+// one is pressed. Records the prompt and the field's text as it opened.
+class DialogAnswer {
+ public:
+  DialogAnswer(std::string caption, std::optional<std::string> value, bool yes)
+      : waiter_(
+            [caption] {
+              TCustomDialogF* d = CustomDialogF;
+              return d && d->Visible() && Viewable(d->Client()) && d->ACaption == caption;
+            },
+            [this, value, yes] {
+              TCustomDialogF* d = CustomDialogF;
+              Prompt = d->Value1E->Visible() ? d->Value1L->Caption() : "";
+              Initial = d->Value1E->Visible() ? d->Value1E->Text() : "";
+              if (value) d->Value1E->SetText(*value);
+              TGButton& b = yes ? *d->YesGB : *d->NoGB;
+              ClickAt(d->Client(), b.Left() + 20, b.Top() + 10);
+            }) {}
+  bool Done() const { return waiter_.Done(); }
+  std::string Prompt, Initial;
+
+ private:
+  WhenReady waiter_;
+};
+
+// Closes the next plain message box, keeping its text.
+class MessageAnswer {
+ public:
+  MessageAnswer()
+      : waiter_([] { return OpenMessageBox() != nullptr; },
+                [this] {
+                  Text = LastMessageText();
+                  OpenMessageBox()->response(Gtk::RESPONSE_OK);
+                }) {}
+  bool Done() const { return waiter_.Done(); }
+  std::string Text;
+
+ private:
+  WhenReady waiter_;
+};
+
+// Cancels any styled dialog or dialog window that opens, counting them: a
+// handler that should ask nothing is caught asking.
+class NothingAsked {
+ public:
+  NothingAsked()
+      : waiter_(
+            [this] {
+              if (CustomDialogF && CustomDialogF->Visible()) {
+                ++Count;
+                CustomDialogF->SetModalResult(mrNo);
+              }
+              if (OpenMessageBox()) {
+                ++Count;
+                OpenMessageBox()->response(Gtk::RESPONSE_OK);
+              }
+              return false;
+            },
+            [] {}) {}
+  int Count = 0;
+
+ private:
+  WhenReady waiter_;
+};
+
+}  // namespace zelmora::test
