@@ -174,7 +174,8 @@ void TMainF::PlaceBoardKeepingDrawing(const std::function<void()>& place) {
   place();
   PaintBox->SetBounds(PaintBoxP->Left(), PaintBoxP->Top(), PaintBoxP->Width(), PaintBoxP->Height());
   DrawClear();
-  if (!drawing.Empty()) LoadBitmap(drawing);
+  // A board with nothing on it takes the whole new frame.
+  if (!IsBlankBoard(drawing, State.Board.PaintBackgroundColor)) LoadBitmap(drawing);
 }
 
 // ------------------------------------------------------------ tool buttons

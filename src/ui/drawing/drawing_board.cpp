@@ -216,3 +216,14 @@ TRect TDrawingBoard::LoadBitmap(TBitmap& board, const TBitmap& bmp, const TRect&
   DrawBitmap(board, bmp, true);
   return FitBoardIntoFrame(frame, control, board.Width(), board.Height());
 }
+
+bool IsBlankBoard(const TBitmap& board, TColor background) {
+  const std::uint32_t px = ColorToPixel(background) & 0xFFFFFF;
+  const unsigned char* data = board.Data();
+  for (int y = 0; y < board.Height(); ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * board.Stride());
+    for (int x = 0; x < board.Width(); ++x)
+      if ((row[x] & 0xFFFFFF) != px) return false;
+  }
+  return true;
+}

@@ -55,6 +55,10 @@ int SlidingDirection(int startX, int endX);
 // smaller than the frame changes.
 TRect FitBoardIntoFrame(const TRect& frame, const TRect& control, int bw, int bh);
 
+// True when every pixel of the board is the background colour: nothing is
+// drawn on it.
+bool IsBlankBoard(const TBitmap& board, TColor background);
+
 class TDrawingBoard {
  public:
   // The board's part of the working state.

@@ -33,11 +33,18 @@ void TSlidesArea::Place() {
   auto& s = F.State;
   switch (s.Mode) {
     case mPaint:
-      F.ShowSlide(nullptr);
+      // A new screen size (a projector plugged in) keeps what was drawn.
+      F.PlaceBoardKeepingDrawing([this] { F.ShowSlide(nullptr); });
       break;
     case mTeacherVictorina:
     case mTeacherDemonstration:
-      if (F.SlideNameL->Visible()) F.ShowSlide(s.SlideMaking ? s.NewSlide.get() : s.Slide.get());
+      if (F.SlideNameL->Visible()) {
+        TSlide* shown = s.SlideMaking ? s.NewSlide.get() : s.Slide.get();
+        if ((s.SlideMaking || s.SlideEditing) && shown->TypeInteraktiv == tiImage)
+          F.PlaceBoardKeepingDrawing([this, shown] { F.ShowSlide(shown); });
+        else
+          F.ShowSlide(shown);
+      }
       break;
     case mStudentVictorina:
       if (s.StudentVictorina->Begining) F.ShowVictorina();

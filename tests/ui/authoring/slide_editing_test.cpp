@@ -370,14 +370,37 @@ TEST_F(SlideEditingTest, AudioTrackIsNeverCopiedOntoItselfAndFollowsARename) {
   EXPECT_TRUE(f_->State.SlideEditing);
   EXPECT_EQ(ReadBytes(track), bytes);
 
-  // Renamed, the track goes with the slide; the old files go.
-  f_->State.SlideMP3FileName = track;
+  Cancel();
+
+  // Shown, the slide's track is the music box's; renamed, the track goes
+  // with the slide and the old files go.
+  Press(*f_->ListEditGB);
+  EXPECT_EQ(f_->State.SlideMP3FileName, track);
   Rename("Изменение названия слайда", "Мелодия");
   Save();
   EXPECT_FALSE(f_->State.SlideEditing);
   EXPECT_EQ(Files(dir), (TStrings{"Мелодия.d", "Мелодия.d.mp3"}));
   EXPECT_EQ(ReadBytes(dir + "/Мелодия.d.mp3"), bytes);
   EXPECT_EQ(Files(dir + "/..").size(), 1u);  // the link, now dangling
+}
+
+TEST_F(SlideEditingTest, ResizeWhileMakingKeepsTheDrawing) {
+  fs::create_directories(catalog_ + "/T");
+  Enter(mTeacherDemonstration);
+  Make(0);
+  Stroke(40, 40, 400, 300);
+  const int ink = DarkPixels(f_->PaintBox->Picture());
+  ASSERT_GT(ink, 0);
+  const int w0 = f_->ClientWidth(), h0 = f_->ClientHeight();
+  f_->Window().resize(1100, 800);
+  ASSERT_TRUE(WaitFor([&] { return f_->ClientWidth() == 1100 && f_->ClientHeight() == 800; }));
+  EXPECT_TRUE(f_->State.SlideMaking);
+  EXPECT_LE(f_->PaintBox->Width(), f_->PaintBoxP->Width());
+  EXPECT_GT(DarkPixels(f_->PaintBox->Picture()), ink / 3);
+  EXPECT_TRUE(f_->SlideSaveGB->Visible());
+  f_->Window().resize(w0, h0);
+  ASSERT_TRUE(WaitFor([&] { return f_->ClientWidth() == w0 && f_->ClientHeight() == h0; }));
+  EXPECT_GT(DarkPixels(f_->PaintBox->Picture()), ink / 3);
 }
 
 TEST_F(SlideEditingTest, DragOverTheMusicBoxTurnsSlidesOnlyWhileBrowsing) {

@@ -413,3 +413,14 @@ TEST_F(DrawingBoardTest, OutlineAndSlidingShapeStepsRepaintAFractionOfTheirBox) 
     EXPECT_LT(ReportedArea(board_), c.share * boxArea) << "tool " << c.tool;
   }
 }
+
+TEST(BlankBoard, OnlyABoardAllInTheBackgroundColourIsBlank) {
+  EXPECT_TRUE(IsBlankBoard(TBitmap(), clWhite));
+  TBitmap b(40, 30);
+  b.Canvas().Brush.Color = 0x00FF00;
+  b.Canvas().FillRect(0, 0, 40, 30);
+  EXPECT_TRUE(IsBlankBoard(b, 0x00FF00));
+  EXPECT_FALSE(IsBlankBoard(b, clWhite));
+  b.SetPixel(39, 29, 0x00FE00);
+  EXPECT_FALSE(IsBlankBoard(b, 0x00FF00));
+}

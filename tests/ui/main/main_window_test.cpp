@@ -305,19 +305,25 @@ TEST_F(MainWindowTest, ResizingInTheQuizModeWithoutAnAttemptRedrawsNothing) {
   EXPECT_TRUE(WaitFor([&] { return f_->ClientWidth() == 1280; }));
 }
 
-TEST_F(MainWindowTest, ResizeClearsTheFreeBoardAndRedrawsTheSlideBeingMade) {
+TEST_F(MainWindowTest, ResizeKeepsTheFreeBoardsDrawingAndRedrawsTheSlideBeingMade) {
   EnterMode(mPaint, utNone);
   ASSERT_NE(f_->PaintBox, nullptr);
   TBitmap& before = f_->PaintBox->Picture();
+  const int w0 = before.Width(), h0 = before.Height();
   before.Canvas().Brush.Color = clBlack;
   before.Canvas().FillRect(10, 10, 50, 50);
   ASSERT_EQ(before.Pixel(20, 20), clBlack);
   f_->Window().resize(1100, 800);
   ASSERT_TRUE(WaitFor([&] { return f_->ClientWidth() == 1100 && f_->ClientHeight() == 800; }));
-  // Unsaved strokes are lost: the board starts again, white, in the new frame.
-  EXPECT_EQ(f_->PaintBox->Picture().Width(), f_->PaintBoxP->Width());
+  // The drawing is kept, drawn back fitted into the new frame.
+  const TBitmap& after = f_->PaintBox->Picture();
   EXPECT_EQ(f_->PaintBoxP->Width(), 1100 - 60);
-  EXPECT_EQ(f_->PaintBox->Picture().Pixel(20, 20), 0xFFFFFFu);
+  EXPECT_LE(after.Width(), f_->PaintBoxP->Width());
+  EXPECT_LE(after.Height(), f_->PaintBoxP->Height());
+  EXPECT_TRUE(after.Width() == f_->PaintBoxP->Width() || after.Height() == f_->PaintBoxP->Height());
+  const double sx = double(after.Width()) / w0, sy = double(after.Height()) / h0;
+  EXPECT_EQ(after.Pixel(int(30 * sx), int(30 * sy)), clBlack);
+  EXPECT_EQ(after.Pixel(int(80 * sx), int(80 * sy)), 0xFFFFFFu);
 
   // While a slide is made in lecture editing, the one redrawn is the new slide.
   f_->State.Teacher = TTeacher{"Петров", "Физика", "pw"};
