@@ -28,6 +28,15 @@ std::string FailureText(const std::string& what, const std::string& tema,
 
 }  // namespace
 
+std::optional<TTopicEditing::TFolderRow> TTopicEditing::BeginOnSelectedFolder() {
+  if (!Idle()) return std::nullopt;
+  TTreeNode* row = L.SelectedTopicRow();
+  if (!row) return std::nullopt;
+  W.MenuHide(false);
+  if (row->Level() == 1) return TFolderRow{true, row->Parent()->Text(), row->Text()};
+  return TFolderRow{false, row->Text(), ""};
+}
+
 bool TTopicEditing::Idle() {
   const TMainState& s = W.WorkState();
   return !s.SlideMaking && !s.SlideEditing;
@@ -78,13 +87,9 @@ void TTopicEditing::TreeViewAddPodtemaGBClick() {
 }
 
 void TTopicEditing::TreeViewDeleteGBClick() {
-  if (!Idle()) return;
-  TTreeNode* row = L.SelectedTopicRow();
+  const std::optional<TFolderRow> row = BeginOnSelectedFolder();
   if (!row) return;
-  const bool sub = row->Level() == 1;
-  const std::string t = sub ? row->Parent()->Text() : row->Text();
-  const std::string s = sub ? row->Text() : "";
-  W.MenuHide(false);
+  const auto& [sub, t, s] = *row;
   const std::string question =
       (sub ? "Удалить подтему " : "Удалить тему ") + Quoted(TopicPathText(t, s)) + "?";
   if (W.CustomMessageDlg(question) != mrYes) return;
@@ -95,13 +100,9 @@ void TTopicEditing::TreeViewDeleteGBClick() {
 }
 
 void TTopicEditing::TreeViewEditGBClick() {
-  if (!Idle()) return;
-  TTreeNode* row = L.SelectedTopicRow();
+  const std::optional<TFolderRow> row = BeginOnSelectedFolder();
   if (!row) return;
-  const bool sub = row->Level() == 1;
-  const std::string t = sub ? row->Parent()->Text() : row->Text();
-  const std::string s = sub ? row->Text() : "";
-  W.MenuHide(false);
+  const auto& [sub, t, s] = *row;
   const std::string teacher = W.WorkState().Teacher.TeacherName;
   const std::string old = sub ? s : t;
   const std::string n =

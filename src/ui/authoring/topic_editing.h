@@ -1,6 +1,7 @@
 #pragma once
 // The four buttons of the topic tree's heading: a teacher creates, deletes
 // and renames the topic and subtopic folders of his catalog.
+#include <optional>
 #include <string>
 
 class TMainWindow;
@@ -21,6 +22,14 @@ class TTopicEditing {
   void TreeViewEditGBClick();
 
  private:
+  // The folder of the selected row: a topic, or a subtopic with its topic.
+  struct TFolderRow {
+    bool Sub;
+    std::string Tema, Podtema;
+  };
+  // The selected row's folder, the side panel closed; nothing while a slide
+  // is made or edited or when no row is selected.
+  std::optional<TFolderRow> BeginOnSelectedFolder();
   // False while a slide is made or edited: then the buttons do nothing.
   bool Idle();
 
