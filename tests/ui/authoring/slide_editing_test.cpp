@@ -227,6 +227,16 @@ TEST_F(SlideEditingTest, PictureSlideIsMadeRenamedSavedEditedCancelledAndDeleted
   EXPECT_TRUE(errors_.empty()) << errors_.front();
 }
 
+TEST_F(SlideEditingTest, AddingWithNoFolderSelectedAsksTheKindAndMakesNothing) {
+  Enter(mTeacherDemonstration);
+  ASSERT_EQ(f_->TreeViewTV->Selected(), nullptr);
+  Make(2);
+  EXPECT_FALSE(f_->State.SlideMaking);
+  EXPECT_EQ(f_->State.Board.PaintTool.Tool, ptManual);
+  EXPECT_FALSE(f_->SlideSaveGB->Visible());
+  EXPECT_EQ(Files(catalog_), TStrings{});
+}
+
 TEST_F(SlideEditingTest, QuizQuestionWithThreeVariantsAndAGraphIsSavedUnderAFreeName) {
   const std::string dir = catalog_ + "/T/S";
   fs::create_directories(dir);
