@@ -12,29 +12,14 @@ namespace {
 
 constexpr int kRowHeight = 40;
 
-std::unique_ptr<TGButton> DialogButton(TWinControl& parent, const std::string& text, int left,
-                                       int top, int width) {
-  auto b = std::make_unique<TGButton>();
-  b->SetParent(&parent);
-  b->SetBounds(left, top, width, 32);
-  b->SetRadius(16);
-  b->SetText(text);
-  return b;
-}
-
 }  // namespace
 
 TSlideSelectTypeF::TSlideSelectTypeF() : TDialogForm(305, 304, "Выбор интерактивного вложения") {
   TWinControl& client = Client();
 
-  TypeInteractivL = std::make_unique<TLabel>();
-  TypeInteractivL->SetParent(&client);
-  TypeInteractivL->SetBounds(27, 16, 253, 24);
-  TypeInteractivL->Alignment = taCenter;
-  TypeInteractivL->Font().Color = clWhite;
-  TypeInteractivL->Font().Style = fsBold;
+  TypeInteractivL =
+      MakeDialogHeading(client, "Интерактивное вложение", Rect(27, 16, 27 + 253, 16 + 24));
   TypeInteractivL->Font().Size = 13;
-  TypeInteractivL->SetCaption("Интерактивное вложение");
 
   TypeInteractivIL = std::make_unique<TImageList>(kKindPictureSize, kKindPictureSize);
   AddKindPictures(*TypeInteractivIL, kPanelColor);
@@ -62,9 +47,11 @@ TSlideSelectTypeF::TSlideSelectTypeF() : TDialogForm(305, 304, "Выбор ин�
   tv.OnChange = [this](TObject*, TTreeNode* n) { TypeInteractivTVChange(n); };
   tv.OnDblClick = [this](TObject*) { TypeInteractivTVDblClick(); };
 
-  OKGB = DialogButton(client, "ОК", 27, 256, 112);
+  OKGB = MakeDialogButton(client, "ОК", Rect(27, 256, 27 + 112, 256 + 32));
+  OKGB->SetRadius(16);
   OKGB->OnClick = [this](TObject*) { OKGBClick(); };
-  CancelGB = DialogButton(client, "Отмена", 167, 256, 112);
+  CancelGB = MakeDialogButton(client, "Отмена", Rect(167, 256, 167 + 112, 256 + 32));
+  CancelGB->SetRadius(16);
   CancelGB->OnClick = [this](TObject*) { CancelGBClick(); };
 }
 

@@ -14,24 +14,18 @@ namespace {
 
 constexpr int kGap = 20;
 
-std::unique_ptr<TLabel> Heading(TWinControl& parent, int top, int width, int height) {
-  auto l = std::make_unique<TLabel>();
-  l->SetParent(&parent);
-  l->SetBounds(24, top, width, height);
-  l->Alignment = taCenter;
-  l->Font().Color = clWhite;
-  l->Font().Style = fsBold;
+// A white bold heading of 13 pixels.
+std::unique_ptr<TLabel> Heading(TWinControl& parent, const std::string& text, const TRect& r) {
+  auto l = MakeDialogHeading(parent, text, r);
   l->Font().Size = 13;
   return l;
 }
 
-std::unique_ptr<TGButton> DialogButton(TWinControl& parent, const std::string& text, int left,
-                                       int width) {
-  auto b = std::make_unique<TGButton>();
-  b->SetParent(&parent);
-  b->SetBounds(left, 360, width, 32);
+// A push button of the dialog's bottom row, rounded with a radius of 16.
+std::unique_ptr<TGButton> RowButton(TWinControl& parent, const std::string& text, int left,
+                                    int width) {
+  auto b = MakeDialogButton(parent, text, Rect(left, 360, left + width, 392));
   b->SetRadius(16);
-  b->SetText(text);
   return b;
 }
 
@@ -44,7 +38,7 @@ void ShowMark(TGButton& toggle) {
 TSlideTextAndVariantsF::TSlideTextAndVariantsF() : TDialogForm(428, 414) {
   TWinControl& client = Client();
 
-  TextL = Heading(client, 16, 377, 17);
+  TextL = Heading(client, "", Rect(24, 16, 24 + 377, 16 + 17));
 
   TextM = std::make_unique<TMemo>();
   TextM->SetParent(&client);
@@ -56,8 +50,7 @@ TSlideTextAndVariantsF::TSlideTextAndVariantsF() : TDialogForm(428, 414) {
   TextM->SetWordWrap(true);
   TextM->WantReturns = true;
 
-  VariantsL = Heading(client, 152, 376, 17);
-  VariantsL->SetCaption("Варианты ответа");
+  VariantsL = Heading(client, "Варианты ответа", Rect(24, 152, 24 + 376, 152 + 17));
 
   VariantsP = std::make_unique<TPanel>();
   VariantsP->SetParent(&client);
@@ -90,9 +83,9 @@ TSlideTextAndVariantsF::TSlideTextAndVariantsF() : TDialogForm(428, 414) {
     *toggles[i] = std::move(b);
   }
 
-  OKGB = DialogButton(client, "ОК", 24, 168);
+  OKGB = RowButton(client, "ОК", 24, 168);
   OKGB->OnClick = [this](TObject*) { OKGBClick(); };
-  CancelGB = DialogButton(client, "Отмена", 224, 176);
+  CancelGB = RowButton(client, "Отмена", 224, 176);
   CancelGB->OnClick = [this](TObject*) { CancelGBClick(); };
 }
 
