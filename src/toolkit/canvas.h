@@ -107,6 +107,7 @@ class TCanvas {
 
  private:
   friend class TBitmap;
+  friend class TPrinter;
   void Retarget(cairo_t* cr);
   void SetSource(TColor c) const;
   void ApplyAntialias() const;

@@ -1,5 +1,7 @@
 #include "toolkit/std_dialogs.h"
 
+#include "toolkit/printer.h"
+
 #include <glibmm/miscutils.h>
 #include <gtkmm/colorselection.h>
 #include <gtkmm/filechooserdialog.h>
@@ -96,5 +98,9 @@ bool TPrintDialog::Execute() {
   Settings = dialog.get_settings();
   PageSetup = dialog.get_page_setup();
   Printer = dialog.get_selected_printer();
+  // The printing code prints with what was chosen last.
+  ::Printer().Settings = Settings;
+  ::Printer().PageSetup = PageSetup;
+  ::Printer().Device = Printer;
   return true;
 }

@@ -32,7 +32,7 @@ class TColorDialog {
   bool Execute();
 };
 
-// The printer and settings chosen last; the printing code prints with them.
+// The printer and settings chosen last; confirming hands them to Printer().
 class TPrintDialog {
  public:
   TPrintDialog();
