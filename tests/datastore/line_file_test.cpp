@@ -285,3 +285,27 @@ TEST_F(LineFileTest, DeleteTreeRemovesLinksButNothingTheyPointAt) {
 }
 
 }  // namespace
+
+TEST_F(LineFileTest, SameFileComparesFilesNotSpellings) {
+  ForceDirectories(root + "/a");
+  PutBytes(root + "/a/track.mp3", "ID3");
+  PutBytes(root + "/other.mp3", "ID3");
+  ASSERT_EQ(::symlink((root + "/a").c_str(), (root + "/link").c_str()), 0);
+  ASSERT_EQ(::link((root + "/a/track.mp3").c_str(), (root + "/hard.mp3").c_str()), 0);
+  EXPECT_TRUE(SameFile(root + "/a/track.mp3", root + "/a/../a/./track.mp3"));
+  EXPECT_TRUE(SameFile(root + "/a/track.mp3", root + "/link/track.mp3"));
+  EXPECT_TRUE(SameFile(root + "/a/track.mp3", root + "/hard.mp3"));
+  EXPECT_FALSE(SameFile(root + "/a/track.mp3", root + "/other.mp3"));
+  EXPECT_FALSE(SameFile(root + "/a/track.mp3", root + "/missing.mp3"));
+}
+
+TEST_F(LineFileTest, CopyFileWholeReplacesTheTargetOrLeavesIt) {
+  const std::string bytes("\xFF\xFB\x90\0tail", 8);
+  PutBytes(root + "/track.mp3", bytes);
+  PutBytes(root + "/copy.mp3", "old");
+  CopyFileWhole(root + "/track.mp3", root + "/copy.mp3");
+  EXPECT_EQ(ReadBytes(root + "/copy.mp3"), bytes);
+  EXPECT_THROW(CopyFileWhole(root + "/missing.mp3", root + "/copy.mp3"), EFileError);
+  EXPECT_EQ(ReadBytes(root + "/copy.mp3"), bytes);
+  EXPECT_EQ(EntriesIn(root), 2);  // no temporary file left behind
+}
