@@ -13,7 +13,7 @@ entries = []  # (name, type, bytes)
 text = (root / "agreement.txt").read_text(encoding="utf-8")
 lines = text.rstrip("\n").split("\n")
 entries.append(("AgreementText", "TXT", ("\r\n".join(lines) + "\r\n").encode("utf-8")))
-for folder in ("menu", "users"):
+for folder in ("menu", "users", "about"):
     for png in sorted((root / folder).glob("*.png")):
         entries.append((png.stem, "PNG", png.read_bytes()))
 

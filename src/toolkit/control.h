@@ -21,6 +21,7 @@
 #include "toolkit/types.h"
 
 class TWinControl;
+class TBitmap;
 
 class TControl : public TObject, public sigc::trackable {
  public:
@@ -161,6 +162,11 @@ class TWinControl : public TControl {
   // nothing, when the rects leave c or another child lies over them, or when
   // the window is not shown; the caller then invalidates.
   bool PaintChildNow(TControl* c, const std::vector<TRect>& rects);
+
+  // A copy of area r of the control as it shows on the screen, its windowed
+  // children included, after pending repaints; 24 bits per pixel. Parts off
+  // the screen or under another window come out as the server has them.
+  TBitmap CopyArea(const TRect& r);
 
   // The graphic child (or this control) holding the mouse between a press
   // and its release; null when none. For tests and owners that need it.

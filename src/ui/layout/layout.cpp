@@ -228,6 +228,9 @@ void TMainF::ToolGraphButtonsShow() {
 void TMainF::ToolStatButtonsShow() {
   ShowToolStack(*this, tsStat);
 }
+void TMainF::ToolAboutButtonsShow() {
+  ShowToolStack(*this, tsAbout);
+}
 void TMainF::ToolResultButtonsShow() {
   ShowToolStack(*this, tsResult);
 }

@@ -49,6 +49,10 @@ class TResultsArea;
 struct TPlacedLinks;
 class TChartArea;
 class TAuthoringArea;
+class TAboutArea;
+struct TAboutLinks;
+class TSavingArea;
+struct TSavingLinks;
 
 class TMainF : public TForm, public TMainWindow {
  public:
@@ -74,7 +78,8 @@ class TMainF : public TForm, public TMainWindow {
   void CreateTopBar();
   void CreateDialogs();
   std::unique_ptr<TMusicBoxArea> CreateMusicBox();
-  void RegisterAreas(std::unique_ptr<TQuizArea> quiz, std::unique_ptr<TMusicBoxArea> music);
+  void RegisterAreas(std::unique_ptr<TQuizArea> quiz, std::unique_ptr<TMusicBoxArea> music,
+                     std::unique_ptr<TAboutArea> about, std::unique_ptr<TSavingArea> saving);
   TQuizLinks QuizLinks();
   TResultsLinks ResultsLinks();
   TPlacedLinks PlacedLinks();
@@ -84,6 +89,8 @@ class TMainF : public TForm, public TMainWindow {
   void RegisterAuthoring();
   // Binds the drag that turns slides to the music box or the chart.
   void BindSlideTurningDrag(TControl& c);
+  TAboutLinks AboutLinks();
+  TSavingLinks SavingLinks();
   // Client size of the last layout: FormResize acts only on a real change.
   int LastClientWidth = -1;
   int LastClientHeight = -1;
@@ -177,6 +184,7 @@ class TMainF : public TForm, public TMainWindow {
   void ToolMusicButtonsShow();
   void ToolGraphButtonsShow();
   void ToolStatButtonsShow();
+  void ToolAboutButtonsShow();
   void SetGraphBoxPosition();
   void SetPaintBoxPosition();
   void SetMusicBoxPosition();
@@ -241,6 +249,13 @@ class TMainF : public TForm, public TMainWindow {
   // --- music box (music_box/) ---
   TMusicBoxArea* MusicBox = nullptr;  // one of Areas
   // --- end music box ---
+  // --- program information screen (about/) ---
+  TAboutArea* About = nullptr;  // one of Areas
+  // --- end program information screen ---
+
+  // --- saving, printing and packages (saving/) ---
+  TSavingArea* Saving = nullptr;  // one of Areas
+  // --- end saving, printing and packages ---
 
   // --- graph chart (chart/) ---
   TChartArea* Chart = nullptr;  // one of Areas

@@ -11,11 +11,14 @@
 #include "toolkit/guard.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
+#include "toolkit/memo.h"
 #include "toolkit/message_box.h"
 #include "toolkit/panel.h"
 #include "toolkit/shape.h"
 #include "toolkit/std_dialogs.h"
+#include "toolkit/string_grid.h"
 #include "toolkit/tree_view.h"
+#include "ui/about/about_area.h"
 #include "ui/catalog/catalog_area.h"
 #include "ui/chart/chart_area.h"
 #include "ui/dialogs/dimmed.h"
@@ -31,6 +34,7 @@
 #include "ui/placed/placed_area.h"
 #include "ui/quiz/quiz_area.h"
 #include "ui/results/results_area.h"
+#include "ui/saving/saving_area.h"
 #include "ui/slides/slides_area.h"
 
 TMainState::TMainState() = default;
@@ -54,7 +58,16 @@ TMainF::TMainF() {
   CreateLayoutControls();
   auto music = CreateMusicBox();
   CreateDrawingControls();
-  RegisterAreas(std::move(quiz), std::move(music));
+  auto about = std::make_unique<TAboutArea>(*this, Client(), AboutLinks());
+  About = about.get();
+  About->CreateControls();
+  AgreementM = About->AgreementM.get();
+  AgreementGSB = About->AgreementGSB.get();
+  auto saving = std::make_unique<TSavingArea>(*this, Client(), SavingLinks());
+  Saving = saving.get();
+  ToolSaveGB->OnClick = [this](TObject*) { Saving->ToolSaveGBClick(); };
+  ToolPrintGB->OnClick = [this](TObject*) { Saving->ToolPrintGBClick(); };
+  RegisterAreas(std::move(quiz), std::move(music), std::move(about), std::move(saving));
 
   SetCaption("Zelmora");
   SetColor(kWindowColor);
@@ -110,10 +123,49 @@ TPlacedLinks TMainF::PlacedLinks() {
   return l;
 }
 
+// What the information screen needs of the layout, the catalog's memo
+// scrolling and the dimming.
+TAboutLinks TMainF::AboutLinks() {
+  TAboutLinks l;
+  l.ToolAboutButtonsShow = [this] { ToolAboutButtonsShow(); };
+  l.UpdateMemoScrollBar = [this](TMemo* m, TGScrollBar* b) { UpdateMemoScrollBar(m, b); };
+  l.SetMemoScrollPosition = [this](TMemo* m, TGScrollBar* b, std::int32_t p) {
+    SetMemoScrollPosition(m, b, p);
+  };
+  l.ShadowVisible = [this] { return Menu->ShadowBGRA->Visible(); };
+  l.ToolsWidth = [this] { return ToolsP->Width(); };
+  l.MenuHeight = [this] { return MenuP->Height(); };
+  return l;
+}
+
+// What saving and printing need of the dialogs and of the areas whose
+// controls they save or print.
+TSavingLinks TMainF::SavingLinks() {
+  TSavingLinks l;
+  l.ChooseFile = [this](TFileDialogKind kind, const std::string& ext, const std::string& filter,
+                        const std::string& name) -> std::optional<std::string> {
+    TFileDialog* d = kind == fdSavePicture ? SavePictureDialog.get()
+                     : kind == fdOpen      ? OpenDialog.get()
+                                           : SaveDialog.get();
+    if (!ShowStandartDialog(d, ext, filter, name, ShadowDialogBackground)) return std::nullopt;
+    return d->FileName;
+  };
+  l.ChoosePrinter = [this](bool shadow) { return ShowStandartPrintDialog(shadow); };
+  l.ShowMessage = [](const std::string& text) { ShowMessage(text); };
+  l.SlideNameL = [this] { return SlideNameL.get(); };
+  l.PaintBox = [this] { return PaintBox.get(); };
+  l.GraphC = [this] { return GraphC; };
+  l.StatSG = [this] { return dynamic_cast<TStringGrid*>(StatSG); };
+  l.AgreementM = [this] { return AgreementM; };
+  l.LoadTreeView = [this] { LoadTreeView(); };
+  return l;
+}
+
 // The areas' hooks in the order ShowMode and FormResize run them (the menu's
 // came first, with its controls), and the menu's actions of the areas that
 // have them.
-void TMainF::RegisterAreas(std::unique_ptr<TQuizArea> quiz, std::unique_ptr<TMusicBoxArea> music) {
+void TMainF::RegisterAreas(std::unique_ptr<TQuizArea> quiz, std::unique_ptr<TMusicBoxArea> music,
+                           std::unique_ptr<TAboutArea> about, std::unique_ptr<TSavingArea> saving) {
   Areas.push_back(std::make_unique<TLayoutArea>(*this));
   // The grid lies above the layout's caption and tool column; the layout
   // places and shows it before the results area fills it.
@@ -131,6 +183,11 @@ void TMainF::RegisterAreas(std::unique_ptr<TQuizArea> quiz, std::unique_ptr<TMus
   Areas.push_back(std::move(placed));
   Areas.push_back(std::make_unique<TDrawingArea>(*this));
   Areas.push_back(std::make_unique<TCatalogArea>(*this));
+  Areas.push_back(std::move(about));
+  TSavingArea* sv = saving.get();
+  Menu->MenuActions["ShowExportPackageDlg"] = [sv] { sv->ShowExportPackageDlg(); };
+  Menu->MenuActions["ShowImportPackageDlg"] = [sv] { sv->ShowImportPackageDlg(); };
+  Areas.push_back(std::move(saving));
 
   TChartLinks chart;
   chart.ShadowShown = [this] { return Menu->ShadowBGRA->Visible(); };

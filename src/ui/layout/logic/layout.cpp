@@ -91,6 +91,9 @@ std::vector<TToolSlot> ToolStackSlots(TToolStack stack, bool withManual) {
     case tsResult:
       entries = {{tbStat, 0}, {tbSave, 3}, {tbPrint, 3}, {tbResultDelete, 3}};
       break;
+    case tsAbout:
+      entries = {{tbSave, 0}, {tbPrint, 3}};
+      break;
   }
   std::vector<TToolSlot> slots;
   int top = kTopBarHeight + 10;

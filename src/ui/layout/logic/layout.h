@@ -54,7 +54,7 @@ struct TToolButtonInfo {
 
 const TToolButtonInfo& ToolButtonInfo(TToolButton b);
 
-enum TToolStack { tsPaint, tsMusic, tsGraph, tsStat, tsResult };
+enum TToolStack { tsPaint, tsMusic, tsGraph, tsStat, tsResult, tsAbout };
 
 struct TToolSlot {
   TToolButton Button;

@@ -69,6 +69,7 @@ TEST(LayoutToolStacks, ShortStacksInOrder) {
       {tsGraph, {{tbGraph, 70}, {tbSave, 103}, {tbPrint, 136}}},
       {tsStat, {{tbResult, 70}, {tbSave, 103}, {tbPrint, 136}}},
       {tsResult, {{tbStat, 70}, {tbSave, 103}, {tbPrint, 136}, {tbResultDelete, 169}}},
+      {tsAbout, {{tbSave, 70}, {tbPrint, 103}}},
   };
   for (const auto& c : cases) EXPECT_EQ(ToolStackSlots(c.stack, false), c.slots) << c.stack;
 }

@@ -1,0 +1,212 @@
+#include "ui/about/about_area.h"
+
+#include <algorithm>
+
+#include "controls/gscrollbar.h"
+#include "toolkit/image.h"
+#include "toolkit/label.h"
+#include "toolkit/memo.h"
+#include "toolkit/resources.h"
+#include "ui/about/logic/about_layout.h"
+#include "ui/about/logic/about_texts.h"
+#include "ui/about/qr_picture.h"
+#include "ui/catalog/logic/scrolling.h"
+#include "ui/main/window.h"
+#include "ui/palette.h"
+
+namespace {
+constexpr int kLogoWidth = 146;
+constexpr int kBandHeight = 120;
+constexpr int kQRSide = 120;
+constexpr int kBarWidth = 15;
+
+void SetPlace(TControl& c, const TRect& r) {
+  c.SetBounds(r.Left, r.Top, r.Width(), r.Height());
+}
+
+std::unique_ptr<TLabel> BoldLabel(TWinControl& host) {
+  auto l = std::make_unique<TLabel>();
+  l->SetParent(&host);
+  l->Font().Name = "Segoe UI";
+  l->Font().Size = 12;
+  l->Font().Style = fsBold;
+  l->Font().Color = clWhite;
+  l->Transparent = false;
+  l->SetColor(kWindowColor);
+  l->Hide();
+  return l;
+}
+}  // namespace
+
+TAboutArea::TAboutArea(TMainWindow& w, TWinControl& host, TAboutLinks links)
+    : W(w), Host(host), Links(std::move(links)) {}
+
+TAboutArea::~TAboutArea() = default;
+
+void TAboutArea::CreateControls() {
+  AboutLogoI = std::make_unique<TImage>();
+  AboutLogoI->SetParent(&Host);
+  AboutLogoI->SetBounds(0, 0, kLogoWidth, kBandHeight);
+  AboutLogoI->Stretch = true;
+  AboutLogoI->Proportional = true;
+  AboutLogoI->Center = true;
+  if (auto png = FindResource("logo", "PNG"))
+    AboutLogoI->Picture().LoadFromPngData(png->data(), png->size());
+  AboutLogoI->Hide();
+
+  AboutInfoL = BoldLabel(Host);
+  AboutInfoL->Layout = tlCenter;
+  AboutInfoL->SetBounds(0, 0, 400, kBandHeight);
+
+  AboutQRI = std::make_unique<TImage>();
+  AboutQRI->SetParent(&Host);
+  AboutQRI->SetBounds(0, 0, kQRSide, kQRSide);
+  AboutQRI->Picture() = MakeQRPicture(AboutQRText(), kQRSide);
+  AboutQRI->Hide();
+
+  AgreementM = std::make_unique<TMemo>();
+  AgreementM->SetParent(&Host);
+  AgreementM->SetColor(kPressedColor);
+  TFont font;
+  font.Name = "Segoe UI";
+  font.Size = 12;
+  font.Color = kGridFontColor;
+  AgreementM->SetFont(font);
+  AgreementM->SetReadOnly(true);
+  AgreementM->WantReturns = false;
+  AgreementM->SetWordWrap(true);
+  AgreementM->SetScrollBars(ssNone);
+  AgreementM->Hide();
+  AgreementM->OnResize = [this](TObject*) { AgreementMResize(); };
+  AgreementM->OnKeyDown = [this](TObject*, unsigned& key, TShiftState) { AgreementMKeyDown(key); };
+  AgreementM->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) {
+    AgreementMMouseDown();
+  };
+  AgreementM->OnMouseMove = [this](TObject*, TShiftState shift, int, int) {
+    AgreementMMouseMove(shift);
+  };
+  AgreementM->OnMouseWheel = [this](TObject*, TShiftState, int delta, TPoint, bool& handled) {
+    AgreementMMouseWheel(delta, handled);
+  };
+
+  AgreementGSB = std::make_unique<TGScrollBar>();
+  AgreementGSB->SetParent(&Host);
+  AgreementGSB->SetOrientation(sboVertical);
+  AgreementGSB->SetBounds(0, 0, kBarWidth, 100);
+  AgreementGSB->Hide();
+  AgreementGSB->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) {
+    AgreementGSBMouseDown();
+  };
+  AgreementGSB->OnMouseMove = [this](TObject*, TShiftState shift, int, int) {
+    AgreementGSBMouseMove(shift);
+  };
+
+  AboutCreditsL = BoldLabel(Host);
+  AboutCreditsL->SetWordWrap(true);
+  AboutCreditsL->SetAutoSize(true);
+}
+
+void TAboutArea::ShowAbout() {
+  std::vector<std::string> lines;
+  if (auto text = FindResource("AgreementText", "TXT"))
+    lines = AgreementLines(std::string(*text));
+  AboutInfoL->SetCaption(AboutInfoText());
+  AgreementM->SetLines(lines);
+  Links.UpdateMemoScrollBar(AgreementM.get(), AgreementGSB.get());
+  shownPosition_ = AgreementGSB->Position();
+  AboutCreditsL->SetCaption(AboutCreditsText());
+}
+
+void TAboutArea::SetAboutControlsVisible(bool b) {
+  for (TControl* c : std::initializer_list<TControl*>{AboutLogoI.get(), AboutInfoL.get(),
+                                                      AboutQRI.get(), AboutCreditsL.get(),
+                                                      AgreementM.get(), AgreementGSB.get()})
+    c->SetVisible(b);
+}
+
+void TAboutArea::SetAboutControlsPosition() {
+  TAboutSizes s;
+  s.ClientWidth = Host.Width();
+  s.ClientHeight = Host.Height();
+  s.ToolsWidth = Links.ToolsWidth();
+  s.MenuHeight = Links.MenuHeight();
+  s.Logo = {AboutLogoI->Width(), AboutLogoI->Height()};
+  s.QR = {AboutQRI->Width(), AboutQRI->Height()};
+  s.InfoHeight = AboutInfoL->Height();
+  s.BarWidth = AgreementGSB->Width();
+  // The notice wraps within its width and takes the height of its text.
+  const int creditsWidth = s.ClientWidth - s.ToolsWidth - 10;
+  s.CreditsHeight = AboutCreditsL->TextSize(creditsWidth).cy;
+  const TAboutLayout l = AboutLayout(s);
+  SetPlace(*AboutLogoI, l.LogoI);
+  SetPlace(*AboutQRI, l.QRI);
+  SetPlace(*AboutInfoL, l.InfoL);
+  SetPlace(*AboutCreditsL, l.CreditsL);
+  SetPlace(*AgreementM, l.AgreementM);
+  SetPlace(*AgreementGSB, l.AgreementGSB);
+}
+
+void TAboutArea::FollowBar() {
+  if (W.WorkState().FUpdatingScrollBar) return;
+  const int requested = AgreementGSB->Position();
+  // Back to where the text stands, so the move keeps its direction.
+  AgreementGSB->SetPosition(shownPosition_);
+  Links.SetMemoScrollPosition(AgreementM.get(), AgreementGSB.get(), requested);
+  shownPosition_ = AgreementGSB->Position();
+}
+
+void TAboutArea::AgreementGSBMouseDown() {
+  FollowBar();
+}
+
+void TAboutArea::AgreementGSBMouseMove(TShiftState Shift) {
+  if (Shift & ssLeft) FollowBar();
+}
+
+void TAboutArea::AgreementMResize() {
+  Links.UpdateMemoScrollBar(AgreementM.get(), AgreementGSB.get());
+  shownPosition_ = AgreementGSB->Position();
+}
+
+void TAboutArea::AgreementMKeyDown(unsigned& Key) {
+  Key = 0;
+}
+
+void TAboutArea::AgreementMMouseDown() {
+  if (Links.ShadowVisible()) W.MenuHide(false);
+}
+
+void TAboutArea::AgreementMMouseMove(TShiftState Shift) {
+  AgreementM->SetCursor(Links.ShadowVisible() ? crArrow : crDefault);
+  if (Shift & ssLeft) {
+    AgreementM->SetSelLength(0);
+    AgreementM->SkipDefaultHandling();
+  }
+}
+
+void TAboutArea::AgreementMMouseWheel(int WheelDelta, bool& Handled) {
+  if (Links.ShadowVisible()) return;
+  Links.SetMemoScrollPosition(
+      AgreementM.get(), AgreementGSB.get(),
+      WheelScrollPosition(AgreementGSB->Position(), WheelDelta, kMemoWheelDivisor));
+  shownPosition_ = AgreementGSB->Position();
+  Handled = true;
+}
+
+void TAboutArea::HideForMode() {
+  SetAboutControlsVisible(false);
+}
+
+void TAboutArea::EnterMode(std::int32_t Mode) {
+  if (Mode != mAbout) return;
+  ShowAbout();
+  Links.ToolAboutButtonsShow();
+  SetAboutControlsVisible(true);
+  SetAboutControlsPosition();
+  Links.UpdateMemoScrollBar(AgreementM.get(), AgreementGSB.get());
+  shownPosition_ = AgreementGSB->Position();
+}
+
+void TAboutArea::Place() {
+  if (W.WorkState().Mode == mAbout) SetAboutControlsPosition();
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The program information screen (mode 6): the logo, the information text,
+// the QR picture, the agreement text with its pill scroll bar and the
+// notice on the components the program uses.
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "toolkit/types.h"
+#include "ui/main/area.h"
+
+class TGScrollBar;
+class TImage;
+class TLabel;
+class TMainWindow;
+class TMemo;
+class TObject;
+class TWinControl;
+
+// What the screen needs of the other areas.
+struct TAboutLinks {
+  // The tool column with the save and print buttons of this screen.
+  std::function<void()> ToolAboutButtonsShow;
+  // The memo scrolling of the catalog's scroll bars.
+  std::function<void(TMemo*, TGScrollBar*)> UpdateMemoScrollBar;
+  std::function<void(TMemo*, TGScrollBar*, std::int32_t)> SetMemoScrollPosition;
+  // Whether the dimming layer shows (a side panel is open).
+  std::function<bool()> ShadowVisible;
+  // The tool column's width and the top bar's height.
+  std::function<int()> ToolsWidth;
+  std::function<int()> MenuHeight;
+};
+
+class TAboutArea : public TArea {
+ public:
+  // The controls go onto host, the window's client area.
+  TAboutArea(TMainWindow& w, TWinControl& host, TAboutLinks links);
+  ~TAboutArea() override;
+
+  std::unique_ptr<TImage> AboutLogoI;
+  std::unique_ptr<TLabel> AboutInfoL;
+  std::unique_ptr<TImage> AboutQRI;
+  std::unique_ptr<TMemo> AgreementM;
+  std::unique_ptr<TGScrollBar> AgreementGSB;
+  std::unique_ptr<TLabel> AboutCreditsL;
+
+  void CreateControls();
+  void ShowAbout();
+  void SetAboutControlsVisible(bool b);
+  void SetAboutControlsPosition();
+
+  void AgreementGSBMouseDown();
+  void AgreementGSBMouseMove(TShiftState Shift);
+  void AgreementMResize();
+  void AgreementMKeyDown(unsigned& Key);
+  void AgreementMMouseDown();
+  void AgreementMMouseMove(TShiftState Shift);
+  void AgreementMMouseWheel(int WheelDelta, bool& Handled);
+
+  void HideForMode() override;
+  void EnterMode(std::int32_t Mode) override;
+  void Place() override;
+
+ private:
+  // Moves the text to the bar's new position. The bar has already stored it
+  // when it reports the press or drag step; the move goes from the position
+  // the text was last brought to.
+  void FollowBar();
+
+  TMainWindow& W;
+  TWinControl& Host;
+  TAboutLinks Links;
+  // The bar's position that the text was last brought to.
+  int shownPosition_ = 0;
+};

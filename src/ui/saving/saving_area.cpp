@@ -1,0 +1,239 @@
+#include "ui/saving/saving_area.h"
+
+#include "datastore/tema.h"
+#include "datastore/line_file.h"
+#include "datastore/package.h"
+#include "datastore/slide.h"
+#include "toolkit/bitmap.h"
+#include "toolkit/error_text.h"
+#include "toolkit/image.h"
+#include "toolkit/jpeg.h"
+#include "toolkit/memo.h"
+#include "toolkit/printer.h"
+#include "toolkit/string_grid.h"
+#include "ui/drawing/draw_text.h"
+#include "ui/main/window.h"
+#include "ui/saving/logic/csv_table.h"
+#include "ui/saving/logic/print_layout.h"
+#include "ui/saving/logic/save_rules.h"
+
+namespace {
+constexpr const char* kJpgFilter = "Файл JPG|*.jpg";
+constexpr int kTitlePoints = 12;
+constexpr int kTextPoints = 9;
+
+bool Shown(TControl* c) {
+  return c && c->Visible();
+}
+
+// The title of a printed grid or agreement at the page's top-left corner.
+void PrintTitle(TPrinter& p, const std::string& title) {
+  TCanvas& c = p.Canvas();
+  c.Font.Name = "Times New Roman";
+  c.Font.Color = clBlack;
+  c.Font.Size = p.FontPixels(kTitlePoints);
+  c.Font.Style = fsBold | fsUnderline;
+  c.Brush.Style = bsClear;
+  c.TextRect(Rect(0, 0, p.PageWidth(), kPrintTitleHeight), 0, 0, title);
+  c.Font.Size = p.FontPixels(kTextPoints);
+}
+}  // namespace
+
+TSavingArea::TSavingArea(TMainWindow& w, TWinControl& host, TSavingLinks links)
+    : Links(std::move(links)), W(w), Host(host) {}
+
+TMainState& TSavingArea::S() {
+  return W.WorkState();
+}
+
+bool TSavingArea::SlideAreaShown() {
+  return S().Mode == mPaint || Shown(Links.SlideNameL());
+}
+
+void TSavingArea::ToolSaveGBClick() {
+  auto& s = S();
+  if (SlideAreaShown()) {
+    const std::int32_t kind =
+        KindOnScreen(s.Mode, s.SlideMaking, s.NewSlide ? s.NewSlide->TypeInteraktiv : tiNone,
+                     s.Slide ? s.Slide->TypeInteraktiv : tiNone);
+    if (kind == tiImage) {
+      W.HideInsertObjects();
+      if (auto path = Links.ChooseFile(fdSavePicture, ".jpg", kJpgFilter, "Изображение")) {
+        SavePicture(*path);
+        Links.ShowMessage(SavedFileMessage(*path));
+      }
+    } else if (kind == tiGraph) {
+      SaveChart();
+    } else if (kind == tiMusic) {
+      SaveTrack();
+    }
+  }
+  if (Shown(Links.AgreementM())) SaveAgreement();
+  if (TStringGrid* grid = Links.StatSG(); Shown(grid)) SaveGrid(*grid);
+}
+
+void TSavingArea::SavePicture(const std::string& path) {
+  TImage* board = Links.PaintBox();
+  JpegSaveToFile(path, board ? board->Picture() : TBitmap());
+}
+
+void TSavingArea::SaveChart() {
+  auto path = Links.ChooseFile(fdSavePicture, ".jpg", kJpgFilter, "График");
+  if (!path) return;
+  TControl* chart = Links.GraphC();
+  if (Shown(chart)) {
+    TBitmap picture(chart->Width(), chart->Height());
+    chart->PaintTo(picture.Canvas());
+    JpegSaveToFile(*path, picture);
+  } else {
+    SavePicture(*path);
+  }
+  Links.ShowMessage(SavedFileMessage(*path));
+}
+
+void TSavingArea::SaveTrack() {
+  W.MusicStop();
+  const std::string track = S().SlideMP3FileName;
+  if (track.empty()) {
+    Links.ShowMessage(kNoTrackMessage);
+    return;
+  }
+  auto path = Links.ChooseFile(fdSave, ".mp3", "Файл MP3|*.mp3", FileNameOnly(track));
+  if (!path) return;
+  // The same file by another spelling would be truncated by the copy.
+  if (*path == track || SameFile(*path, track)) {
+    Links.ShowMessage(kSameFileMessage);
+    return;
+  }
+  CopyFileWhole(track, *path);
+  Links.ShowMessage(SavedFileMessage(*path));
+}
+
+void TSavingArea::SaveAgreement() {
+  auto path = Links.ChooseFile(fdSave, ".txt", "Текстовый файл TXT|*.txt", "Лицензия");
+  if (!path) return;
+  WriteLineFile(*path, Links.AgreementM()->Lines());
+  Links.ShowMessage(SavedFileMessage(*path));
+}
+
+void TSavingArea::SaveGrid(TStringGrid& grid) {
+  auto& s = S();
+  auto path = Links.ChooseFile(fdSave, ".csv", "Файл таблицы CSV|*.csv",
+                               GridFileName(s.StatMode, s.Teacher.TeacherName));
+  if (!path) return;
+  std::vector<std::vector<std::string>> rows;
+  for (int r = 0; r < grid.RowCount(); ++r) {
+    std::vector<std::string> cells;
+    for (int c = 0; c < grid.ColCount(); ++c) cells.push_back(grid.Cells(c, r));
+    rows.push_back(std::move(cells));
+  }
+  WriteFileAtomically(*path, CsvTable(rows));
+  Links.ShowMessage(SavedFileMessage(*path));
+}
+
+void TSavingArea::ToolPrintGBClick() {
+  if (SlideAreaShown()) {
+    W.HideInsertObjects();
+    // The slide is printed from the window as it shows: no dimming.
+    if (Links.ChoosePrinter(false)) PrintSlide();
+  }
+  if (Shown(Links.StatSG()) && Links.ChoosePrinter(true)) PrintGrid();
+  if (Shown(Links.AgreementM()) && Links.ChoosePrinter(true)) PrintAgreement();
+}
+
+void TSavingArea::PrintSlide() {
+  TPrinter& p = Printer();
+  p.Orientation = poLandscape;
+  p.Title = "Zelmora";
+  TRect area;
+  if (S().Mode == mPaint) {
+    TImage* board = Links.PaintBox();
+    if (!board) return;
+    area = board->BoundsRect();
+  } else {
+    TControl* caption = Links.SlideNameL();
+    if (!caption) return;
+    area = Rect(caption->Left(), caption->Top(), caption->Left() + caption->Width(),
+                Host.Height());
+  }
+  const TBitmap picture = Host.CopyArea(area);
+  p.BeginDoc();
+  p.Canvas().StretchDraw(
+      SlideTarget(p.PageWidth(), p.PageHeight(), picture.Width(), picture.Height()), picture);
+  p.EndDoc();
+}
+
+void TSavingArea::PrintGrid() {
+  TStringGrid* grid = Links.StatSG();
+  if (!grid) return;
+  TPrinter& p = Printer();
+  p.Orientation = poLandscape;
+  p.Title = GridTitle(S().StatMode);
+  p.BeginDoc();
+  PrintTitle(p, p.Title);
+  TCanvas& c = p.Canvas();
+  const int PW = p.PageWidth();
+  const int PH = p.PageHeight();
+  int Y = kPrintFirstRowTop;
+  for (int i = 0; i < grid->RowCount(); ++i) {
+    int X = PrintLeft(PW);
+    int h = 0;
+    c.Font.Style = i == 0 ? fsBold : 0;
+    for (int j = 0; j < grid->ColCount(); ++j) {
+      const int dX = PrintColumnWidth(grid->ColWidths(j), grid->Width(), PW);
+      h = std::max(h, DrawText(c, grid->Cells(j, i),
+                               Rect(X, Y, X + dX - kPrintColumnGap, Y + kPrintCellHeight)));
+      X += dX;
+    }
+    const TNextRow next = NextRow(Y, h, PH, i + 1 < grid->RowCount());
+    if (next.NewPage) p.NewPage();
+    Y = next.Y;
+  }
+  p.EndDoc();
+}
+
+void TSavingArea::PrintAgreement() {
+  TMemo* memo = Links.AgreementM();
+  if (!memo) return;
+  const std::vector<std::string> lines = memo->Lines();
+  TPrinter& p = Printer();
+  p.Orientation = poPortrait;
+  p.Title = "Лицензионное соглашение";
+  p.BeginDoc();
+  PrintTitle(p, p.Title);
+  TCanvas& c = p.Canvas();
+  c.Font.Style = fsBold;
+  const int PW = p.PageWidth();
+  const int PH = p.PageHeight();
+  const int X = PrintLeft(PW);
+  int Y = kPrintFirstRowTop;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int h = DrawText(c, lines[i], Rect(X, Y, PW - X, Y + kPrintCellHeight));
+    const TNextRow next = NextRow(Y, h, PH, i + 1 < lines.size());
+    if (next.NewPage) p.NewPage();
+    Y = next.Y;
+  }
+  p.EndDoc();
+}
+
+void TSavingArea::ShowExportPackageDlg() {
+  const std::string teacher = S().Teacher.TeacherName;
+  auto path = Links.ChooseFile(fdSave, ".pac", "Файл пакета PAC|*.pac", "Пакет_" + teacher);
+  if (!path) return;
+  // Without a catalog folder the export writes nothing: say so instead of
+  // naming a package that was not made.
+  if (!DirectoryExists(TeacherFolderPath(teacher))) {
+    Links.ShowMessage(kEmptyCatalogMessage);
+    return;
+  }
+  TPackage::ExportPac(teacher, *path);
+  Links.ShowMessage(PackageSavedMessage(*path));
+}
+
+void TSavingArea::ShowImportPackageDlg() {
+  auto path = Links.ChooseFile(fdOpen, ".pac", "Файл пакета PAC|*.pac", "");
+  if (!path) return;
+  TPackage::ImportPac(S().Teacher.TeacherName, *path);
+  if (S().Mode == mTeacherVictorina || S().Mode == mTeacherDemonstration) Links.LoadTreeView();
+  Links.ShowMessage(PackageLoadedMessage(*path));
+}
