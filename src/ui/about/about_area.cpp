@@ -108,8 +108,7 @@ void TAboutArea::CreateControls() {
 
 void TAboutArea::ShowAbout() {
   std::vector<std::string> lines;
-  if (auto text = FindResource("AgreementText", "TXT"))
-    lines = AgreementLines(std::string(*text));
+  if (auto text = FindResource("AgreementText", "TXT")) lines = AgreementLines(std::string(*text));
   AboutInfoL->SetCaption(AboutInfoText());
   AgreementM->SetLines(lines);
   Links.UpdateMemoScrollBar(AgreementM.get(), AgreementGSB.get());
@@ -118,9 +117,9 @@ void TAboutArea::ShowAbout() {
 }
 
 void TAboutArea::SetAboutControlsVisible(bool b) {
-  for (TControl* c : std::initializer_list<TControl*>{AboutLogoI.get(), AboutInfoL.get(),
-                                                      AboutQRI.get(), AboutCreditsL.get(),
-                                                      AgreementM.get(), AgreementGSB.get()})
+  for (TControl* c :
+       std::initializer_list<TControl*>{AboutLogoI.get(), AboutInfoL.get(), AboutQRI.get(),
+                                        AboutCreditsL.get(), AgreementM.get(), AgreementGSB.get()})
     c->SetVisible(b);
 }
 

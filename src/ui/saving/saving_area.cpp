@@ -1,9 +1,9 @@
 #include "ui/saving/saving_area.h"
 
-#include "datastore/tema.h"
 #include "datastore/line_file.h"
 #include "datastore/package.h"
 #include "datastore/slide.h"
+#include "datastore/tema.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/error_text.h"
 #include "toolkit/image.h"
@@ -153,8 +153,7 @@ void TSavingArea::PrintSlide() {
   } else {
     TControl* caption = Links.SlideNameL();
     if (!caption) return;
-    area = Rect(caption->Left(), caption->Top(), caption->Left() + caption->Width(),
-                Host.Height());
+    area = Rect(caption->Left(), caption->Top(), caption->Left() + caption->Width(), Host.Height());
   }
   const TBitmap picture = Host.CopyArea(area);
   p.BeginDoc();

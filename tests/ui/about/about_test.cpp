@@ -1,0 +1,185 @@
+// The program information screen in the real main window: its layout at a
+// client area of 1280 x 700, its texts and pictures, and the agreement
+// field's handlers.
+#include "ui/about/about_area.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+
+#include "controls/gbutton.h"
+#include "controls/gscrollbar.h"
+#include "support/relaunch.h"
+#include "support/screen.h"
+#include "toolkit/dim_layer.h"
+#include "toolkit/guard.h"
+#include "toolkit/image.h"
+#include "toolkit/label.h"
+#include "toolkit/memo.h"
+#include "toolkit/panel.h"
+#include "toolkit/resources.h"
+#include "toolkit/shape.h"
+#include "ui/about/logic/about_texts.h"
+#include "ui/catalog/logic/scrolling.h"
+#include "ui/main/main_form.h"
+#include "ui/menu/menu_area.h"
+
+using zelmora::test::Pump;
+
+namespace {
+
+// The agreement as resources/agreement.txt holds it, one paragraph a line.
+std::vector<std::string> AgreementFileLines() {
+  std::ifstream in(ZELMORA_RESOURCES_DIR "/agreement.txt");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+class AboutScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zelmora::test::ClearDataRoot();
+    previous_ = SetErrorReporter([this](const std::string& m) { errors_.push_back(m); });
+    RegisterCompiledResources();
+    main_ = std::make_unique<TMainF>();
+    main_->FormCreate();
+    // Shown at its own size, 1280 x 700, without being maximised.
+    main_->Show();
+    ASSERT_TRUE(zelmora::test::WaitFor(
+        [&] { return main_->ClientWidth() == 1280 && main_->ClientHeight() == 700; }));
+    main_->State.Teacher.TeacherName = "admin";
+    main_->State.UserType = utTeacher;
+    main_->State.Mode = mAbout;
+    main_->ShowMode();
+    Pump();
+  }
+  void TearDown() override {
+    main_.reset();
+    Pump();
+    SetErrorReporter(previous_);
+    EXPECT_TRUE(errors_.empty()) << errors_.front();
+  }
+  TAboutArea& A() { return *main_->About; }
+
+  std::unique_ptr<TMainF> main_;
+  std::vector<std::string> errors_;
+  TErrorReporter previous_;
+};
+
+TEST_F(AboutScreen, LayoutAtAClientAreaOf1280By700) {
+  ASSERT_EQ(main_->ClientWidth(), 1280);
+  ASSERT_EQ(main_->ClientHeight(), 700);
+  EXPECT_EQ(A().AboutLogoI->BoundsRect(), Bounds(60, 70, 146, 120));
+  EXPECT_EQ(A().AboutQRI->BoundsRect(), Bounds(1150, 70, 120, 120));
+  EXPECT_EQ(A().AboutInfoL->BoundsRect(), Bounds(216, 70, 924, 120));
+  const TRect memo = A().AgreementM->BoundsRect();
+  EXPECT_EQ(memo.Left, 60);
+  EXPECT_EQ(memo.Top, 200);
+  EXPECT_EQ(memo.Width(), 1185);
+  EXPECT_EQ(A().AgreementGSB->BoundsRect(), Bounds(1255, 200, 15, memo.Height()));
+  // The notice ends 10 above the bottom, the agreement 10 above the notice.
+  const TRect notice = A().AboutCreditsL->BoundsRect();
+  EXPECT_EQ(notice.Left, 60);
+  EXPECT_EQ(notice.Bottom, 690);
+  EXPECT_EQ(notice.Width(), 1210);
+  EXPECT_EQ(memo.Bottom, notice.Top - 10);
+  // The save and print buttons, one above the other in the tool column.
+  EXPECT_TRUE(main_->ToolsP->Visible());
+  EXPECT_TRUE(main_->ToolSaveGB->Visible());
+  EXPECT_EQ(main_->ToolSaveGB->Top(), 70);
+  EXPECT_TRUE(main_->ToolPrintGB->Visible());
+  EXPECT_EQ(main_->ToolPrintGB->Top(), 103);
+  EXPECT_FALSE(main_->ToolPaintNewGB->Visible());
+}
+
+TEST_F(AboutScreen, TextsPicturesAndLeavingTheMode) {
+  EXPECT_EQ(main_->MenuTextL->Caption(), "ИНФОРМАЦИЯ О ПРОГРАММЕ");
+  EXPECT_EQ(A().AboutInfoL->Caption(), AboutInfoText());
+  EXPECT_EQ(A().AboutCreditsL->Caption(), AboutCreditsText());
+  EXPECT_EQ(A().AgreementM->Lines(), AgreementFileLines());
+  EXPECT_FALSE(A().AgreementM->Lines().empty());
+  EXPECT_EQ(A().AboutQRI->Picture().Width(), 120);
+  // The logo is a picture, not an empty frame.
+  const TBitmap& logo = A().AboutLogoI->Picture();
+  ASSERT_FALSE(logo.Empty());
+  EXPECT_EQ(logo.Pixel(logo.Width() / 2, 10), 0x808000);
+  // A long agreement scrolls: the bar has a range and starts at the top.
+  EXPECT_GT(A().AgreementGSB->Max(), 0);
+  EXPECT_EQ(A().AgreementGSB->Position(), 0);
+  for (TControl* c : std::initializer_list<TControl*>{A().AboutLogoI.get(), A().AboutInfoL.get(),
+                                                      A().AboutQRI.get(), A().AboutCreditsL.get(),
+                                                      A().AgreementM.get(), A().AgreementGSB.get()})
+    EXPECT_TRUE(c->Visible());
+
+  main_->State.Mode = mPaint;
+  main_->ShowMode();
+  for (TControl* c : std::initializer_list<TControl*>{A().AboutLogoI.get(), A().AboutInfoL.get(),
+                                                      A().AboutQRI.get(), A().AboutCreditsL.get(),
+                                                      A().AgreementM.get(), A().AgreementGSB.get()})
+    EXPECT_FALSE(c->Visible());
+}
+
+TEST_F(AboutScreen, KeysAreSwallowedAndDraggingSelectsNothing) {
+  TMemo& m = *A().AgreementM;
+  const std::string text = m.Text();
+  unsigned key = 'a';
+  m.OnKeyDown(&m, key, 0);
+  EXPECT_EQ(key, 0u);
+  m.SetSelStart(5);
+  m.SetSelLength(10);
+  m.OnMouseMove(&m, ssLeft, 40, 10);
+  EXPECT_EQ(m.SelLength(), 0);
+  EXPECT_EQ(m.Text(), text);
+  EXPECT_TRUE(m.ReadOnly());
+}
+
+TEST_F(AboutScreen, WheelAndBarMoveTheTextInStep) {
+  TMemo& m = *A().AgreementM;
+  TGScrollBar& bar = *A().AgreementGSB;
+  bool handled = false;
+  m.OnMouseWheel(&m, 0, -120, TPoint{10, 10}, handled);
+  EXPECT_TRUE(handled);
+  EXPECT_EQ(bar.Position(), 1);
+  handled = false;
+  m.OnMouseWheel(&m, 0, 120, TPoint{10, 10}, handled);
+  EXPECT_EQ(bar.Position(), 0);
+
+  // A press on the bar below its gripper moves the text down, and the bar
+  // and the text stay in step.
+  const TRect grip = bar.GripRect();
+  bar.MouseDown(mbLeft, 0, bar.Width() / 2, bar.Height() - 2);
+  ASSERT_GT(bar.Position(), 0);
+  EXPECT_GT(bar.GripRect().Top, grip.Top);
+  const int visible = main_->GetVisibleLinesCount(&m);
+  // The caret goes to the line below the view, held to the end of the text.
+  const int end = LineStart(m.Lines(), m.LineCount()) - 1;
+  EXPECT_EQ(m.SelStart(), std::min(end, LineStart(m.Lines(), bar.Position() + visible)));
+  bar.MouseUp(mbLeft, 0, bar.Width() / 2, bar.Height() - 2);
+  // The wheel goes on from where the press left the text.
+  const int after = bar.Position();
+  m.OnMouseWheel(&m, 0, 120, TPoint{10, 10}, handled);
+  EXPECT_EQ(bar.Position(), after - 1);
+  EXPECT_EQ(m.SelStart(), LineStart(m.Lines(), after - 1));
+}
+
+TEST_F(AboutScreen, WhileASidePanelIsOpenTheWheelIsIgnoredAndAClickClosesIt) {
+  TMemo& m = *A().AgreementM;
+  main_->Menu->MenuGBClick();
+  Pump();
+  ASSERT_TRUE(main_->Menu->ShadowBGRA->Visible());
+  bool handled = false;
+  m.OnMouseWheel(&m, 0, -120, TPoint{10, 10}, handled);
+  EXPECT_FALSE(handled);
+  EXPECT_EQ(A().AgreementGSB->Position(), 0);
+  m.OnMouseMove(&m, 0, 10, 10);
+  EXPECT_EQ(m.Cursor(), crArrow);
+  m.OnMouseDown(&m, mbLeft, 0, 10, 10);
+  Pump();
+  EXPECT_FALSE(main_->Menu->ShadowBGRA->Visible());
+  m.OnMouseMove(&m, 0, 10, 10);
+  EXPECT_EQ(m.Cursor(), crDefault);
+}
+
+}  // namespace
