@@ -1,5 +1,6 @@
 #include "toolkit/printer.h"
 
+#include <cairo-pdf.h>
 #include <gtk/gtkunixprint.h>
 #include <gtkmm/papersize.h>
 #include <gtkmm/printcontext.h>
@@ -12,6 +13,12 @@
 #include "toolkit/types.h"
 
 namespace {
+// A PDF file carries the job's title.
+void SetPdfTitle(cairo_surface_t* surface, const std::string& title) {
+  if (surface && cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_PDF)
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
+}
+
 constexpr int kDefaultResolution = 300;
 constexpr double kMillimetresPerInch = 25.4;
 }  // namespace
@@ -123,7 +130,9 @@ void TPrinter::Export(const Glib::RefPtr<Gtk::PageSetup>& setup) {
   op->set_default_page_setup(setup);
   op->set_export_filename(ExportFileName);
   op->signal_draw_page().connect([this](const Glib::RefPtr<Gtk::PrintContext>& context, int nr) {
-    PaintPage(context->get_cairo_context()->cobj(), nr);
+    cairo_t* cr = context->get_cairo_context()->cobj();
+    if (nr == 0) SetPdfTitle(cairo_get_target(cr), Title);
+    PaintPage(cr, nr);
   });
   if (op->run(Gtk::PRINT_OPERATION_ACTION_EXPORT) == Gtk::PRINT_OPERATION_RESULT_ERROR)
     throw EUserError("Не удалось напечатать.", "print operation failed");
@@ -161,6 +170,7 @@ void TPrinter::SendJob(const Glib::RefPtr<Gtk::PageSetup>& setup) {
     g_object_unref(job);
     throw PrintError(detail);
   }
+  SetPdfTitle(surface, Title);
   cairo_t* cr = cairo_create(surface);
   for (int i = 0; i < static_cast<int>(pages_.size()); ++i) {
     PaintPage(cr, i);

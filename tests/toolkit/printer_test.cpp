@@ -134,3 +134,11 @@ TEST(PrinterTest, AbortAndEmptyJobsPrintNothing) {
   p.EndDoc();
   EXPECT_FALSE(fs::exists(p.ExportFileName));
 }
+
+TEST(PrinterTest, ThePdfCarriesTheJobsTitle) {
+  TPrinter p;
+  p.Title = "Результаты викторин";
+  p.ExportFileName = TempPdf("titled.pdf");
+  PrintTwoPages(p);
+  EXPECT_EQ(PdfInfoField(p.ExportFileName, "Title"), "Результаты викторин");
+}

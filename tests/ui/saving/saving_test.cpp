@@ -1,0 +1,432 @@
+// Saving to files, printing and packages in the real main window: the file
+// and print dialogs are answered by the test (their helpers are tested with
+// the dialogs themselves), printing goes through the real print operation
+// into PDF files, and every file written is read back.
+#include "ui/saving/saving_area.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "controls/gbutton.h"
+#include "datastore/line_file.h"
+#include "datastore/slide.h"
+#include "support/command.h"
+#include "support/files.h"
+#include "support/relaunch.h"
+#include "support/screen.h"
+#include "toolkit/bitmap.h"
+#include "toolkit/chart.h"
+#include "toolkit/guard.h"
+#include "toolkit/image.h"
+#include "toolkit/jpeg.h"
+#include "toolkit/label.h"
+#include "toolkit/memo.h"
+#include "toolkit/printer.h"
+#include "toolkit/resources.h"
+#include "toolkit/string_grid.h"
+#include "toolkit/tree_view.h"
+#include "ui/drawing/draw_text.h"
+#include "ui/main/main_form.h"
+#include "ui/menu/menu_area.h"
+#include "ui/saving/logic/csv_table.h"
+#include "ui/saving/logic/print_layout.h"
+#include "ui/saving/logic/save_rules.h"
+
+namespace fs = std::filesystem;
+using zelmora::test::PdfInfoField;
+using zelmora::test::PdfPageText;
+using zelmora::test::Pump;
+using zelmora::test::ReadBytes;
+
+namespace {
+
+constexpr const char* kTeacher = "Иван";
+
+struct TChoice {
+  TFileDialogKind Dialog;
+  std::string Ext, Filter, Name;
+};
+
+class SavingWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    zelmora::test::ClearDataRoot();
+    out_ = zelmora::test::PrivateFolder() + "/out";
+    fs::remove_all(out_);
+    fs::create_directories(out_);
+    previous_ = SetErrorReporter([this](const std::string& m) { errors_.push_back(m); });
+    RegisterCompiledResources();
+    main_ = std::make_unique<TMainF>();
+    main_->FormCreate();
+    main_->Show();
+    ASSERT_TRUE(zelmora::test::WaitFor(
+        [&] { return main_->ClientWidth() == 1280 && main_->ClientHeight() == 700; }));
+    TSavingLinks& l = Saving().Links;
+    l.ChooseFile = [this](TFileDialogKind d, const std::string& ext, const std::string& filter,
+                          const std::string& name) -> std::optional<std::string> {
+      choices_.push_back({d, ext, filter, name});
+      if (answer_.empty()) return std::nullopt;
+      return answer_;
+    };
+    l.ChoosePrinter = [this](bool shadow) {
+      printShadows_.push_back(shadow);
+      if (pdf_.empty()) return false;
+      Printer().ExportFileName = pdf_;
+      return true;
+    };
+    l.ShowMessage = [this](const std::string& m) { messages_.push_back(m); };
+    auto reload = l.LoadTreeView;
+    l.LoadTreeView = [this, reload] {
+      ++reloads_;
+      reload();
+    };
+  }
+  void TearDown() override {
+    Printer().ExportFileName.clear();
+    main_.reset();
+    Pump();
+    SetErrorReporter(previous_);
+    EXPECT_TRUE(errors_.empty()) << errors_.front();
+  }
+
+  TSavingArea& Saving() { return *main_->Saving; }
+  TMainState& S() { return main_->State; }
+  void Enter(std::int32_t mode) {
+    S().Teacher.TeacherName = kTeacher;
+    S().UserType = utTeacher;
+    S().Mode = mode;
+    main_->ShowMode();
+    Pump();
+  }
+  // A shown slide of this kind, as slide display leaves it.
+  void ShowSlideOfKind(std::int32_t kind) {
+    Enter(mTeacherDemonstration);
+    S().Slide->TypeInteraktiv = kind;
+    main_->SlideNameL->SetBounds(100, 100, 300, 30);
+    main_->SlideNameL->Show();
+  }
+  // The board filled with one colour.
+  void FillBoard(TColor c) {
+    TBitmap& b = main_->PaintBox->Picture();
+    b.Canvas().Brush.Color = c;
+    b.Canvas().FillRect(0, 0, b.Width(), b.Height());
+    main_->PaintBox->Invalidate();
+    Pump();
+  }
+  std::unique_ptr<TStringGrid> ShowGrid(const std::vector<std::vector<std::string>>& rows) {
+    auto g = std::make_unique<TStringGrid>();
+    g->SetParent(&main_->Client());
+    g->SetBounds(100, 100, 1000, 400);
+    g->SetColCount(static_cast<int>(rows[0].size()));
+    g->SetRowCount(static_cast<int>(rows.size()));
+    for (int c = 0; c < g->ColCount(); ++c) g->SetColWidths(c, c == 0 ? 400 : 100);
+    for (int r = 0; r < g->RowCount(); ++r)
+      for (int c = 0; c < g->ColCount(); ++c) g->SetCells(c, r, rows[r][c]);
+    main_->StatSG = g.get();
+    return g;
+  }
+  // Page pixel (x, y) of a PDF page rendered at 30 dots per inch.
+  TColor PdfPixel(const std::string& pdf, int page, double fx, double fy) {
+    const std::string png = out_ + "/page";
+    zelmora::test::CommandOutput("pdftoppm -r 30 -png -singlefile -f " + std::to_string(page) +
+                                 " -l " + std::to_string(page) + " '" + pdf + "' '" + png + "'");
+    cairo_surface_t* s = cairo_image_surface_create_from_png((png + ".png").c_str());
+    const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    TColor c = clNone;
+    if (w > 0 && h > 0) {
+      cairo_surface_flush(s);
+      const auto* row = cairo_image_surface_get_data(s) +
+                        static_cast<int>(fy * (h - 1)) * cairo_image_surface_get_stride(s);
+      const std::uint32_t p =
+          reinterpret_cast<const std::uint32_t*>(row)[static_cast<int>(fx * (w - 1))];
+      c = RGBToColor((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+    }
+    cairo_surface_destroy(s);
+    return c;
+  }
+
+  std::string out_;
+  std::string answer_;  // the file the next dialog gives; empty: cancelled
+  std::string pdf_;     // where the next print job goes; empty: cancelled
+  std::vector<TChoice> choices_;
+  std::vector<bool> printShadows_;
+  std::vector<std::string> messages_;
+  int reloads_ = 0;
+  std::unique_ptr<TMainF> main_;
+  std::vector<std::string> errors_;
+  TErrorReporter previous_;
+};
+
+bool IsRed(TColor c) {
+  return Red(c) > 200 && Green(c) < 60 && Blue(c) < 60;
+}
+bool IsWhite(TColor c) {
+  return Red(c) > 240 && Green(c) > 240 && Blue(c) > 240;
+}
+
+// ------------------------------------------------------------------ saving
+
+TEST_F(SavingWindow, TheBoardSavesAsAJpegOfItsSizeWhateverSlideWasShown) {
+  ShowSlideOfKind(tiMusic);
+  Enter(mPaint);
+  FillBoard(clRed);
+  answer_ = out_ + "/board.jpg";
+  Saving().ToolSaveGBClick();
+  ASSERT_EQ(choices_.size(), 1u);
+  EXPECT_EQ(choices_[0].Dialog, fdSavePicture);
+  EXPECT_EQ(choices_[0].Ext, ".jpg");
+  EXPECT_EQ(choices_[0].Filter, "Файл JPG|*.jpg");
+  EXPECT_EQ(choices_[0].Name, "Изображение");
+  TBitmap read;
+  JpegLoadFromFile(answer_, read);
+  EXPECT_EQ(read.Width(), main_->PaintBox->Picture().Width());
+  EXPECT_EQ(read.Height(), main_->PaintBox->Picture().Height());
+  EXPECT_TRUE(IsRed(read.Pixel(read.Width() / 2, read.Height() / 2)));
+  EXPECT_EQ(messages_, std::vector<std::string>{"Файл \"board.jpg\" сохранен."});
+
+  // Cancelled: nothing written, nothing said.
+  answer_.clear();
+  Saving().ToolSaveGBClick();
+  EXPECT_EQ(messages_.size(), 1u);
+}
+
+TEST_F(SavingWindow, AGraphSlideSavesItsChartAtItsOnScreenSize) {
+  ShowSlideOfKind(tiGraph);
+  TChart chart;
+  chart.SetParent(&main_->Client());
+  chart.SetBounds(200, 150, 420, 260);
+  main_->GraphC = &chart;
+  answer_ = out_ + "/chart.jpg";
+  Saving().ToolSaveGBClick();
+  ASSERT_EQ(choices_.size(), 1u);
+  EXPECT_EQ(choices_[0].Name, "График");
+  TBitmap read;
+  JpegLoadFromFile(answer_, read);
+  EXPECT_EQ(read.Width(), 420);
+  EXPECT_EQ(read.Height(), 260);
+  EXPECT_EQ(messages_.back(), "Файл \"chart.jpg\" сохранен.");
+
+  // A new graph slide being made counts, not the slide shown before it; with
+  // no chart on screen the board is written.
+  main_->GraphC = nullptr;
+  main_->PaintBox->Picture().SetSize(300, 200);
+  S().Slide->TypeInteraktiv = tiImage;
+  S().NewSlide->TypeInteraktiv = tiGraph;
+  S().SlideMaking = true;
+  answer_ = out_ + "/new.jpg";
+  Saving().ToolSaveGBClick();
+  EXPECT_EQ(choices_.back().Name, "График");
+  JpegLoadFromFile(answer_, read);
+  EXPECT_EQ(read.Width(), 300);
+  S().SlideMaking = false;
+}
+
+TEST_F(SavingWindow, TheTrackIsCopiedButNeverOntoItself) {
+  ShowSlideOfKind(tiMusic);
+  S().SlideMP3FileName.clear();
+  Saving().ToolSaveGBClick();
+  EXPECT_TRUE(choices_.empty());
+  EXPECT_EQ(messages_, std::vector<std::string>{"У слайда отсутствует аудиодорожка"});
+
+  fs::create_directories(out_ + "/tracks");
+  const std::string track = out_ + "/tracks/song.mp3";
+  const std::string bytes("ID3\x03\0\0track", 12);
+  zelmora::test::WriteBytes(track, bytes);
+  S().SlideMP3FileName = track;
+  // The same file by another spelling.
+  answer_ = out_ + "/tracks/../tracks/./song.mp3";
+  Saving().ToolSaveGBClick();
+  EXPECT_EQ(choices_.back().Name, "song.mp3");
+  EXPECT_EQ(choices_.back().Ext, ".mp3");
+  EXPECT_EQ(messages_.back(), "Выбран один и тот же файл");
+  EXPECT_EQ(ReadBytes(track), bytes);
+
+  answer_ = out_ + "/copy.mp3";
+  Saving().ToolSaveGBClick();
+  EXPECT_EQ(ReadBytes(answer_), bytes);
+  EXPECT_EQ(messages_.back(), "Файл \"copy.mp3\" сохранен.");
+
+  // A copy that fails is reported, not followed by the saved-file message.
+  fs::remove(track);
+  answer_ = out_ + "/again.mp3";
+  const std::size_t said = messages_.size();
+  EXPECT_FALSE(Guarded([&] { Saving().ToolSaveGBClick(); }));
+  EXPECT_EQ(messages_.size(), said);
+  EXPECT_FALSE(fs::exists(answer_));
+  errors_.clear();
+}
+
+TEST_F(SavingWindow, TheAgreementSavesAsALineFile) {
+  Enter(mAbout);
+  answer_ = out_ + "/Лицензия.txt";
+  Saving().ToolSaveGBClick();
+  ASSERT_EQ(choices_.size(), 1u);
+  EXPECT_EQ(choices_[0].Dialog, fdSave);
+  EXPECT_EQ(choices_[0].Filter, "Текстовый файл TXT|*.txt");
+  EXPECT_EQ(choices_[0].Name, "Лицензия");
+  EXPECT_EQ(ReadLineFile(answer_), main_->AgreementM->Lines());
+  const std::string bytes = ReadBytes(answer_);
+  EXPECT_EQ(bytes.find('\r'), std::string::npos);
+  EXPECT_EQ(bytes.back(), '\n');
+  EXPECT_EQ(messages_, std::vector<std::string>{"Файл \"Лицензия.txt\" сохранен."});
+}
+
+TEST_F(SavingWindow, TheGridSavesAsCsvInItsOrder) {
+  Enter(mTeacherVictorinaStat);
+  const std::vector<std::vector<std::string>> rows = {
+      {"Ученик", "Класс", "Тема", "Оценка"},
+      {"=cmd()", "5;А", "Тема \"1\"", ""},
+      {"Петров, Пётр", "5 Б", "", "-1"},
+      {"Адамов", "5А", "Дроби", "7"},
+  };
+  auto grid = ShowGrid(rows);
+  S().StatMode = smResults;
+  answer_ = out_ + "/results.csv";
+  Saving().ToolSaveGBClick();
+  ASSERT_EQ(choices_.size(), 1u);
+  EXPECT_EQ(choices_[0].Name, "Результаты викторин_Иван");
+  EXPECT_EQ(choices_[0].Filter, "Файл таблицы CSV|*.csv");
+  EXPECT_EQ(ReadBytes(answer_),
+            "Ученик;Класс;Тема;Оценка\n"
+            "'=cmd();\"5;А\";\"Тема \"\"1\"\"\";\n"
+            "Петров, Пётр;5 Б;;'-1\n"
+            "Адамов;5А;Дроби;7\n");
+  S().StatMode = smStatistion;
+  Saving().ToolSaveGBClick();
+  EXPECT_EQ(choices_.back().Name, "Статистика по результатам викторин_Иван");
+  main_->StatSG = nullptr;
+}
+
+// ---------------------------------------------------------------- printing
+
+TEST_F(SavingWindow, ABoardWiderThanThePageFillsItsWidth) {
+  Enter(mPaint);
+  FillBoard(clRed);
+  ASSERT_GT(main_->PaintBox->Width() * 2480, main_->PaintBox->Height() * 3508);
+  pdf_ = out_ + "/board.pdf";
+  Saving().ToolPrintGBClick();
+  EXPECT_EQ(printShadows_, std::vector<bool>{false});
+  EXPECT_EQ(PdfInfoField(pdf_, "Pages"), "1");
+  EXPECT_EQ(PdfInfoField(pdf_, "Page size").substr(0, 16), "841.89 x 595.276");
+  EXPECT_TRUE(IsRed(PdfPixel(pdf_, 1, 0.02, 0.02)));
+  EXPECT_TRUE(IsRed(PdfPixel(pdf_, 1, 0.98, 0.05)));
+  EXPECT_TRUE(IsWhite(PdfPixel(pdf_, 1, 0.5, 0.98)));
+}
+
+TEST_F(SavingWindow, ASlideTallerThanThePageFillsItsHeight) {
+  ShowSlideOfKind(tiImage);
+  pdf_ = out_ + "/slide.pdf";
+  Saving().ToolPrintGBClick();
+  EXPECT_EQ(PdfInfoField(pdf_, "Pages"), "1");
+  // From the caption's top to the window's bottom, 300 wide: 300 x 600.
+  const TColor background = PdfPixel(pdf_, 1, 0.1, 0.98);
+  EXPECT_FALSE(IsWhite(background));
+  EXPECT_TRUE(IsWhite(PdfPixel(pdf_, 1, 0.9, 0.5)));
+}
+
+TEST_F(SavingWindow, AGridNeedingExactlyTwoPagesPrintsTwo) {
+  Enter(mTeacherVictorinaStat);
+  S().StatMode = smResults;
+  // The height of one printed row, measured as the print job measures it.
+  TPrinter& p = Printer();
+  p.Orientation = poLandscape;
+  p.BeginDoc();
+  p.Canvas().Font.Name = "Times New Roman";
+  p.Canvas().Font.Size = p.FontPixels(9);
+  const int h = DrawText(p.Canvas(), "строка", Rect(0, 0, 500, 1000));
+  p.Canvas().Font.Style = fsBold;
+  const int h0 = DrawText(p.Canvas(), "Ученик", Rect(0, 0, 500, 1000));
+  const int PH = p.PageHeight();
+  p.Abort();
+  // Rows until one ends within the bottom reserve of the second page, so
+  // that ending a page after every such row would start a third.
+  int Y = kPrintFirstRowTop, pages = 1, count = 0;
+  for (;; ++count) {
+    const int rowH = count == 0 ? h0 : h;
+    if (pages == 2 && PH < Y + rowH + kPrintBottomReserve) {
+      ++count;
+      break;
+    }
+    const TNextRow n = NextRow(Y, rowH, PH, true);
+    if (n.NewPage) ++pages;
+    Y = n.Y;
+  }
+  std::vector<std::vector<std::string>> rows = {{"Ученик", "Балл"}};
+  for (int i = 1; i < count; ++i) rows.push_back({"строка " + std::to_string(i), "5"});
+  auto grid = ShowGrid(rows);
+  pdf_ = out_ + "/grid.pdf";
+  Saving().ToolPrintGBClick();
+  EXPECT_EQ(printShadows_, std::vector<bool>{true});
+  EXPECT_EQ(PdfInfoField(pdf_, "Pages"), "2");
+  EXPECT_EQ(PdfInfoField(pdf_, "Title"), "Результаты викторин");
+  const std::string first = PdfPageText(pdf_, 1), second = PdfPageText(pdf_, 2);
+  EXPECT_NE(first.find("Результаты викторин"), std::string::npos);
+  EXPECT_NE(first.find("Ученик"), std::string::npos);
+  EXPECT_EQ(second.find("Результаты викторин"), std::string::npos);
+  EXPECT_EQ(second.find("Ученик"), std::string::npos);
+  EXPECT_NE(second.find("строка " + std::to_string(count - 1)), std::string::npos);
+  main_->StatSG = nullptr;
+}
+
+TEST_F(SavingWindow, TheAgreementPrintsOnPortraitPagesAndACancelPrintsNothing) {
+  Enter(mAbout);
+  Saving().ToolPrintGBClick();  // cancelled
+  EXPECT_EQ(printShadows_, std::vector<bool>{true});
+  pdf_ = out_ + "/agreement.pdf";
+  Saving().ToolPrintGBClick();
+  EXPECT_EQ(PdfInfoField(pdf_, "Page size").substr(0, 16), "595.276 x 841.89");
+  EXPECT_EQ(PdfInfoField(pdf_, "Title"), "Лицензионное соглашение");
+  EXPECT_GE(std::stoi(PdfInfoField(pdf_, "Pages")), 2);
+  EXPECT_NE(PdfPageText(pdf_, 1).find("Лицензионное соглашение"), std::string::npos);
+  EXPECT_EQ(PdfPageText(pdf_, 2).find("Лицензионное соглашение"), std::string::npos);
+  const std::string last = main_->AgreementM->Lines().back();
+  const std::string lastPage = PdfPageText(pdf_, std::stoi(PdfInfoField(pdf_, "Pages")));
+  EXPECT_NE(lastPage.find(last.substr(0, 20)), std::string::npos);
+}
+
+// ---------------------------------------------------------------- packages
+
+TEST_F(SavingWindow, PackagesGoOutAndComeInFromTheMenu) {
+  const std::string root = zelmora::test::DataRoot() + "/teacher/";
+  fs::create_directories(root + kTeacher + "/Дроби");
+  zelmora::test::WriteBytes(root + kTeacher + "/Дроби/Сложение.d", "a\n");
+  Enter(mTeacherDemonstration);
+  answer_ = out_ + "/pack.pac";
+  main_->Menu->MenuActions.at("ShowExportPackageDlg")();
+  ASSERT_EQ(choices_.size(), 1u);
+  EXPECT_EQ(choices_[0].Name, "Пакет_Иван");
+  EXPECT_EQ(choices_[0].Filter, "Файл пакета PAC|*.pac");
+  EXPECT_TRUE(fs::exists(answer_));
+  EXPECT_EQ(messages_.back(), "Пакет \"pack.pac\" сохранен.");
+
+  // Into another teacher's catalog: the tree shows the topic at once in
+  // lecture editing, and is left alone in the results.
+  S().Teacher.TeacherName = "Пётр";
+  S().Mode = mTeacherVictorinaStat;
+  main_->Menu->MenuActions.at("ShowImportPackageDlg")();
+  EXPECT_EQ(choices_.back().Dialog, fdOpen);
+  EXPECT_EQ(choices_.back().Name, "");
+  EXPECT_EQ(reloads_, 0);
+  EXPECT_TRUE(fs::exists(root + "Пётр/Дроби/Сложение.d"));
+  EXPECT_EQ(messages_.back(), "Пакет \"pack.pac\" загружен.");
+  fs::remove_all(root + "Пётр");
+  S().Mode = mTeacherDemonstration;
+  main_->Menu->MenuActions.at("ShowImportPackageDlg")();
+  EXPECT_EQ(reloads_, 1);
+  std::vector<std::string> topics;
+  for (TTreeNode* n : main_->TreeViewTV->VisibleNodes()) topics.push_back(n->Text());
+  EXPECT_EQ(topics, std::vector<std::string>{"Дроби"});
+}
+
+TEST_F(SavingWindow, ExportingWithoutACatalogSaysSoAndWritesNothing) {
+  Enter(mTeacherDemonstration);
+  answer_ = out_ + "/empty.pac";
+  main_->Menu->MenuActions.at("ShowExportPackageDlg")();
+  EXPECT_FALSE(fs::exists(answer_));
+  EXPECT_EQ(messages_, std::vector<std::string>{"Каталог лекций пуст: пакет не создан."});
+}
+
+}  // namespace
