@@ -1,12 +1,10 @@
 #include "ui/saving/logic/save_rules.h"
 
+#include "datastore/slide.h"
 #include "toolkit/error_text.h"
+#include "ui/main/logic/modes.h"
 
 namespace {
-constexpr std::int32_t kModePaint = 1;
-constexpr std::int32_t kImage = 1;
-constexpr std::int32_t kResults = 1;
-
 std::string Quoted(const std::string& word, const std::string& path, const std::string& end) {
   return word + " \"" + FileNameOnly(path) + "\" " + end;
 }
@@ -14,7 +12,7 @@ std::string Quoted(const std::string& word, const std::string& path, const std::
 
 std::int32_t KindOnScreen(std::int32_t Mode, bool SlideMaking, std::int32_t newSlideKind,
                           std::int32_t slideKind) {
-  if (Mode == kModePaint) return kImage;
+  if (Mode == mPaint) return tiImage;
   return SlideMaking ? newSlideKind : slideKind;
 }
 
@@ -31,7 +29,7 @@ std::string PackageLoadedMessage(const std::string& path) {
 }
 
 std::string GridTitle(std::int32_t StatMode) {
-  return StatMode == kResults ? "Результаты викторин" : "Статистика по результатам викторин";
+  return StatMode == smResults ? "Результаты викторин" : "Статистика по результатам викторин";
 }
 
 std::string GridFileName(std::int32_t StatMode, const std::string& TeacherName) {

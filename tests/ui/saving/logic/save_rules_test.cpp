@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "datastore/slide.h"
+#include "ui/main/logic/modes.h"
+
 TEST(SaveRulesTest, KindOnScreen) {
-  // Mode 1 (free board) counts as a picture whatever slide was shown.
-  EXPECT_EQ(KindOnScreen(1, false, 0, 3), 1);
-  EXPECT_EQ(KindOnScreen(1, true, 2, 3), 1);
+  // The free board counts as a picture whatever slide was shown.
+  EXPECT_EQ(KindOnScreen(mPaint, false, tiNone, tiMusic), tiImage);
+  EXPECT_EQ(KindOnScreen(mPaint, true, tiGraph, tiMusic), tiImage);
   // A slide being made shows the new slide's kind, otherwise the shown one's.
-  EXPECT_EQ(KindOnScreen(4, true, 2, 3), 2);
-  EXPECT_EQ(KindOnScreen(4, false, 2, 3), 3);
-  EXPECT_EQ(KindOnScreen(3, false, 0, 1), 1);
+  EXPECT_EQ(KindOnScreen(mTeacherDemonstration, true, tiGraph, tiMusic), tiGraph);
+  EXPECT_EQ(KindOnScreen(mTeacherDemonstration, false, tiGraph, tiMusic), tiMusic);
+  EXPECT_EQ(KindOnScreen(mTeacherVictorina, false, tiNone, tiImage), tiImage);
 }
 
 TEST(SaveRulesTest, MessagesNameTheFileWithoutItsFolder) {
@@ -20,8 +23,8 @@ TEST(SaveRulesTest, MessagesNameTheFileWithoutItsFolder) {
 }
 
 TEST(SaveRulesTest, GridTitlesAndFileNames) {
-  EXPECT_EQ(GridTitle(1), "Результаты викторин");
-  EXPECT_EQ(GridTitle(2), "Статистика по результатам викторин");
-  EXPECT_EQ(GridFileName(1, "Иванов"), "Результаты викторин_Иванов");
-  EXPECT_EQ(GridFileName(2, "Иванов"), "Статистика по результатам викторин_Иванов");
+  EXPECT_EQ(GridTitle(smResults), "Результаты викторин");
+  EXPECT_EQ(GridTitle(smStatistion), "Статистика по результатам викторин");
+  EXPECT_EQ(GridFileName(smResults, "Иванов"), "Результаты викторин_Иванов");
+  EXPECT_EQ(GridFileName(smStatistion, "Иванов"), "Статистика по результатам викторин_Иванов");
 }
