@@ -24,6 +24,7 @@
 #include "ui/catalog/logic/scrolling.h"
 #include "ui/main/main_form.h"
 #include "ui/menu/menu_area.h"
+#include "ui/shown_main_window.h"
 
 using zelmora::test::Pump;
 
@@ -37,35 +38,13 @@ std::vector<std::string> AgreementFileLines() {
   return lines;
 }
 
-class AboutScreen : public ::testing::Test {
+class AboutScreen : public zelmora::test::ShownMainWindow {
  protected:
   void SetUp() override {
-    zelmora::test::ClearDataRoot();
-    previous_ = SetErrorReporter([this](const std::string& m) { errors_.push_back(m); });
-    RegisterCompiledResources();
-    main_ = std::make_unique<TMainF>();
-    main_->FormCreate();
-    // Shown at its own size, 1280 x 700, without being maximised.
-    main_->Show();
-    ASSERT_TRUE(zelmora::test::WaitFor(
-        [&] { return main_->ClientWidth() == 1280 && main_->ClientHeight() == 700; }));
-    main_->State.Teacher.TeacherName = "admin";
-    main_->State.UserType = utTeacher;
-    main_->State.Mode = mAbout;
-    main_->ShowMode();
-    Pump();
-  }
-  void TearDown() override {
-    main_.reset();
-    Pump();
-    SetErrorReporter(previous_);
-    EXPECT_TRUE(errors_.empty()) << errors_.front();
+    ShownMainWindow::SetUp();
+    Enter(mAbout, "admin");
   }
   TAboutArea& A() { return *main_->About; }
-
-  std::unique_ptr<TMainF> main_;
-  std::vector<std::string> errors_;
-  TErrorReporter previous_;
 };
 
 TEST_F(AboutScreen, LayoutAtAClientAreaOf1280By700) {

@@ -34,6 +34,7 @@
 #include "ui/saving/logic/csv_table.h"
 #include "ui/saving/logic/print_layout.h"
 #include "ui/saving/logic/save_rules.h"
+#include "ui/shown_main_window.h"
 
 namespace fs = std::filesystem;
 using zelmora::test::PdfInfoField;
@@ -50,20 +51,13 @@ struct TChoice {
   std::string Ext, Filter, Name;
 };
 
-class SavingWindow : public ::testing::Test {
+class SavingWindow : public zelmora::test::ShownMainWindow {
  protected:
   void SetUp() override {
-    zelmora::test::ClearDataRoot();
+    ShownMainWindow::SetUp();
     out_ = zelmora::test::PrivateFolder() + "/out";
     fs::remove_all(out_);
     fs::create_directories(out_);
-    previous_ = SetErrorReporter([this](const std::string& m) { errors_.push_back(m); });
-    RegisterCompiledResources();
-    main_ = std::make_unique<TMainF>();
-    main_->FormCreate();
-    main_->Show();
-    ASSERT_TRUE(zelmora::test::WaitFor(
-        [&] { return main_->ClientWidth() == 1280 && main_->ClientHeight() == 700; }));
     TSavingLinks& l = Saving().Links;
     l.ChooseFile = [this](TFileDialogKind d, const std::string& ext, const std::string& filter,
                           const std::string& name) -> std::optional<std::string> {
@@ -86,21 +80,12 @@ class SavingWindow : public ::testing::Test {
   }
   void TearDown() override {
     Printer().ExportFileName.clear();
-    main_.reset();
-    Pump();
-    SetErrorReporter(previous_);
-    EXPECT_TRUE(errors_.empty()) << errors_.front();
+    ShownMainWindow::TearDown();
   }
 
   TSavingArea& Saving() { return *main_->Saving; }
   TMainState& S() { return main_->State; }
-  void Enter(std::int32_t mode) {
-    S().Teacher.TeacherName = kTeacher;
-    S().UserType = utTeacher;
-    S().Mode = mode;
-    main_->ShowMode();
-    Pump();
-  }
+  void Enter(std::int32_t mode) { ShownMainWindow::Enter(mode, kTeacher); }
   // A shown slide of this kind, as slide display leaves it.
   void ShowSlideOfKind(std::int32_t kind) {
     Enter(mTeacherDemonstration);
@@ -155,9 +140,6 @@ class SavingWindow : public ::testing::Test {
   std::vector<bool> printShadows_;
   std::vector<std::string> messages_;
   int reloads_ = 0;
-  std::unique_ptr<TMainF> main_;
-  std::vector<std::string> errors_;
-  TErrorReporter previous_;
 };
 
 bool IsRed(TColor c) {
