@@ -61,8 +61,8 @@ user 2 '#FFD8A0' '#804000' -fill '#FFFFFF' -draw "rectangle 26,58 40,74" \
   -draw "rectangle 42,58 56,74"
 
 # The logo of the program information screen (146 x 120): a teal board with
-# the product's name.
-"$IM" -size 146x120 xc:none -fill '#008080' -stroke "$W" -strokewidth 3 \
+# the product's name, on the window's background (the picture has no alpha).
+"$IM" -size 146x120 xc:"#005858" -fill '#008080' -stroke "$W" -strokewidth 3 \
   -draw "roundrectangle 4,4 141,92 14,14" -fill "$W" -stroke none \
   -draw "polygon 58,92 88,92 73,114" -font "$FONT" -pointsize 26 -gravity north \
   -annotate +0+30 "Zelmora" $PNG about/logo.png
