@@ -148,6 +148,8 @@ TEST_F(AboutScreen, WhileASidePanelIsOpenTheWheelIsIgnoredAndAClickClosesIt) {
   main_->Menu->MenuGBClick();
   Pump();
   ASSERT_TRUE(main_->Menu->ShadowBGRA->Visible());
+  // The layer cannot cover the memo: it takes the dimmed colours itself.
+  EXPECT_EQ(m.Color(), main_->Menu->Dimmed(0x3E3E00));
   bool handled = false;
   m.OnMouseWheel(&m, 0, -120, TPoint{10, 10}, handled);
   EXPECT_FALSE(handled);
@@ -157,6 +159,7 @@ TEST_F(AboutScreen, WhileASidePanelIsOpenTheWheelIsIgnoredAndAClickClosesIt) {
   m.OnMouseDown(&m, mbLeft, 0, 10, 10);
   Pump();
   EXPECT_FALSE(main_->Menu->ShadowBGRA->Visible());
+  EXPECT_EQ(m.Color(), 0x3E3E00);
   m.OnMouseMove(&m, 0, 10, 10);
   EXPECT_EQ(m.Cursor(), crDefault);
 }
