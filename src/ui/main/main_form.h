@@ -1,8 +1,9 @@
 #pragma once
 // The main window: a composition of areas, each in its own folder under
-// src/ui (main, menu, layout, catalog, slides, drawing, quiz, logins,
-// dialogs). The menu, the quiz run and the logins are classes of their own
-// that reach the window through TMainWindow; the other areas' members stand
+// src/ui (main, menu, layout, catalog, slides, drawing, quiz, logins, about,
+// saving, dialogs). The menu, the quiz run, the logins, the information
+// screen and saving are classes of their own that reach the window through
+// TMainWindow and the links they are given; the other areas' members stand
 // in their marked blocks below and are defined in their folders. The
 // constructor builds the areas in their order (main_window.cpp).
 #include <cstdint>
