@@ -13,6 +13,8 @@
 #include "controls/gbutton.h"
 #include "datastore/line_file.h"
 #include "datastore/slide.h"
+#include "datastore/students.h"
+#include "datastore/teachers.h"
 #include "support/command.h"
 #include "support/files.h"
 #include "support/relaunch.h"
@@ -30,7 +32,9 @@
 #include "toolkit/tree_view.h"
 #include "ui/drawing/draw_text.h"
 #include "ui/main/main_form.h"
+#include "ui/main_window_fixture.h"
 #include "ui/menu/menu_area.h"
+#include "ui/results/results_area.h"
 #include "ui/saving/logic/csv_table.h"
 #include "ui/saving/logic/print_layout.h"
 #include "ui/saving/logic/save_rules.h"
@@ -280,6 +284,56 @@ TEST_F(SavingWindow, TheGridSavesAsCsvInItsOrder) {
   Saving().ToolSaveGBClick();
   EXPECT_EQ(choices_.back().Name, "Статистика по результатам викторин_Иван");
   main_->StatSG = nullptr;
+}
+
+// The results grid as the results mode shows it, sorted by a header click.
+TEST_F(SavingWindow, TheResultsGridSavesAndPrintsInItsPresentOrder) {
+  TTeachers teachers;
+  teachers.AddAndSave(kTeacher, "Математика", "pw");
+  TStudents students;
+  students.AddAndSave("Борис", "2", "5А");
+  students.AddAndSave("=Аня", "1", "5А");
+  students.AddAndSave("Вера; Петровна", "1", "6Б");
+  fs::create_directories(zelmora::test::DataRoot() + "/student");
+  for (const auto& [student, minutes] : std::vector<std::pair<int, int>>{{0, 9}, {1, 3}, {2, 12}}) {
+    const std::string n = std::to_string(student + 1);
+    zelmora::test::WriteBytes(zelmora::test::DataRoot() + "/student/r" + n + ".sv",
+                              std::to_string(student) + "\n0\nДроби\n2024-03-0" + n +
+                                  " 10-00-00\n" + std::to_string(minutes) + "\n5\n3\n");
+  }
+  S().Teachers->Load();
+  S().Students->Load();
+  Enter(mTeacherVictorinaStat);
+  TStringGrid& grid = *main_->Results->StatSG;
+  ASSERT_EQ(grid.RowCount(), 4);
+  // A click on the time column's header sorts it descending.
+  const TRect header = grid.CellRect(6, 0);
+  zelmora::test::ClickAt(grid, (header.Left + header.Right) / 2, header.Top + 10);
+  Pump();
+  ASSERT_EQ(grid.Cells(6, 1), "9");
+
+  answer_ = out_ + "/results.csv";
+  Saving().ToolSaveGBClick();
+  const std::string csv = ReadBytes(answer_);
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; (end = csv.find('\n', at)) != std::string::npos; at = end + 1)
+    lines.push_back(csv.substr(at, end - at));
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], CsvLine(grid.Rows(0)));
+  EXPECT_EQ(std::count(lines[0].begin(), lines[0].end(), ';'), 6);
+  // Times 9, 3 and 12 in the grid's text order, descending.
+  EXPECT_NE(lines[1].find(";Борис;"), std::string::npos);
+  EXPECT_NE(lines[2].find(";'=Аня;"), std::string::npos);
+  EXPECT_NE(lines[3].find(";\"Вера; Петровна\";"), std::string::npos);
+  EXPECT_EQ(lines[3].substr(lines[3].size() - 3), ";12");
+
+  pdf_ = out_ + "/results.pdf";
+  Saving().ToolPrintGBClick();
+  EXPECT_EQ(PdfInfoField(pdf_, "Pages"), "1");
+  const std::string page = PdfPageText(pdf_, 1);
+  EXPECT_NE(page.find("Результаты викторин"), std::string::npos);
+  EXPECT_NE(page.find(grid.Cells(1, 0)), std::string::npos);
+  EXPECT_LT(page.find("Борис"), page.find("Вера"));
 }
 
 // ---------------------------------------------------------------- printing
