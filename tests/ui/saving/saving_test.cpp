@@ -34,6 +34,8 @@
 #include "ui/main/main_form.h"
 #include "ui/main_window_fixture.h"
 #include "ui/menu/menu_area.h"
+#include "ui/placed/placed_area.h"
+#include "ui/placed/placed_image.h"
 #include "ui/results/results_area.h"
 #include "ui/saving/logic/csv_table.h"
 #include "ui/saving/logic/print_layout.h"
@@ -177,6 +179,30 @@ TEST_F(SavingWindow, TheBoardSavesAsAJpegOfItsSizeWhateverSlideWasShown) {
   answer_.clear();
   Saving().ToolSaveGBClick();
   EXPECT_EQ(messages_.size(), 1u);
+}
+
+// A picture placed over the board is settled before the board is written:
+// here, with no question dialog to ask, it is drawn into the board.
+TEST_F(SavingWindow, APlacedPictureIsSettledOntoTheBoardBeforeSaving) {
+  Enter(mPaint);
+  FillBoard(clWhite);
+  TBitmap blue(200, 200);
+  blue.Canvas().Brush.Color = clBlue;
+  blue.Canvas().FillRect(0, 0, 200, 200);
+  JpegSaveToFile(out_ + "/blue.jpg", blue);
+  main_->Placed->PlaceInsertImage(out_ + "/blue.jpg", true);
+  TPlacedImage& placed = *main_->Placed->InsertImageI;
+  ASSERT_TRUE(placed.Visible());
+  const TPoint centre{placed.Left() + placed.Width() / 2 - main_->PaintBox->Left(),
+                      placed.Top() + placed.Height() / 2 - main_->PaintBox->Top()};
+  answer_ = out_ + "/placed.jpg";
+  Saving().ToolSaveGBClick();
+  EXPECT_FALSE(placed.Visible());
+  TBitmap read;
+  JpegLoadFromFile(answer_, read);
+  const TColor c = read.Pixel(centre.X, centre.Y);
+  EXPECT_GT(Blue(c), 200);
+  EXPECT_LT(Red(c), 60);
 }
 
 TEST_F(SavingWindow, AGraphSlideSavesItsChartAtItsOnScreenSize) {
