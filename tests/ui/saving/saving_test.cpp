@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "audio/audio_player.h"
 #include "controls/gbutton.h"
 #include "datastore/line_file.h"
 #include "datastore/slide.h"
@@ -34,6 +35,7 @@
 #include "ui/main/main_form.h"
 #include "ui/main_window_fixture.h"
 #include "ui/menu/menu_area.h"
+#include "ui/music_box/music_box_area.h"
 #include "ui/placed/placed_area.h"
 #include "ui/placed/placed_image.h"
 #include "ui/results/results_area.h"
@@ -269,6 +271,37 @@ TEST_F(SavingWindow, TheTrackIsCopiedButNeverOntoItself) {
   EXPECT_EQ(messages_.size(), said);
   EXPECT_FALSE(fs::exists(answer_));
   errors_.clear();
+}
+
+// An audio slide shown as slide display shows it, its track playing: saving
+// stops the track and copies the file the music box plays.
+TEST_F(SavingWindow, SavingAPlayingTrackStopsItAndCopiesIt) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Enter(mTeacherDemonstration);
+  const std::string folder = zelmora::test::DataRoot() + "/music";
+  fs::create_directories(folder);
+  TSlide& slide = *S().Slide;
+  slide.ClearAndSetType(stDemonstration);
+  slide.Name = "Тон";
+  slide.TypeInteraktiv = tiMusic;
+  slide.FileName = folder + "/Тон.d";
+  zelmora::test::CommandOutput(
+      "ffmpeg -hide_banner -loglevel error -y -f lavfi -i sine=frequency=440:duration=5 -ac 1 "
+      "-b:a 32k '" +
+      slide.FileName + ".mp3'");
+  main_->ShowSlide(&slide);
+  ASSERT_EQ(S().SlideMP3FileName, slide.FileName + ".mp3");
+  main_->MusicBox->MusicPlayGBClick();
+  ASSERT_TRUE(S().AudioPlayer->IsPlaying());
+
+  answer_ = out_ + "/Тон.mp3";
+  Saving().ToolSaveGBClick();
+  EXPECT_FALSE(S().AudioPlayer->IsPlaying());
+  ASSERT_EQ(choices_.size(), 1u);
+  EXPECT_EQ(choices_.back().Name, "Тон.d.mp3");
+  EXPECT_EQ(ReadBytes(answer_), ReadBytes(S().SlideMP3FileName));
+  EXPECT_EQ(messages_.back(), "Файл \"Тон.mp3\" сохранен.");
+  unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST_F(SavingWindow, TheAgreementSavesAsALineFile) {
