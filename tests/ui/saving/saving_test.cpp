@@ -12,6 +12,7 @@
 
 #include "audio/audio_player.h"
 #include "controls/gbutton.h"
+#include "datastore/graph.h"
 #include "datastore/line_file.h"
 #include "datastore/slide.h"
 #include "datastore/students.h"
@@ -181,6 +182,44 @@ TEST_F(SavingWindow, TheBoardSavesAsAJpegOfItsSizeWhateverSlideWasShown) {
   answer_.clear();
   Saving().ToolSaveGBClick();
   EXPECT_EQ(messages_.size(), 1u);
+}
+
+// A graph slide shown in its chart, as slide display shows it.
+TEST_F(SavingWindow, AGraphSlideShownInTheChartSavesTheChartAsItShows) {
+  Enter(mTeacherDemonstration);
+  TGraph g;
+  g.Data[1][2] = "Январь";
+  g.Data[2][1] = "Осадки";
+  g.Data[2][2] = "40";
+  TSlide& s = *S().Slide;
+  s.ClearAndSetType(stDemonstration);
+  s.Tema = "Тема";
+  s.Name = "График";
+  s.TypeInteraktiv = tiGraph;
+  s.SaveToFile(kTeacher, s.Tema, s.Podtema, s.Name, s.GetExtension());
+  g.SaveToFile(s.FileName + ".g");
+  main_->ShowSlide(&s);
+  Pump();
+  TControl* chart = main_->GraphC;
+  ASSERT_TRUE(chart && chart->Visible());
+  answer_ = out_ + "/graph.jpg";
+  Saving().ToolSaveGBClick();
+  TBitmap read;
+  JpegLoadFromFile(answer_, read);
+  EXPECT_EQ(read.Width(), chart->Width());
+  EXPECT_EQ(read.Height(), chart->Height());
+  // The picture is the chart's own painting: compare a few points.
+  TBitmap painted(chart->Width(), chart->Height());
+  chart->PaintTo(painted.Canvas());
+  for (auto [fx, fy] : {std::pair{0.02, 0.02}, {0.5, 0.5}, {0.3, 0.8}}) {
+    const int x = static_cast<int>(fx * (read.Width() - 1));
+    const int y = static_cast<int>(fy * (read.Height() - 1));
+    const TColor a = read.Pixel(x, y), b = painted.Pixel(x, y);
+    EXPECT_NEAR(Red(a), Red(b), 40) << x << "," << y;
+    EXPECT_NEAR(Green(a), Green(b), 40) << x << "," << y;
+    EXPECT_NEAR(Blue(a), Blue(b), 40) << x << "," << y;
+  }
+  EXPECT_EQ(messages_.back(), "Файл \"graph.jpg\" сохранен.");
 }
 
 // A picture placed over the board is settled before the board is written:
