@@ -95,16 +95,6 @@ std::string ReadWholeFile(const std::string& path) {
   return data;
 }
 
-bool SameFile(const std::string& a, const std::string& b) {
-  struct stat sa, sb;
-  if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
-  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
-void CopyFileWhole(const std::string& source, const std::string& target) {
-  WriteFileAtomically(target, ReadWholeFile(source));
-}
-
 bool StartsWithByteOrderMark(std::string_view text) {
   return text.substr(0, 3) == kByteOrderMark;
 }

@@ -48,14 +48,6 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes);
 // Every byte of a file. Throws EFileError.
 std::string ReadWholeFile(const std::string& path);
 
-// True when both paths name one existing file (the same device and inode,
-// links followed), however they are spelt.
-bool SameFile(const std::string& a, const std::string& b);
-
-// Copies source over target whole or not at all (WriteFileAtomically).
-// Throws EFileError when source cannot be read or target written.
-void CopyFileWhole(const std::string& source, const std::string& target);
-
 // The path that a chain of symbolic links ends at (path itself when it is no
 // link); a relative link is taken from the link's folder.
 std::string FinalLinkTarget(const std::string& path);

@@ -1,4 +1,5 @@
 #include "datastore/line_file.h"
+#include "datastore/file_copy.h"
 
 #include <dirent.h>
 #include <gtest/gtest.h>

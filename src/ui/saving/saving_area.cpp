@@ -1,5 +1,6 @@
 #include "ui/saving/saving_area.h"
 
+#include "datastore/file_copy.h"
 #include "datastore/line_file.h"
 #include "datastore/package.h"
 #include "datastore/slide.h"
