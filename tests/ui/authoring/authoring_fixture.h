@@ -24,6 +24,7 @@
 #include "toolkit/panel.h"
 #include "toolkit/tree_view.h"
 #include "ui/dialogs/custom_dialog.h"
+#include "ui/dialogs/slide_select_type.h"
 #include "ui/main/main_form.h"
 #include "ui/main_window_fixture.h"
 #include "ui/menu/menu_area.h"
@@ -75,6 +76,19 @@ class AuthoringTest : public AppWindowsSuite {
     ASSERT_TRUE(b.OnClick) << b.Name;
     b.OnClick(&b);
     Settle();
+  }
+  // Presses the add button and chooses the kind's row in the kind dialog.
+  void Make(int row) {
+    WhenReady kind(
+        [] { return SlideSelectTypeF->Visible() && Viewable(SlideSelectTypeF->Client()); },
+        [row] {
+          TSlideSelectTypeF& d = *SlideSelectTypeF;
+          d.TypeInteractivTV->SetSelected(d.TypeInteractivTV->TopLevel(row));
+          Pump();
+          ClickAt(d.Client(), d.OKGB->Left() + 20, d.OKGB->Top() + 10);
+        });
+    Press(*f_->ListAddGB);
+    EXPECT_TRUE(kind.Done());
   }
   void OpenCatalog() {
     f_->Menu->MenuNavigationGBClick();

@@ -36,19 +36,6 @@ int DarkPixels(const TBitmap& b) {
 
 class SlideEditingTest : public AuthoringTest {
  protected:
-  // Presses the add button and chooses the kind's row in the kind dialog.
-  void Make(int row) {
-    WhenReady kind(
-        [] { return SlideSelectTypeF->Visible() && Viewable(SlideSelectTypeF->Client()); },
-        [row] {
-          TSlideSelectTypeF& d = *SlideSelectTypeF;
-          d.TypeInteractivTV->SetSelected(d.TypeInteractivTV->TopLevel(row));
-          Pump();
-          ClickAt(d.Client(), d.OKGB->Left() + 20, d.OKGB->Top() + 10);
-        });
-    Press(*f_->ListAddGB);
-    EXPECT_TRUE(kind.Done());
-  }
   // Renames the slide in hand through its edit button; returns the prompt.
   std::string Rename(const std::string& caption, const std::string& name) {
     DialogAnswer answer(caption, name, true);
