@@ -14,6 +14,7 @@
 #include "toolkit/string_grid.h"
 #include "ui/authoring/authoring_fixture.h"
 #include "ui/chart/chart_area.h"
+#include "ui/chart/chart_fixture.h"
 #include "ui/dialogs/graph_constructor.h"
 #include "ui/dialogs/insert_text.h"
 #include "ui/placed/placed_area.h"
@@ -77,11 +78,7 @@ TEST_F(AuthoringEndToEndTest, GraphSlideFilledInTheConstructorIsSavedCleanAndCha
   TGraphConstructorF& d = *GraphConstructorF;
   TStringGrid& grid = *d.GraphSG;
   auto type = [&](int col, int row, const std::string& text) {
-    grid.SetCol(col);
-    grid.SetRow(row);
-    grid.SetEditorMode(true);
-    ASSERT_TRUE(grid.EditorMode());
-    grid.InplaceEditor()->SetText(text);
+    chart_test::TypeInCell(grid, col, row, text);
   };
   const TColor chosen = 0x1020C0;
   bool opened = false;

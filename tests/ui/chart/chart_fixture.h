@@ -11,6 +11,8 @@
 #include "support/relaunch.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/dim_layer.h"
+#include "toolkit/edit.h"
+#include "toolkit/string_grid.h"
 #include "ui/chart/chart_area.h"
 #include "ui/main/main_form.h"
 #include "ui/main_window_fixture.h"
@@ -35,6 +37,15 @@ inline TGraph MakeGraph(const std::vector<std::string>& labels,
     for (std::size_t j = 0; j < values[i].size(); ++j)
       g.Data[static_cast<int>(i) + 2][static_cast<int>(j) + 2] = values[i][j];
   return g;
+}
+
+// Types text into a cell through the grid's own field, as the keyboard does.
+inline void TypeInCell(TStringGrid& grid, int col, int row, const std::string& text) {
+  grid.SetCol(col);
+  grid.SetRow(row);
+  grid.SetEditorMode(true);
+  ASSERT_TRUE(grid.EditorMode());
+  grid.InplaceEditor()->SetText(text);
 }
 
 class ChartWindowTest : public AppWindowsSuite {

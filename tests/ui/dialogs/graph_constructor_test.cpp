@@ -39,14 +39,7 @@ class GraphConstructorTest : public ChartWindowTest {
     EXPECT_FALSE(f_->Menu->ShadowBGRA->Visible());
   }
   void Press(TGButton& b) { ClickAt(D().Client(), b.Left() + b.Width() / 2, b.Top() + 10); }
-  // Types text into a cell through the grid's own field, as the keyboard does.
-  void Type(int col, int row, const std::string& text) {
-    Grid().SetCol(col);
-    Grid().SetRow(row);
-    Grid().SetEditorMode(true);
-    ASSERT_TRUE(Grid().EditorMode());
-    Grid().InplaceEditor()->SetText(text);
-  }
+  void Type(int col, int row, const std::string& text) { TypeInCell(Grid(), col, row, text); }
   std::vector<std::string> Column(int c) {
     std::vector<std::string> v;
     for (int r = 0; r < 10; ++r) v.push_back(Grid().Cells(c, r));
