@@ -7,8 +7,10 @@
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include "toolkit/color.h"
+#include "toolkit/types.h"
 
 namespace zelmora::test {
 
@@ -77,6 +79,26 @@ inline TColor PixelAsItStands(GdkWindow* w, int x, int y) {
   const TColor color = RGBToColor(p[0], p[1], p[2]);
   g_object_unref(pb);
   return color;
+}
+
+// The colours shown in r of a GDK window as it stands, row by row; empty when
+// the window cannot be read. No repaint is run first.
+inline std::vector<TColor> AreaAsItStands(GdkWindow* w, const TRect& r) {
+  gdk_display_sync(gdk_display_get_default());
+  std::vector<TColor> out;
+  GdkPixbuf* pb =
+      gdk_pixbuf_get_from_drawable(nullptr, w, nullptr, r.Left, r.Top, 0, 0, r.Width(), r.Height());
+  if (!pb) return out;
+  const guchar* px = gdk_pixbuf_get_pixels(pb);
+  const int stride = gdk_pixbuf_get_rowstride(pb), n = gdk_pixbuf_get_n_channels(pb);
+  out.reserve(static_cast<size_t>(r.Width()) * r.Height());
+  for (int y = 0; y < r.Height(); ++y)
+    for (int x = 0; x < r.Width(); ++x) {
+      const guchar* p = px + y * stride + x * n;
+      out.push_back(RGBToColor(p[0], p[1], p[2]));
+    }
+  g_object_unref(pb);
+  return out;
 }
 
 // The colour painted at (x, y) of a GDK window once its repaints are done.

@@ -41,20 +41,7 @@ class ImageWindowTest : public testing::Test {
   // The window's pixels over r (window coordinates), as they are now: pending
   // repaints are not handled first.
   std::vector<TColor> Screen(const TRect& r) {
-    gdk_display_sync(gdk_display_get_default());
-    GdkPixbuf* pb = gdk_pixbuf_get_from_drawable(nullptr, host.Gdk(), nullptr, r.Left, r.Top, 0, 0,
-                                                 r.Width(), r.Height());
-    std::vector<TColor> out;
-    if (!pb) return out;
-    const guchar* px = gdk_pixbuf_get_pixels(pb);
-    const int stride = gdk_pixbuf_get_rowstride(pb), n = gdk_pixbuf_get_n_channels(pb);
-    for (int y = 0; y < r.Height(); ++y)
-      for (int x = 0; x < r.Width(); ++x) {
-        const guchar* p = px + y * stride + x * n;
-        out.push_back(RGBToColor(p[0], p[1], p[2]));
-      }
-    g_object_unref(pb);
-    return out;
+    return zelmora::test::AreaAsItStands(host.Gdk(), r);
   }
 
   // The picture's pixels over r (picture coordinates).

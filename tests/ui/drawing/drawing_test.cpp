@@ -207,19 +207,16 @@ TEST_F(DrawingWindowTest, ScreenFollowsTheBoardThroughAShapeDrag) {
   Pump();
   gdk_window_process_all_updates();
   gdk_test_render_sync(Gdk());
-  GdkPixbuf* pb = gdk_pixbuf_get_from_drawable(nullptr, Gdk(), nullptr, left, top, 0, 0, 420, 380);
-  ASSERT_NE(pb, nullptr);
-  const guchar* px = gdk_pixbuf_get_pixels(pb);
-  const int stride = gdk_pixbuf_get_rowstride(pb), n = gdk_pixbuf_get_n_channels(pb);
+  const std::vector<TColor> shown =
+      zelmora::test::AreaAsItStands(Gdk(), Bounds(left, top, 420, 380));
+  ASSERT_EQ(shown.size(), 420u * 380u);
   int differ = 0, ink = 0;
   for (int y = 0; y < 380; ++y)
     for (int x = 0; x < 420; ++x) {
-      const guchar* p = px + y * stride + x * n;
-      const TColor screen = RGBToColor(p[0], p[1], p[2]);
+      const TColor screen = shown[y * 420 + x];
       differ += screen != BoardPixel(x, y);
       ink += screen == kInk;
     }
-  g_object_unref(pb);
   EXPECT_EQ(differ, 0);
   EXPECT_GT(ink, 0);
   EXPECT_EQ(BoardPixel(330, 90), kWhite);  // where an earlier step's arrow ended

@@ -144,17 +144,10 @@ class PlacedWindowTest : public zelmora::test::AppWindowsSuite {
     gdk_window_process_all_updates();
     gdk_test_render_sync(Gdk());
     TBitmap out(r.Width(), r.Height());
-    GdkPixbuf* pb = gdk_pixbuf_get_from_drawable(nullptr, Gdk(), nullptr, r.Left, r.Top, 0, 0,
-                                                 r.Width(), r.Height());
-    if (!pb) return out;
-    const guchar* px = gdk_pixbuf_get_pixels(pb);
-    const int stride = gdk_pixbuf_get_rowstride(pb), n = gdk_pixbuf_get_n_channels(pb);
+    const std::vector<TColor> shown = zelmora::test::AreaAsItStands(Gdk(), r);
+    if (shown.empty()) return out;
     for (int y = 0; y < r.Height(); ++y)
-      for (int x = 0; x < r.Width(); ++x) {
-        const guchar* p = px + y * stride + x * n;
-        out.SetPixel(x, y, RGBToColor(p[0], p[1], p[2]));
-      }
-    g_object_unref(pb);
+      for (int x = 0; x < r.Width(); ++x) out.SetPixel(x, y, shown[y * r.Width() + x]);
     return out;
   }
   TRect TextOnBoard() {
