@@ -11,7 +11,9 @@
 class TBenchWindow : public TMainWindow {
  public:
   TMainState State;
+  TWindowFrame FrameControls;  // no window controls
   TMainState& WorkState() override { return State; }
+  const TWindowFrame& Frame() const override { return FrameControls; }
   void ShowMode() override {}
   void ShowUser() override {}
   void ShowSlide(TSlide*) override {}

@@ -19,6 +19,7 @@
 #include "private_xvfb.h"
 #include "toolkit/image.h"
 #include "toolkit/shape.h"
+#include "ui/drawing/drawing_area.h"
 #include "ui/drawing/drawing_board.h"
 #include "ui/main/app_windows.h"
 #include "ui/main/main_form.h"
@@ -61,8 +62,8 @@ void Put(GdkEventType type, TPoint boardPos) {
   GdkEvent* e = gdk_event_new(type);
   e->any.window = GDK_WINDOW(g_object_ref(ClientWindow()));
   e->any.send_event = TRUE;
-  const double x = Main()->PaintBox->Left() + boardPos.X;
-  const double y = Main()->PaintBox->Top() + boardPos.Y;
+  const double x = Main()->Drawing->PaintBox->Left() + boardPos.X;
+  const double y = Main()->Drawing->PaintBox->Top() + boardPos.Y;
   if (type == GDK_MOTION_NOTIFY) {
     e->motion.x = x;
     e->motion.y = y;
@@ -92,7 +93,7 @@ std::vector<double> Drag(int tool) {
   TMainF& f = *Main();
   f.State.Board.PaintTool.Tool = tool;
   f.State.Board.PaintTool.Size = 10;
-  f.SetToolPaintToolDownAndCursor();
+  f.Drawing->SetToolPaintToolDownAndCursor();
   const TPoint start = tool == ptBrush || tool == ptEraser ? TPoint{100, 100} : TPoint{200, 150};
   Put(GDK_BUTTON_PRESS, start);
   Settle();
@@ -163,8 +164,9 @@ int main(int argc, char** argv) {
                    f.PaintBoxP->Height());
       return 1;
     }
-    f.PaintBox->SetBounds(f.PaintBoxP->Left(), f.PaintBoxP->Top(), kBoardWidth, kBoardHeight);
-    f.DrawClear();
+    f.Drawing->PaintBox->SetBounds(f.PaintBoxP->Left(), f.PaintBoxP->Top(), kBoardWidth,
+                                   kBoardHeight);
+    f.Drawing->DrawClear();
     Settle();
     benchmark::RunSpecifiedBenchmarks();
   }

@@ -30,6 +30,7 @@
 #include "toolkit/message_box.h"
 #include "toolkit/timer.h"
 #include "toolkit/tree_view.h"
+#include "ui/catalog/catalog_area.h"
 #include "ui/dialogs/custom_dialog.h"
 #include "ui/logins/logins.h"
 #include "ui/main/app_windows.h"
@@ -201,12 +202,12 @@ class QuizWindowTest : public ::testing::Test {
   // Opens the quiz catalog, picks the teacher and the quiz row.
   void PickQuiz(const std::string& quiz) {
     Form->Menu->MenuNavigationGBClick();
-    ASSERT_TRUE(Form->TreeViewTV);
-    TTreeNode* teacher = Row(*Form->TreeViewTV, kTeacher);
+    ASSERT_TRUE(Form->Catalog->TreeViewTV);
+    TTreeNode* teacher = Row(*Form->Catalog->TreeViewTV, kTeacher);
     ASSERT_NE(teacher, nullptr);
-    Form->TreeViewTV->SetSelected(teacher);
-    ASSERT_TRUE(PumpUntil([&] { return Row(*Form->ListTV, quiz) != nullptr; }));
-    Form->ListTV->SetSelected(Row(*Form->ListTV, quiz));
+    Form->Catalog->TreeViewTV->SetSelected(teacher);
+    ASSERT_TRUE(PumpUntil([&] { return Row(*Form->Catalog->ListTV, quiz) != nullptr; }));
+    Form->Catalog->ListTV->SetSelected(Row(*Form->Catalog->ListTV, quiz));
     Pump();
   }
 
@@ -219,10 +220,10 @@ class QuizWindowTest : public ::testing::Test {
 
   // A real double click on a row of the quiz list, through GDK.
   void DoubleClickRow(const std::string& quiz) {
-    TTreeNode* row = Row(*Form->ListTV, quiz);
+    TTreeNode* row = Row(*Form->Catalog->ListTV, quiz);
     ASSERT_NE(row, nullptr);
     const TRect r = row->DisplayRect(false);
-    GdkWindow* w = Form->ListTV->Widget().get_window()->gobj();
+    GdkWindow* w = Form->Catalog->ListTV->Widget().get_window()->gobj();
     const int x = r.Left + r.Width() / 2, y = r.Top + r.Height() / 2;
     for (GdkEventType t : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE, GDK_BUTTON_PRESS,
                            GDK_2BUTTON_PRESS, GDK_BUTTON_RELEASE})

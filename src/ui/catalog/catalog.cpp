@@ -15,12 +15,11 @@
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
 #include "toolkit/tree_view.h"
+#include "ui/catalog/catalog_area.h"
 #include "ui/catalog/thumbnail.h"
 #include "ui/drawing/draw_text.h"
-#include "ui/main/main_form.h"
-#include "ui/menu/menu_area.h"
+#include "ui/main/window.h"
 #include "ui/palette.h"
-#include "ui/quiz/quiz_area.h"
 #include "ui/tree_rows.h"
 
 // ------------------------------------------------------------ listing
@@ -171,7 +170,7 @@ void TSplitter::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
   TGraphicControl::MouseUp(Button, Shift, X, Y);
 }
 
-// ------------------------------------------------------------ TMainF
+// ------------------------------------------------------------ the area
 
 namespace {
 
@@ -209,9 +208,9 @@ std::shared_ptr<TLabel> Heading(TWinControl* parent) {
 
 }  // namespace
 
-void TMainF::CreateCatalogControls() {
+void TCatalogArea::CreateCatalogControls() {
   if (TreeViewTV) return;
-  TPanel* panel = Menu->NavidationMenuPanel.get();
+  TPanel* panel = Links.CatalogPanel;
   TreeViewL = Heading(panel);
   ListL = Heading(panel);
 
@@ -258,7 +257,7 @@ void TMainF::CreateCatalogControls() {
   };
   ListTV->OnClick = [this](TObject*) { ListTVClick(); };
   // A double-click on a quiz row starts that quiz.
-  ListTV->OnDblClick = [this](TObject*) { Quiz->ListTVDblClick(); };
+  ListTV->OnDblClick = [this](TObject*) { Links.ListTVDblClick(); };
   ListTV->OnAdvancedCustomDrawItem = [this](TTreeView*, TCanvas& c, TTreeNode* n, const TRect& full,
                                             const TRect& text) {
     ListTVAdvancedCustomDrawItem(c, n, full, text);
@@ -269,9 +268,9 @@ void TMainF::CreateCatalogControls() {
   SetCatalogControlsPosition();
 }
 
-void TMainF::SetCatalogControlsPosition() {
+void TCatalogArea::SetCatalogControlsPosition() {
   if (!TreeViewTV) return;
-  TPanel* panel = Menu->NavidationMenuPanel.get();
+  TPanel* panel = Links.CatalogPanel;
   const int width = panel->Width();
   const int height = panel->Height();
   const int treeWidth = width - 2 * kCatalogMargin - kBarWidth - 5;
@@ -298,8 +297,7 @@ void TMainF::SetCatalogControlsPosition() {
   ListScrollP->SetBounds(width - kCatalogMargin - kBarWidth, top, kBarWidth, listHeight);
   ListGSB->SetBounds(0, 0, kBarWidth, listHeight);
   // The edit rows follow their headings.
-  if (TreeViewAddTemaGB) SetTreeViewButtonsVisible(TreeViewAddTemaGB->Visible());
-  if (ListAddGB) SetListButtonsVisible(ListAddGB->Visible());
+  Links.PlaceEditRows();
 }
 
 namespace {
@@ -314,16 +312,15 @@ void SetHeading(TLabel& label, const std::string& caption) {
 
 }  // namespace
 
-void TMainF::LoadTreeView() {
+void TCatalogArea::LoadTreeView() {
   CreateCatalogControls();
   SetHeading(*TreeViewL, "  ТЕМЫ");
   SetHeading(*ListL, "  СЛАЙДЫ");
-  SetTreeViewButtonsVisible(true);
-  SetListButtonsVisible(true);
-  ShowSlide(nullptr);
+  Links.SetEditRowsVisible(true);
+  W.ShowSlide(nullptr);
   TreeViewTV->Clear();
   ListTV->Clear();
-  const std::string catalog = TeacherFolderPath(State.Teacher.TeacherName);
+  const std::string catalog = TeacherFolderPath(S().Teacher.TeacherName);
   if (DirectoryExists(catalog)) {
     for (const std::string& topic : ListSubfolders(catalog)) {
       TTreeNode* t = TreeViewTV->Add(topic);
@@ -338,13 +335,12 @@ void TMainF::LoadTreeView() {
   if (TreeViewTV->TopLevelCount() > 0) TreeViewTV->SetSelected(TreeViewTV->GetFirstNode());
 }
 
-void TMainF::LoadVictorinaTreeView() {
+void TCatalogArea::LoadVictorinaTreeView() {
   CreateCatalogControls();
   SetHeading(*TreeViewL, "  УЧИТЕЛЯ");
   SetHeading(*ListL, "  ВИКТОРИНЫ");
-  SetTreeViewButtonsVisible(false);
-  SetListButtonsVisible(false);
-  ShowSlide(nullptr);
+  Links.SetEditRowsVisible(false);
+  W.ShowSlide(nullptr);
   TreeViewTV->Clear();
   ListTV->Clear();
   for (const std::string& teacher : ListSubfolders(GetGlobalPath() + "/teacher"))
@@ -355,13 +351,13 @@ void TMainF::LoadVictorinaTreeView() {
   if (TreeViewTV->TopLevelCount() > 0) TreeViewTV->SetSelected(TreeViewTV->GetFirstNode());
 }
 
-void TMainF::LoadList(const std::string& tema, const std::string& podtema) {
+void TCatalogArea::LoadList(const std::string& tema, const std::string& podtema) {
   CreateCatalogControls();
-  ShowSlide(nullptr);
+  W.ShowSlide(nullptr);
   ListTV->Clear();
   ListCashIL->Clear();
-  const std::string ext = State.Mode == mTeacherDemonstration ? ".d" : ".v";
-  const std::string folder = TTema::GetPath(State.Teacher.TeacherName, tema, podtema);
+  const std::string ext = S().Mode == mTeacherDemonstration ? ".d" : ".v";
+  const std::string folder = TTema::GetPath(S().Teacher.TeacherName, tema, podtema);
   // A picture that cannot be decoded leaves its row an empty thumbnail; the
   // list is still filled, sorted and selected, and the error shown after.
   std::string pictureError, pictureDetail;
@@ -401,9 +397,9 @@ void TMainF::LoadList(const std::string& tema, const std::string& podtema) {
   }
 }
 
-void TMainF::LoadVictorinaList(const std::string& FTeacher) {
+void TCatalogArea::LoadVictorinaList(const std::string& FTeacher) {
   CreateCatalogControls();
-  ShowSlide(nullptr);
+  W.ShowSlide(nullptr);
   ListTV->Clear();
   for (const std::string& row : ListQuizRows(TeacherFolderPath(FTeacher)))
     ListTV->Add(row)->SetHeight(kQuizRowHeight);
@@ -412,8 +408,8 @@ void TMainF::LoadVictorinaList(const std::string& FTeacher) {
   if (ListTV->TopLevelCount() > 0) ListTV->SetSelected(ListTV->GetFirstNode());
 }
 
-void TMainF::TreeViewTVChange(TTreeNode* Node) {
-  auto& s = State;
+void TCatalogArea::TreeViewTVChange(TTreeNode* Node) {
+  auto& s = S();
   if (!Node) return;
   if (TeacherBrowsesSlides(s.Mode)) {
     if (s.SlideMaking || s.SlideEditing) return;
@@ -431,8 +427,8 @@ void TMainF::TreeViewTVChange(TTreeNode* Node) {
   }
 }
 
-void TMainF::ListTVChange(TTreeNode* Node) {
-  auto& s = State;
+void TCatalogArea::ListTVChange(TTreeNode* Node) {
+  auto& s = S();
   if (!Node || !TeacherBrowsesSlides(s.Mode) || Node->Level() != 0) return;
   if (s.SlideMaking || s.SlideEditing) return;
   s.Slide->Name = Node->Text();
@@ -440,21 +436,21 @@ void TMainF::ListTVChange(TTreeNode* Node) {
   // arguments.
   const std::string tema = s.Slide->Tema, podtema = s.Slide->Podtema, name = s.Slide->Name;
   s.Slide->LoadFromFile(s.Teacher.TeacherName, tema, podtema, name, s.Slide->GetExtension());
-  ShowSlide(s.Slide.get());
+  W.ShowSlide(s.Slide.get());
 }
 
-void TMainF::ListTVMouseDown(TMouseButton, TShiftState, int X, int Y) {
-  State.ListXClick = X;
-  State.ListYClick = Y;
+void TCatalogArea::ListTVMouseDown(TMouseButton, TShiftState, int X, int Y) {
+  S().ListXClick = X;
+  S().ListYClick = Y;
 }
 
-void TMainF::ListTVClick() {
-  if (TTreeNode* n = RowInside(*ListTV, State.ListXClick, State.ListYClick)) ListTV->SetSelected(n);
+void TCatalogArea::ListTVClick() {
+  if (TTreeNode* n = RowInside(*ListTV, S().ListXClick, S().ListYClick)) ListTV->SetSelected(n);
 }
 
-void TMainF::ListTVAdvancedCustomDrawItem(TCanvas& Canvas, TTreeNode* Node, const TRect& Full,
-                                          const TRect& Text) {
-  const int mode = State.Mode;
+void TCatalogArea::ListTVAdvancedCustomDrawItem(TCanvas& Canvas, TTreeNode* Node, const TRect& Full,
+                                                const TRect& Text) {
+  const int mode = S().Mode;
   Canvas.Brush.Style = bsSolid;
   Canvas.Brush.Color = Node->Selected() ? kSelectColor : ListTV->Color();
   Canvas.FillRect(Full);
@@ -471,8 +467,8 @@ void TMainF::ListTVAdvancedCustomDrawItem(TCanvas& Canvas, TTreeNode* Node, cons
   }
 }
 
-void TMainF::TreeViewTVAdvancedCustomDrawItem(TCanvas& Canvas, TTreeNode* Node, const TRect& Full,
-                                              const TRect& Text) {
+void TCatalogArea::TreeViewTVAdvancedCustomDrawItem(TCanvas& Canvas, TTreeNode* Node,
+                                                    const TRect& Full, const TRect& Text) {
   const TColor rowColor = Node->Selected() ? kSelectColor : TreeViewTV->Color();
   Canvas.Brush.Style = bsSolid;
   Canvas.Brush.Color = rowColor;

@@ -1,6 +1,6 @@
 // The catalog: listing a teacher's topics and slides and the teachers'
 // quizzes from the data root, and the pictures and controls of the catalog
-// panel. TMainF's catalog methods (catalog.cpp) build on these.
+// panel. The catalog area (catalog_area.h) builds on these.
 #pragma once
 
 #include <string>

@@ -1,15 +1,23 @@
 #include "ui/catalog/catalog_area.h"
 
-#include "ui/main/main_form.h"
+#include "ui/main/window.h"
+
+TCatalogArea::TCatalogArea(TMainWindow& w, TCatalogLinks links) : W(w), Links(std::move(links)) {}
+
+TCatalogArea::~TCatalogArea() = default;
+
+TMainState& TCatalogArea::S() const {
+  return W.WorkState();
+}
 
 void TCatalogArea::EnterMode(std::int32_t Mode) {
   switch (Mode) {
     case mStudentVictorina:
-      F.LoadVictorinaTreeView();
+      LoadVictorinaTreeView();
       break;
     case mTeacherVictorina:
     case mTeacherDemonstration:
-      F.LoadTreeView();
+      LoadTreeView();
       break;
     default:
       break;

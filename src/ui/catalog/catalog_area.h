@@ -1,18 +1,95 @@
 #pragma once
-// The catalog of lectures and quizzes: the area's hooks into the window's mode switch and resize
-// handler. The area's controls and handlers are still members of TMainF (defined in this folder);
-// the hooks reach them there.
+// The catalog of lectures and quizzes in the menu's side panel: the topic or
+// teacher tree, the slide or quiz list with its thumbnails, the splitter
+// between them and the pill scroll bars (which serve the agreement text too).
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
 
+#include "toolkit/types.h"
 #include "ui/main/area.h"
 
-class TMainF;
+class TCanvas;
+class TGScrollBar;
+class TImageList;
+class TLabel;
+class TMainWindow;
+class TMemo;
+class TPanel;
+class TSplitter;
+class TTreeNode;
+class TTreeView;
+struct TMainState;
+
+// What the catalog needs of the other areas.
+struct TCatalogLinks {
+  // The menu's side panel, which holds the catalog.
+  TPanel* CatalogPanel = nullptr;
+  // A double-click on a quiz row starts that quiz.
+  std::function<void()> ListTVDblClick;
+  // The layout's edit rows beside the headings: shown or hidden, and placed
+  // again after the headings moved, keeping whether they show.
+  std::function<void(bool)> SetEditRowsVisible;
+  std::function<void()> PlaceEditRows;
+};
 
 class TCatalogArea : public TArea {
  public:
-  explicit TCatalogArea(TMainF& f) : F(f) {}
+  TCatalogArea(TMainWindow& w, TCatalogLinks links);
+  ~TCatalogArea() override;
+
+  // Shared pointers: their deleters are made where the types are complete.
+  std::shared_ptr<TLabel> TreeViewL;
+  std::shared_ptr<TLabel> ListL;
+  std::shared_ptr<TTreeView> TreeViewTV;
+  std::shared_ptr<TTreeView> ListTV;
+  std::shared_ptr<TPanel> TreeViewScrollP;
+  std::shared_ptr<TPanel> ListScrollP;
+  std::shared_ptr<TGScrollBar> TreeViewGSB;
+  std::shared_ptr<TGScrollBar> ListGSB;
+  std::shared_ptr<TSplitter> HSplitter;
+  std::shared_ptr<TImageList> ListCashIL;  // one thumbnail per slide row
+  std::shared_ptr<TImageList> ListIL;      // stock pictures: 1 graph slide, 2 audio slide
+  // The topic tree's height once the splitter was dragged (0: the default).
+  int CatalogTreeHeight = 0;
+
+  // Makes the catalog panel's controls (once; the loaders call it too).
+  void CreateCatalogControls();
+  void SetCatalogControlsPosition();
+  void LoadTreeView();
+  void LoadVictorinaTreeView();
+  void LoadList(const std::string& tema, const std::string& podtema);
+  void LoadVictorinaList(const std::string& FTeacher);
+  void TreeViewTVChange(TTreeNode* Node);
+  void ListTVChange(TTreeNode* Node);
+  void ListTVMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+  void ListTVClick();
+  void TreeViewTVAdvancedCustomDrawItem(TCanvas& Canvas, TTreeNode* Node, const TRect& Full,
+                                        const TRect& Text);
+  void ListTVAdvancedCustomDrawItem(TCanvas& Canvas, TTreeNode* Node, const TRect& Full,
+                                    const TRect& Text);
+
+  // Scrolling: the trees' and a memo's rows as the bars count them.
+  static std::int32_t GetTotalNodeHeight(TTreeNode* Node);
+  static std::int32_t GetTotalVisibleHeight(TTreeView* TV);
+  static std::int32_t GetTotalNodeCount(TTreeView* TV);
+  static std::int32_t GetTotalVisibleNodeCount(TTreeView* TV);
+  static std::int32_t GetVisibleLinesCount(TMemo* M);
+  static std::int32_t GetTotalLinesCount(TMemo* M);
+  static std::int32_t GetLineStart(TMemo* M, std::int32_t LineNumber);
+  void UpdateTreeViewScrollBar(TTreeView* TV, TGScrollBar* TVScrollBar);
+  void SetTreeViewScrollPosition(TTreeView* TV, TGScrollBar* TVScrollBar, std::int32_t NewPosition);
+  void UpdateMemoScrollBar(TMemo* M, TGScrollBar* MScrollBar);
+  void SetMemoScrollPosition(TMemo* M, TGScrollBar* MScrollBar, std::int32_t NewPosition);
+
   void EnterMode(std::int32_t Mode) override;
 
  private:
-  TMainF& F;
+  TMainState& S() const;
+  // Binds the bars, the wheel, resizing and opening or closing rows.
+  void BindCatalogScrolling();
+
+  TMainWindow& W;
+  TCatalogLinks Links;
 };

@@ -7,9 +7,10 @@
 #include "toolkit/memo.h"
 #include "toolkit/tree_view.h"
 #include "toolkit/types.h"
+#include "ui/catalog/catalog_area.h"
 #include "ui/catalog/logic/scrolling.h"
 #include "ui/drawing/draw_text.h"
-#include "ui/main/main_form.h"
+#include "ui/main/window.h"
 
 namespace {
 
@@ -33,30 +34,30 @@ int MemoLineHeight(TMemo& m, TBitmap& scratch) {
 
 }  // namespace
 
-std::int32_t TMainF::GetTotalNodeHeight(TTreeNode* Node) {
+std::int32_t TCatalogArea::GetTotalNodeHeight(TTreeNode* Node) {
   std::int32_t h = Node->Height();
   if (Node->Expanded())
     for (int i = 0; i < Node->Count(); ++i) h += GetTotalNodeHeight(Node->Item(i));
   return h;
 }
 
-std::int32_t TMainF::GetTotalVisibleHeight(TTreeView* TV) {
+std::int32_t TCatalogArea::GetTotalVisibleHeight(TTreeView* TV) {
   std::int32_t h = 0;
   for (int i = 0; i < TV->TopLevelCount(); ++i) h += GetTotalNodeHeight(TV->TopLevel(i));
   return h;
 }
 
-std::int32_t TMainF::GetTotalNodeCount(TTreeView* TV) {
+std::int32_t TCatalogArea::GetTotalNodeCount(TTreeView* TV) {
   return TV->VisibleCount();
 }
 
-std::int32_t TMainF::GetTotalVisibleNodeCount(TTreeView* TV) {
+std::int32_t TCatalogArea::GetTotalVisibleNodeCount(TTreeView* TV) {
   TTreeNode* first = TV->GetFirstNode();
   return VisibleRowCount(TV->Height(), first ? first->Height() : 0);
 }
 
-void TMainF::UpdateTreeViewScrollBar(TTreeView* TV, TGScrollBar* TVScrollBar) {
-  auto& s = State;
+void TCatalogArea::UpdateTreeViewScrollBar(TTreeView* TV, TGScrollBar* TVScrollBar) {
+  auto& s = S();
   if (s.FUpdatingScrollBar) return;
   TFlagGuard guard(s.FUpdatingScrollBar);
   const int rows = TV->Count() > 0 ? GetTotalNodeCount(TV) : 0;
@@ -69,9 +70,9 @@ void TMainF::UpdateTreeViewScrollBar(TTreeView* TV, TGScrollBar* TVScrollBar) {
   TV->SetTopItem(TV->GetFirstNode());
 }
 
-void TMainF::SetTreeViewScrollPosition(TTreeView* TV, TGScrollBar* TVScrollBar,
-                                       std::int32_t NewPosition) {
-  auto& s = State;
+void TCatalogArea::SetTreeViewScrollPosition(TTreeView* TV, TGScrollBar* TVScrollBar,
+                                             std::int32_t NewPosition) {
+  auto& s = S();
   if (s.FUpdatingScrollBar) return;
   const int p = ClampScrollPosition(NewPosition, TVScrollBar->Max());
   TVScrollBar->SetPosition(p);
@@ -83,12 +84,12 @@ void TMainF::SetTreeViewScrollPosition(TTreeView* TV, TGScrollBar* TVScrollBar,
   TV->SetTopItem(row);
 }
 
-std::int32_t TMainF::GetVisibleLinesCount(TMemo* M) {
+std::int32_t TCatalogArea::GetVisibleLinesCount(TMemo* M) {
   TBitmap scratch(1, 1);
   return MemoVisibleLines(M->Height(), MemoLineHeight(*M, scratch));
 }
 
-std::int32_t TMainF::GetTotalLinesCount(TMemo* M) {
+std::int32_t TCatalogArea::GetTotalLinesCount(TMemo* M) {
   const std::vector<std::string> lines = M->Lines();
   if (!M->WordWrap()) return static_cast<std::int32_t>(lines.size());
   TBitmap scratch(1, 1);
@@ -101,12 +102,12 @@ std::int32_t TMainF::GetTotalLinesCount(TMemo* M) {
   return total;
 }
 
-std::int32_t TMainF::GetLineStart(TMemo* M, std::int32_t LineNumber) {
+std::int32_t TCatalogArea::GetLineStart(TMemo* M, std::int32_t LineNumber) {
   return LineStart(M->Lines(), LineNumber);
 }
 
-void TMainF::UpdateMemoScrollBar(TMemo* M, TGScrollBar* MScrollBar) {
-  auto& s = State;
+void TCatalogArea::UpdateMemoScrollBar(TMemo* M, TGScrollBar* MScrollBar) {
+  auto& s = S();
   if (s.FUpdatingScrollBar) return;
   TFlagGuard guard(s.FUpdatingScrollBar);
   const int lines = M->LineCount();
@@ -122,12 +123,9 @@ void TMainF::UpdateMemoScrollBar(TMemo* M, TGScrollBar* MScrollBar) {
   }
 }
 
-void TMainF::UpdateMemoScrollBar() {
-  if (AgreementM && AgreementGSB) UpdateMemoScrollBar(AgreementM, AgreementGSB);
-}
-
-void TMainF::SetMemoScrollPosition(TMemo* M, TGScrollBar* MScrollBar, std::int32_t NewPosition) {
-  auto& s = State;
+void TCatalogArea::SetMemoScrollPosition(TMemo* M, TGScrollBar* MScrollBar,
+                                         std::int32_t NewPosition) {
+  auto& s = S();
   if (s.FUpdatingScrollBar) return;
   const TMemoScrollStep step =
       MemoScrollStep(NewPosition, MScrollBar->Position(), MScrollBar->Max(), M->LineCount(),
@@ -139,15 +137,15 @@ void TMainF::SetMemoScrollPosition(TMemo* M, TGScrollBar* MScrollBar, std::int32
   M->SetSelLength(0);
 }
 
-void TMainF::BindCatalogScrolling() {
+void TCatalogArea::BindCatalogScrolling() {
   // The bars report a press or a drag step after storing their new
   // position, which the handlers apply to the trees.
   auto bindBar = [this](TTreeView* tv, TGScrollBar* bar) {
     bar->OnMouseDown = [this, tv, bar](TObject*, TMouseButton, TShiftState, int, int) {
-      if (!State.FUpdatingScrollBar) SetTreeViewScrollPosition(tv, bar, bar->Position());
+      if (!S().FUpdatingScrollBar) SetTreeViewScrollPosition(tv, bar, bar->Position());
     };
     bar->OnMouseMove = [this, tv, bar](TObject*, TShiftState shift, int, int) {
-      if ((shift & ssLeft) && !State.FUpdatingScrollBar)
+      if ((shift & ssLeft) && !S().FUpdatingScrollBar)
         SetTreeViewScrollPosition(tv, bar, bar->Position());
     };
   };

@@ -7,8 +7,8 @@
 #include "toolkit/message_box.h"
 #include "toolkit/panel.h"
 #include "toolkit/std_dialogs.h"
+#include "ui/catalog/catalog_area.h"
 #include "ui/dialogs/set_tool_size.h"
-#include "ui/main/main_form.h"
 #include "ui/palette.h"
 #include "ui/placed/logic/placed_geometry.h"
 
@@ -165,12 +165,11 @@ void TInsertTextF::ColorPClick() {
 }
 
 void TInsertTextF::TextMChange() {
-  if (!MainF) return;
   // A scroll bar only once the text no longer fits.
-  const TScrollStyle wanted =
-      MainF->GetTotalLinesCount(TextM.get()) < MainF->GetVisibleLinesCount(TextM.get())
-          ? ssNone
-          : ssAutoVertical;
+  const TScrollStyle wanted = TCatalogArea::GetTotalLinesCount(TextM.get()) <
+                                      TCatalogArea::GetVisibleLinesCount(TextM.get())
+                                  ? ssNone
+                                  : ssAutoVertical;
   if (wanted == TextM->ScrollBars()) return;
   const int caret = TextM->SelStart();
   TextM->SetScrollBars(wanted);

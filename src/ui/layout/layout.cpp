@@ -1,7 +1,6 @@
-// The main window's layout methods: they apply the formulas of
-// ui/layout/logic/layout.h to the controls.
+// The layout area: its controls, and the formulas of ui/layout/logic/layout.h
+// applied to them and to the window's own frames.
 #include <memory>
-#include <stdexcept>
 #include <utility>
 
 #include "controls/gbutton.h"
@@ -11,96 +10,69 @@
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
 #include "toolkit/shape.h"
+#include "ui/layout/layout_area.h"
 #include "ui/layout/logic/layout.h"
 #include "ui/layout/round_button.h"
 #include "ui/layout/tool_pictures.h"
-#include "ui/main/main_form.h"
-#include "ui/menu/menu_area.h"
-#include "ui/music_box/music_box_area.h"
+#include "ui/main/window.h"
 #include "ui/palette.h"
-#include "ui/quiz/quiz_area.h"
 
 namespace {
 
-std::unique_ptr<TGButton>& ToolMember(TMainF& f, TToolButton b) {
+std::unique_ptr<TGButton>* ToolMember(TLayoutArea& f, TToolButton b) {
   switch (b) {
     case tbPaintNew:
-      return f.ToolPaintNewGB;
+      return &f.ToolPaintNewGB;
     case tbPaintNewPic:
-      return f.ToolPaintNewPicGB;
+      return &f.ToolPaintNewPicGB;
     case tbSave:
-      return f.ToolSaveGB;
+      return &f.ToolSaveGB;
     case tbPrint:
-      return f.ToolPrintGB;
+      return &f.ToolPrintGB;
     case tbPaintUndo:
-      return f.ToolPaintUndoGB;
+      return &f.ToolPaintUndoGB;
     case tbPaintManual:
-      return f.ToolPaintManualGB;
+      return &f.ToolPaintManualGB;
     case tbPaintBrush:
-      return f.ToolPaintBrushGB;
+      return &f.ToolPaintBrushGB;
     case tbPaintEraser:
-      return f.ToolPaintEraserGB;
+      return &f.ToolPaintEraserGB;
     case tbPaintLine:
-      return f.ToolPaintLineGB;
+      return &f.ToolPaintLineGB;
     case tbPaintVector:
-      return f.ToolPaintVectorGB;
+      return &f.ToolPaintVectorGB;
     case tbPaintRectangle:
-      return f.ToolPaintRectangleGB;
+      return &f.ToolPaintRectangleGB;
     case tbPaintFillRectangle:
-      return f.ToolPaintFillRectangleGB;
+      return &f.ToolPaintFillRectangleGB;
     case tbPaintEllipse:
-      return f.ToolPaintEllipseGB;
+      return &f.ToolPaintEllipseGB;
     case tbPaintFillEllipse:
-      return f.ToolPaintFillEllipseGB;
-    case tbPaintColor:
-      return f.ToolPaintColorGB;
+      return &f.ToolPaintFillEllipseGB;
+    case tbPaintColor:  // the window's own
     case tbPaintSize:
-      return f.ToolPaintSizeGB;
+      return &f.ToolPaintSizeGB;
     case tbPaintImage:
-      return f.ToolPaintImageGB;
+      return &f.ToolPaintImageGB;
     case tbPaintText:
-      return f.ToolPaintTextGB;
+      return &f.ToolPaintTextGB;
     case tbGraph:
-      return f.ToolGraphGB;
+      return &f.ToolGraphGB;
     case tbResultDelete:
-      return f.ToolResultDeleteGB;
+      return &f.ToolResultDeleteGB;
     case tbMusic:
-      return f.ToolMusicGB;
+      return &f.ToolMusicGB;
     case tbResult:
-      return f.ToolResultGB;
+      return &f.ToolResultGB;
     case tbStat:
-      return f.ToolStatGB;
+      return &f.ToolStatGB;
     case kToolButtonCount:
       break;
   }
-  throw std::out_of_range("no such tool button");
+  return nullptr;
 }
 
-// Shows the tool column with one stack of buttons, top to bottom.
-void ShowToolStack(TMainF& f, TToolStack stack) {
-  const auto& s = f.State;
-  f.ToolsP->Show();
-  f.SetToolsControlsPosition();
-  const bool manual =
-      stack == tsPaint && PaintStackHasManual(s.Mode, s.SlideMaking, s.SlideEditing);
-  for (const TToolSlot& slot : ToolStackSlots(stack, manual)) {
-    TGButton* b = f.ToolButton(slot.Button);
-    if (!b) continue;
-    b->SetTop(slot.Top);
-    b->Show();
-  }
-}
-
-// The slide title's height and, when the slide text shows, its height.
-int TitleHeight(const TMainF& f) {
-  return f.SlideNameL ? f.SlideNameL->Height() : 0;
-}
-int TextHeight(const TMainF& f) {
-  const auto& l = f.SlideTextAndVariantsL;
-  return l && l->Visible() ? l->Height() : 0;
-}
-
-void Place(TControl& c, const TRect& r) {
+void SetPlace(TControl& c, const TRect& r) {
   c.SetBounds(r.Left, r.Top, r.Width(), r.Height());
 }
 
@@ -109,7 +81,54 @@ void Place(TControl& c, const TRect& r) {
 // Made after the window's own shapes (the tool column, the quiz bar, the music box), so these
 // buttons lie above them without ever being raised: raising would also lift them over the
 // dimming layer while a dialog is open.
-void TMainF::CreateToolButtons() {
+TLayoutArea::TLayoutArea(TMainWindow& w, TWinControl& host, TLayoutLinks links)
+    : W(w), Host(host), Links(std::move(links)) {}
+
+TLayoutArea::~TLayoutArea() = default;
+
+TMainState& TLayoutArea::S() const {
+  return W.WorkState();
+}
+
+void TLayoutArea::HideForMode() {
+  ToolButtonsHide();
+  SetStatControlsVisible(false);
+  SetGraphBoxVisible(false);
+  SetMusicBoxVisible(false);
+}
+
+void TLayoutArea::EnterMode(std::int32_t Mode) {
+  switch (Mode) {
+    case mPaint:
+      ToolPaintButtonsShow();
+      break;
+    case mTeacherVictorinaStat:
+      ToolResultButtonsShow();
+      SetStatControlsPosition();
+      SetStatControlsVisible(true);
+      break;
+    default:
+      break;
+  }
+}
+
+void TLayoutArea::Place() {
+  SetMenuPanelPosition();
+  if (W.Frame().ToolsP->Visible()) SetToolsControlsPosition();
+  switch (S().Mode) {
+    case mTeacherVictorina:
+    case mTeacherDemonstration:
+      SetNavButtonsPosition();
+      break;
+    case mTeacherVictorinaStat:
+      SetStatControlsPosition();
+      break;
+    default:
+      break;
+  }
+}
+
+void TLayoutArea::CreateToolButtons() {
   GButtonsIL = std::make_unique<TImageList>(20, 20);
   AddToolButtonPictures(*GButtonsIL);
   GMenuButtonIL = std::make_unique<TImageList>(25, 25);
@@ -119,7 +138,7 @@ void TMainF::CreateToolButtons() {
     const auto id = static_cast<TToolButton>(i);
     if (id == tbPaintColor) continue;  // the window's own, with the colour symbol
     const TToolButtonInfo& info = ToolButtonInfo(id);
-    auto b = RoundButton(Client(), kToolButtonSize, kToolButtonSize, 10);
+    auto b = RoundButton(Host, kToolButtonSize, kToolButtonSize, 10);
     b->Name = info.Name;
     b->SetLeft(kToolButtonLeft);
     b->SetHint(info.Hint);
@@ -128,14 +147,14 @@ void TMainF::CreateToolButtons() {
       b->SetImages(GButtonsIL.get());
       b->SetImageIndex(info.ImageIndex);
     }
-    ToolMember(*this, id) = std::move(b);
+    *ToolMember(*this, id) = std::move(b);
   }
 }
 
 // After the quiz bar's buttons, in the same way.
-void TMainF::CreateLayoutControls() {
+void TLayoutArea::CreateLayoutControls() {
   auto sideButton = [this](const char* name, int image, const std::string& hint) {
-    auto b = RoundButton(Client(), 40, 40, 20);
+    auto b = RoundButton(Host, 40, 40, 20);
     b->Name = name;
     b->SetImages(GMenuButtonIL.get());
     b->SetImageIndex(image);
@@ -146,12 +165,10 @@ void TMainF::CreateLayoutControls() {
   SlideNextGB = sideButton("SlideNextGB", 2, "Следующий слайд");
   SlideSaveGB = sideButton("SlideSaveGB", 4, "Сохранить изменения");
   SlideCancelGB = sideButton("SlideCancelGB", 5, "Отменить изменения");
-  SlidePrevGB->OnClick = [this](TObject*) { SlidePrevGBClick(); };
-  SlideNextGB->OnClick = [this](TObject*) { SlideNextGBClick(); };
 
   StatL = std::make_unique<TLabel>();
   StatL->Name = "StatL";
-  StatL->SetParent(&Client());
+  StatL->SetParent(&Host);
   StatL->SetBounds(kToolColumnWidth, kTopBarHeight + 10, 100, 20);
   StatL->SetCaption("Результаты викторин");
   StatL->Alignment = taCenter;
@@ -165,10 +182,10 @@ void TMainF::CreateLayoutControls() {
 
   // The catalog panel's edit rows, with the menu's pictures (made before them).
   auto rowButton = [this](const char* name, const std::string& hint, int image) {
-    auto b = RoundButton(*Menu->NavidationMenuPanel, 32, 32, 10);
+    auto b = RoundButton(*Links.CatalogPanel, 32, 32, 10);
     b->Name = name;
     b->SetHint(hint);
-    b->SetImages(Menu->GMenuIL.get());
+    b->SetImages(Links.MenuPictures);
     b->SetImageIndex(image);
     return b;
   };
@@ -181,139 +198,155 @@ void TMainF::CreateLayoutControls() {
   ListDeleteGB = rowButton("ListDeleteGB", "Удалить слайд", 16);
   ListEditGB = rowButton("ListEditGB", "Правка слайда", 2);
 
-  EditSlideNameGB = RoundButton(Client(), 30, 30, 10);
+  EditSlideNameGB = RoundButton(Host, 30, 30, 10);
   EditSlideNameGB->Name = "EditSlideNameGB";
-  EditSlideTextAndVariantsGB = RoundButton(Client(), 30, 30, 10);
+  EditSlideTextAndVariantsGB = RoundButton(Host, 30, 30, 10);
   EditSlideTextAndVariantsGB->Name = "EditSlideTextAndVariantsGB";
   for (TGButton* b : {EditSlideNameGB.get(), EditSlideTextAndVariantsGB.get()}) {
-    b->SetImages(Menu->GMenuIL.get());
+    b->SetImages(Links.MenuPictures);
     b->SetImageIndex(2);
   }
 }
 
-TGButton* TMainF::ToolButton(int Button) const {
-  if (Button < 0 || Button >= kToolButtonCount) return nullptr;
-  return ToolMember(const_cast<TMainF&>(*this), static_cast<TToolButton>(Button)).get();
+// Shows the tool column with one stack of buttons, top to bottom.
+void TLayoutArea::ShowToolStack(int Stack) {
+  const auto& s = S();
+  const auto stack = static_cast<TToolStack>(Stack);
+  W.Frame().ToolsP->Show();
+  SetToolsControlsPosition();
+  const bool manual =
+      stack == tsPaint && PaintStackHasManual(s.Mode, s.SlideMaking, s.SlideEditing);
+  for (const TToolSlot& slot : ToolStackSlots(stack, manual)) {
+    TGButton* b = ToolButton(slot.Button);
+    if (!b) continue;
+    b->SetTop(slot.Top);
+    b->Show();
+  }
 }
 
-void TMainF::SetMenuPanelPosition() {
+int TLayoutArea::TitleHeight() const {
+  return W.Frame().SlideNameL->Height();
+}
+
+int TLayoutArea::TextHeight() const {
+  const TLabel* l = W.Frame().SlideTextAndVariantsL;
+  return l->Visible() ? l->Height() : 0;
+}
+
+TGButton* TLayoutArea::ToolButton(int Button) const {
+  if (Button < 0 || Button >= kToolButtonCount) return nullptr;
+  const auto id = static_cast<TToolButton>(Button);
+  if (id == tbPaintColor) return W.Frame().ToolPaintColorGB;
+  return ToolMember(const_cast<TLayoutArea&>(*this), id)->get();
+}
+
+void TLayoutArea::SetMenuPanelPosition() {
+  const TWindowFrame& w = W.Frame();
+  TGButton* const MenuNavigationGB = w.MenuNavigationGB;
+  TGButton* const MenuGB = w.MenuGB;
+  TLabel* const MenuTextL = w.MenuTextL;
   const TTopBarPlaces p =
-      TopBarPlaces(ClientWidth(), MenuNavigationGB->Width(), MenuGB->Width(), MenuTextL->Height());
-  Place(*MenuP, p.MenuP);
+      TopBarPlaces(Host.Width(), MenuNavigationGB->Width(), MenuGB->Width(), MenuTextL->Height());
+  SetPlace(*w.MenuP, p.MenuP);
   MenuNavigationGB->SetBounds(p.MenuNavigationGB.X, p.MenuNavigationGB.Y, MenuNavigationGB->Width(),
                               MenuNavigationGB->Height());
   MenuGB->SetBounds(p.MenuGB.X, p.MenuGB.Y, MenuGB->Width(), MenuGB->Height());
-  Place(*MenuTextL, p.MenuTextL);
+  SetPlace(*MenuTextL, p.MenuTextL);
 }
 
-void TMainF::SetToolsControlsPosition() {
-  Place(*ToolsP, ToolColumnBounds(ClientHeight(), Quiz->VictorinaP->Visible()));
+void TLayoutArea::SetToolsControlsPosition() {
+  SetPlace(*W.Frame().ToolsP, ToolColumnBounds(Host.Height(), Links.QuizBarShown()));
 }
 
-void TMainF::ToolButtonsHide() {
-  ToolsP->Hide();
+void TLayoutArea::ToolButtonsHide() {
+  W.Frame().ToolsP->Hide();
   for (int i = 0; i < kToolButtonCount; ++i)
     if (TGButton* b = ToolButton(i)) b->Hide();
 }
 
-void TMainF::ToolPaintButtonsShow() {
-  ShowToolStack(*this, tsPaint);
+void TLayoutArea::ToolPaintButtonsShow() {
+  ShowToolStack(tsPaint);
 }
-void TMainF::ToolMusicButtonsShow() {
-  ShowToolStack(*this, tsMusic);
+void TLayoutArea::ToolMusicButtonsShow() {
+  ShowToolStack(tsMusic);
 }
-void TMainF::ToolGraphButtonsShow() {
-  ShowToolStack(*this, tsGraph);
+void TLayoutArea::ToolGraphButtonsShow() {
+  ShowToolStack(tsGraph);
 }
-void TMainF::ToolStatButtonsShow() {
-  ShowToolStack(*this, tsStat);
+void TLayoutArea::ToolStatButtonsShow() {
+  ShowToolStack(tsStat);
 }
-void TMainF::ToolAboutButtonsShow() {
-  ShowToolStack(*this, tsAbout);
+void TLayoutArea::ToolAboutButtonsShow() {
+  ShowToolStack(tsAbout);
 }
-void TMainF::ToolResultButtonsShow() {
-  ShowToolStack(*this, tsResult);
+void TLayoutArea::ToolResultButtonsShow() {
+  ShowToolStack(tsResult);
 }
 
-void TMainF::SetGraphBoxPosition() {
+void TLayoutArea::SetGraphBoxPosition() {
+  TControl* GraphC = Links.Chart();
   if (!GraphC) return;
-  Place(*GraphC, ContentBounds(caChart, State.Mode, ClientWidth(), ClientHeight(),
-                               TitleHeight(*this), TextHeight(*this)));
+  SetPlace(*GraphC, ContentBounds(caChart, S().Mode, Host.Width(), Host.Height(), TitleHeight(),
+                                  TextHeight()));
 }
 
-void TMainF::SetGraphBoxVisible(bool v) {
-  if (GraphC) GraphC->SetVisible(v);
+void TLayoutArea::SetGraphBoxVisible(bool v) {
+  if (TControl* GraphC = Links.Chart()) GraphC->SetVisible(v);
 }
 
-void TMainF::SetPaintBoxPosition() {
-  Place(*PaintBoxP, ContentBounds(caPaintFrame, State.Mode, ClientWidth(), ClientHeight(),
-                                  TitleHeight(*this), TextHeight(*this)));
+void TLayoutArea::SetPaintBoxPosition() {
+  SetPlace(*W.Frame().PaintBoxP, ContentBounds(caPaintFrame, S().Mode, Host.Width(), Host.Height(),
+                                               TitleHeight(), TextHeight()));
 }
 
-void TMainF::SetMusicBoxPosition() {
-  Place(*MusicBoxP, ContentBounds(caMusicBox, State.Mode, ClientWidth(), ClientHeight(),
-                                  TitleHeight(*this), TextHeight(*this)));
-  TMusicBoxArea& m = *MusicBox;
-  const TMusicBoxPlaces p = MusicBoxPlaces(MusicBoxP->BoundsRect(), m.MusicVolumeGPB->Height(),
-                                           m.MusicPositionGPB->Height(), m.MusicTimeL->Height());
-  Place(*m.MusicVolumeGPB, p.MusicVolumeGPB);
-  Place(*m.MusicPositionGPB, p.MusicPositionGPB);
-  Place(*m.MusicPlayGB, p.MusicPlayGB);
-  m.MusicPlayGB->SetRadius(kMusicPlaySize);
-  m.MusicTimeL->SetLeft(p.MusicTimeL.X);
-  m.MusicTimeL->SetTop(p.MusicTimeL.Y);
-  MusicBoxP->Invalidate();
+void TLayoutArea::SetMusicBoxPosition() {
+  TShape& box = *W.Frame().MusicBoxP;
+  SetPlace(box, ContentBounds(caMusicBox, S().Mode, Host.Width(), Host.Height(), TitleHeight(),
+                              TextHeight()));
+  Links.PlaceMusicControls(box.BoundsRect());
+  box.Invalidate();
 }
 
-void TMainF::SetPaintBoxVisible(bool v) {
-  PaintBoxP->SetVisible(v);
-  if (PaintBox) PaintBox->SetVisible(v);
+void TLayoutArea::SetMusicBoxVisible(bool v) {
+  W.Frame().MusicBoxP->SetVisible(v);
+  Links.SetMusicControlsVisible(v);
 }
 
-void TMainF::SetMusicBoxVisible(bool v) {
-  const TMusicBoxArea& m = *MusicBox;
-  for (TControl* c :
-       {static_cast<TControl*>(MusicBoxP.get()), static_cast<TControl*>(m.MusicVolumeGPB.get()),
-        static_cast<TControl*>(m.MusicPositionGPB.get()),
-        static_cast<TControl*>(m.MusicPlayGB.get()), static_cast<TControl*>(m.MusicTimeL.get())})
-    c->SetVisible(v);
-}
-
-void TMainF::SetNavButtons(TControl* LeftControl, TControl* RightControl) {
+void TLayoutArea::SetNavButtons(TControl* LeftControl, TControl* RightControl) {
   for (TGButton* b : {SlidePrevGB.get(), SlideSaveGB.get(), SlideNextGB.get(), SlideCancelGB.get()})
     b->Hide();
   // A side given as none stays empty; the variable keeps its earlier, now hidden, control.
   if (LeftControl) {
-    State.NavigationLeftButton = LeftControl;
+    S().NavigationLeftButton = LeftControl;
     LeftControl->Show();
   }
   if (RightControl) {
-    State.NavigationRightButton = RightControl;
+    S().NavigationRightButton = RightControl;
     RightControl->Show();
   }
   SetNavButtonsPosition();
 }
 
-void TMainF::SetNavButtonsPosition() {
-  if (TControl* b = State.NavigationLeftButton) {
+void TLayoutArea::SetNavButtonsPosition() {
+  if (TControl* b = S().NavigationLeftButton) {
     b->SetLeft(NavLeftButtonLeft());
-    b->SetTop(NavButtonTop(State.Mode, ClientHeight(), b->Height()));
+    b->SetTop(NavButtonTop(S().Mode, Host.Height(), b->Height()));
   }
-  if (TControl* b = State.NavigationRightButton) {
-    b->SetLeft(NavRightButtonLeft(ClientWidth(), b->Width()));
-    b->SetTop(NavButtonTop(State.Mode, ClientHeight(), b->Height()));
+  if (TControl* b = S().NavigationRightButton) {
+    b->SetLeft(NavRightButtonLeft(Host.Width(), b->Width()));
+    b->SetTop(NavButtonTop(S().Mode, Host.Height(), b->Height()));
   }
 }
 
-void TMainF::SetStatControlsPosition() {
-  const TStatPlaces p = StatPlaces(ClientWidth(), ClientHeight(), StatL->Height());
-  Place(*StatL, p.StatL);
-  if (StatSG) Place(*StatSG, p.StatSG);
+void TLayoutArea::SetStatControlsPosition() {
+  const TStatPlaces p = StatPlaces(Host.Width(), Host.Height(), StatL->Height());
+  SetPlace(*StatL, p.StatL);
+  if (TControl* StatSG = Links.StatGrid()) SetPlace(*StatSG, p.StatSG);
 }
 
-void TMainF::SetStatControlsVisible(bool v) {
+void TLayoutArea::SetStatControlsVisible(bool v) {
   StatL->SetVisible(v);
-  if (StatSG) StatSG->SetVisible(v);
+  if (TControl* StatSG = Links.StatGrid()) StatSG->SetVisible(v);
 }
 
 namespace {
@@ -334,21 +367,21 @@ void LineUpAfter(const TLabel* heading, std::initializer_list<TGButton*> buttons
 
 }  // namespace
 
-void TMainF::SetTreeViewButtonsVisible(bool v) {
-  LineUpAfter(TreeViewL.get(),
+void TLayoutArea::SetTreeViewButtonsVisible(bool v) {
+  LineUpAfter(Links.TreeHeading(),
               {TreeViewAddTemaGB.get(), TreeViewAddPodtemaGB.get(), TreeViewDeleteGB.get(),
                TreeViewEditGB.get()},
               v);
 }
 
-void TMainF::SetListButtonsVisible(bool v) {
-  LineUpAfter(ListL.get(), {ListAddGB.get(), ListDeleteGB.get(), ListEditGB.get()}, v);
+void TLayoutArea::SetListButtonsVisible(bool v) {
+  LineUpAfter(Links.ListHeading(), {ListAddGB.get(), ListDeleteGB.get(), ListEditGB.get()}, v);
 }
 
-void TMainF::SetSlideEditButtonsVisible(bool v) {
+void TLayoutArea::SetSlideEditButtonsVisible(bool v) {
   const std::pair<TGButton*, TLabel*> pairs[] = {
-      {EditSlideNameGB.get(), SlideNameL.get()},
-      {EditSlideTextAndVariantsGB.get(), SlideTextAndVariantsL.get()}};
+      {EditSlideNameGB.get(), W.Frame().SlideNameL},
+      {EditSlideTextAndVariantsGB.get(), W.Frame().SlideTextAndVariantsL}};
   for (auto [button, label] : pairs) {
     if (!v) {
       button->Hide();

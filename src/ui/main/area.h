@@ -1,8 +1,7 @@
 #pragma once
 // One area of the main window as the window's mode switch, resize handler
-// and dimming see it. TMainF calls every hook of every area it has built, in
-// the order it built them; an area overrides only the hooks it needs, and an
-// area that is not built has none.
+// and dimming see it. TMainF calls every hook of every area, in the order
+// of its list of hooks; an area overrides only the hooks it needs.
 #include <cstdint>
 
 class TArea {

@@ -19,6 +19,8 @@
 #include "toolkit/string_grid.h"
 #include "toolkit/tree_view.h"
 #include "ui/about/about_area.h"
+#include "ui/authoring/authoring_area.h"
+#include "ui/authoring/authoring_links.h"
 #include "ui/catalog/catalog_area.h"
 #include "ui/chart/chart_area.h"
 #include "ui/dialogs/dimmed.h"
@@ -41,33 +43,10 @@ TMainState::TMainState() = default;
 TMainState::~TMainState() = default;
 
 TMainF::TMainF() {
-  // The areas make their controls in this order: a control lies above those
-  // made before it on the same parent.
   CreateControls();
-  auto quiz = std::make_unique<TQuizArea>(*this, Client(), QuizLinks());
-  Quiz = quiz.get();
-  Quiz->CreateBar();
-  CreateTopBar();
-  auto menu = std::make_unique<TMenuArea>(*this, Client());
-  Menu = menu.get();
-  Areas.push_back(std::move(menu));
-  Menu->CreateMenuControls();
-  CreateDialogs();
-  CreateToolButtons();
-  Quiz->CreateBarButtons();
-  CreateLayoutControls();
-  auto music = CreateMusicBox();
-  CreateDrawingControls();
-  auto about = std::make_unique<TAboutArea>(*this, Client(), AboutLinks());
-  About = about.get();
-  About->CreateControls();
-  AgreementM = About->AgreementM.get();
-  AgreementGSB = About->AgreementGSB.get();
-  auto saving = std::make_unique<TSavingArea>(*this, Client(), SavingLinks());
-  Saving = saving.get();
-  ToolSaveGB->OnClick = [this](TObject*) { Saving->ToolSaveGBClick(); };
-  ToolPrintGB->OnClick = [this](TObject*) { Saving->ToolPrintGBClick(); };
-  RegisterAreas(std::move(quiz), std::move(music), std::move(about), std::move(saving));
+  CreateAreas();
+  RegisterHooks();
+  RegisterMenuActions();
 
   SetCaption("Zelmora");
   SetColor(kWindowColor);
@@ -80,149 +59,72 @@ TMainF::TMainF() {
 
 TMainF::~TMainF() = default;
 
-// What the quiz run needs of the catalog, the slides and the drawing tools.
-TQuizLinks TMainF::QuizLinks() {
-  TQuizLinks l;
-  l.ListTV = [this] { return ListTV.get(); };
-  l.TreeViewTV = [this] { return TreeViewTV.get(); };
-  l.ShowVictorina = [this] { ShowVictorina(); };
-  l.SetToolPaintToolDownAndCursor = [this] { SetToolPaintToolDownAndCursor(); };
-  return l;
-}
-
-// What the results area needs of the layout and the dimming.
-TResultsLinks TMainF::ResultsLinks() {
-  TResultsLinks l;
-  l.StatL = StatL.get();
-  l.ToolResultGB = ToolResultGB.get();
-  l.ToolStatGB = ToolStatGB.get();
-  l.ToolResultDeleteGB = ToolResultDeleteGB.get();
-  l.ToolButtonsHide = [this] { ToolButtonsHide(); };
-  l.ToolResultButtonsShow = [this] { ToolResultButtonsShow(); };
-  l.ToolStatButtonsShow = [this] { ToolStatButtonsShow(); };
-  l.ShadowShown = [this] { return Menu->ShadowBGRA->Visible(); };
-  l.Dimmed = [this](TColor c) { return Menu->Dimmed(c); };
-  return l;
-}
-
-// What the placed pictures and text need of the drawing board.
-TPlacedLinks TMainF::PlacedLinks() {
-  TPlacedLinks l;
-  l.Board = PaintBox.get();
-  l.Frame = PaintBoxP.get();
-  l.ImageButton = ToolPaintImageGB.get();
-  l.TextButton = ToolPaintTextGB.get();
-  l.ChoosePicture = [this]() -> std::optional<std::string> {
-    if (!ShowStandartDialog(OpenPictureDialog.get(), ".jpg", "Файл JPG|*.jpg", "",
-                            ShadowDialogBackground))
-      return std::nullopt;
-    return OpenPictureDialog->FileName;
+void TMainF::CreateAreas() {
+  // A control lies above those made before it on the same parent: the quiz
+  // bar under the top bar's buttons, the tool buttons over the tool column
+  // and the quiz bar, the board over its frame.
+  Quiz = std::make_unique<TQuizArea>(*this, Client(), QuizLinks());
+  Quiz->CreateBar();
+  CreateTopBar();
+  Menu = std::make_unique<TMenuArea>(*this, Client());
+  Menu->CreateMenuControls();
+  CreateDialogs();
+  Layout = std::make_unique<TLayoutArea>(*this, Client(), LayoutLinks());
+  Layout->CreateToolButtons();
+  Quiz->CreateBarButtons();
+  Layout->CreateLayoutControls();
+  // The music box's track is chosen through the window's open dialog.
+  auto chooseTrack = [this](std::string& FileName) {
+    if (!ShowStandartDialog(OpenDialog.get(), ".mp3", "Файл MP3|*.mp3", "", ShadowDialogBackground))
+      return false;
+    FileName = OpenDialog->FileName;
+    return true;
   };
-  l.MakeScreenshot = [this] { MakeScreenshot(); };
-  l.SetToolPaintToolDownAndCursor = [this] { SetToolPaintToolDownAndCursor(); };
-  return l;
-}
-
-// What the information screen needs of the layout, the catalog's memo
-// scrolling and the dimming.
-TAboutLinks TMainF::AboutLinks() {
-  TAboutLinks l;
-  l.ToolAboutButtonsShow = [this] { ToolAboutButtonsShow(); };
-  l.UpdateMemoScrollBar = [this](TMemo* m, TGScrollBar* b) { UpdateMemoScrollBar(m, b); };
-  l.SetMemoScrollPosition = [this](TMemo* m, TGScrollBar* b, std::int32_t p) {
-    SetMemoScrollPosition(m, b, p);
-  };
-  l.ShadowVisible = [this] { return Menu->ShadowBGRA->Visible(); };
-  l.ToolsWidth = [this] { return ToolsP->Width(); };
-  l.MenuHeight = [this] { return MenuP->Height(); };
-  return l;
-}
-
-// What saving and printing need of the dialogs and of the areas whose
-// controls they save or print.
-TSavingLinks TMainF::SavingLinks() {
-  TSavingLinks l;
-  l.ChooseFile = [this](TFileDialogKind kind, const std::string& ext, const std::string& filter,
-                        const std::string& name) -> std::optional<std::string> {
-    TFileDialog* d = kind == fdSavePicture ? SavePictureDialog.get()
-                     : kind == fdOpen      ? OpenDialog.get()
-                                           : SaveDialog.get();
-    if (!ShowStandartDialog(d, ext, filter, name, ShadowDialogBackground)) return std::nullopt;
-    return d->FileName;
-  };
-  l.ChoosePrinter = [this](bool shadow) { return ShowStandartPrintDialog(shadow); };
-  l.ShowMessage = [](const std::string& text) { ShowMessage(text); };
-  l.SlideNameL = [this] { return SlideNameL.get(); };
-  l.PaintBox = [this] { return PaintBox.get(); };
-  l.GraphC = [this] { return GraphC; };
-  l.StatSG = [this] { return dynamic_cast<TStringGrid*>(StatSG); };
-  l.AgreementM = [this] { return AgreementM; };
-  l.LoadTreeView = [this] { LoadTreeView(); };
-  return l;
-}
-
-// The areas' hooks in the order ShowMode and FormResize run them (the menu's
-// came first, with its controls), and the menu's actions of the areas that
-// have them.
-void TMainF::RegisterAreas(std::unique_ptr<TQuizArea> quiz, std::unique_ptr<TMusicBoxArea> music,
-                           std::unique_ptr<TAboutArea> about, std::unique_ptr<TSavingArea> saving) {
-  Areas.push_back(std::make_unique<TLayoutArea>(*this));
+  MusicBox = std::make_unique<TMusicBoxArea>(*this, Client(), *Layout->ToolMusicGB, chooseTrack);
+  Drawing = std::make_unique<TDrawingArea>(*this, Client(), DrawingLinks());
+  Drawing->CreateDrawingControls();
+  About = std::make_unique<TAboutArea>(*this, Client(), AboutLinks());
+  About->CreateControls();
+  Saving = std::make_unique<TSavingArea>(*this, Client(), SavingLinks());
+  Layout->ToolSaveGB->OnClick = [this](TObject*) { Saving->ToolSaveGBClick(); };
+  Layout->ToolPrintGB->OnClick = [this](TObject*) { Saving->ToolPrintGBClick(); };
   // The grid lies above the layout's caption and tool column; the layout
   // places and shows it before the results area fills it.
-  auto results = std::make_unique<TResultsArea>(*this, Client(), ResultsLinks());
-  Results = results.get();
-  StatSG = Results->StatSG.get();
-  ApplyStatGridLook = [this](bool Shadow) { Results->ApplyStatGridLook(Shadow); };
-  Areas.push_back(std::move(results));
-  Areas.push_back(std::move(quiz));
-  Areas.push_back(std::make_unique<TSlidesArea>(*this));
-  Areas.push_back(std::move(music));
-  // Before the board hides for a new mode: a shown object is resolved over it.
-  auto placed = std::make_unique<TPlacedArea>(*this, Client(), PlacedLinks());
-  Placed = placed.get();
-  Areas.push_back(std::move(placed));
-  Areas.push_back(std::make_unique<TDrawingArea>(*this));
-  Areas.push_back(std::make_unique<TCatalogArea>(*this));
-  Areas.push_back(std::move(about));
-  TSavingArea* sv = saving.get();
-  Menu->MenuActions["ShowExportPackageDlg"] = [sv] { sv->ShowExportPackageDlg(); };
-  Menu->MenuActions["ShowImportPackageDlg"] = [sv] { sv->ShowImportPackageDlg(); };
-  Areas.push_back(std::move(saving));
+  Results = std::make_unique<TResultsArea>(*this, Client(), ResultsLinks());
+  Slides = std::make_unique<TSlidesArea>(*this, Client(), SlidesLinks());
+  Layout->SlidePrevGB->OnClick = [this](TObject*) { Slides->SlidePrevGBClick(); };
+  Layout->SlideNextGB->OnClick = [this](TObject*) { Slides->SlideNextGBClick(); };
+  Placed = std::make_unique<TPlacedArea>(*this, Client(), PlacedLinks());
+  Catalog = std::make_unique<TCatalogArea>(*this, CatalogLinks());
+  Chart = std::make_unique<TChartArea>(*this, Client(), ChartLinks());
+  Layout->ToolGraphGB->OnClick = [this](TObject*) { Chart->ToolGraphGBClick(); };
+  Logins = std::make_unique<TLogins>(State, LoginUi());
+  Authoring = std::make_unique<TAuthoringArea>(*this, AuthoringLinks());
+  BindAuthoringButtons();
+}
 
-  TChartLinks chart;
-  chart.ShadowShown = [this] { return Menu->ShadowBGRA->Visible(); };
-  chart.Dimmed = [this](TColor c) { return Menu->Dimmed(c); };
-  chart.TurnSlideByDrag = [this](int startX, int endX) { TurnSlideByDrag(startX, endX); };
-  chart.EditGraph = [this](TGraph& g) {
-    if (!GraphConstructorF) return false;
-    TDimmed dim(*this, ShadowDialogBackground);
-    return GraphConstructorF->EditGraph(g);
-  };
-  auto c = std::make_unique<TChartArea>(*this, Client(), std::move(chart));
-  Chart = c.get();
-  Areas.push_back(std::move(c));
-  GraphC = Chart->GraphC.get();
-  ApplyChartLook = [this](bool Shadow) { Chart->ApplyChartLook(Shadow); };
-  ToolGraphGB->OnClick = [this](TObject*) { Chart->ToolGraphGBClick(); };
+// The order the Parts give: a placed object is resolved over the board
+// before the board hides for a new mode.
+void TMainF::RegisterHooks() {
+  Areas = {Menu.get(),     Layout.get(), Results.get(),  Quiz.get(),    Slides.get(),
+           MusicBox.get(), Placed.get(), Drawing.get(),  Catalog.get(), About.get(),
+           Saving.get(),   Chart.get(),  Authoring.get()};
+}
 
-  TLoginUi ui;
-  ui.InputQuery = [this](const std::string& caption, const std::vector<std::string>& prompts,
-                         std::vector<std::string>& values, const std::vector<bool>& passwords) {
-    return CustomInputQuery(caption, prompts, values, passwords);
-  };
-  ui.ShowMessage = [](const std::string& text) { ShowMessage(text); };
-  ui.ShowUser = [this] { ShowUser(); };
-  ui.ShowMode = [this] { ShowMode(); };
-  Logins = std::make_unique<TLogins>(State, std::move(ui));
+// The menu's actions of the areas that have them.
+void TMainF::RegisterMenuActions() {
+  auto& actions = Menu->MenuActions;
+  TSavingArea* sv = Saving.get();
+  actions["ShowExportPackageDlg"] = [sv] { sv->ShowExportPackageDlg(); };
+  actions["ShowImportPackageDlg"] = [sv] { sv->ShowImportPackageDlg(); };
   TLogins* l = Logins.get();
-  Menu->MenuActions["ShowStudentAddDlg"] = [l] { l->ShowStudentAddDlg(); };
-  Menu->MenuActions["ShowStudentLoginDlg"] = [l] { l->ShowStudentLoginDlg(); };
-  Menu->MenuActions["ShowStudentEditDlg"] = [l] { l->ShowStudentEditDlg(); };
-  Menu->MenuActions["ShowTeacherAddDlg"] = [l] { l->ShowTeacherAddDlg(); };
-  Menu->MenuActions["ShowTeacherLoginDlg"] = [l] { l->ShowTeacherLoginDlg(); };
-  Menu->MenuActions["ShowTeacherEditDlg"] = [l] { l->ShowTeacherEditDlg(); };
-  Menu->MenuActions["CloseProgramm"] = [this] { Close(); };
-  RegisterAuthoring();
+  actions["ShowStudentAddDlg"] = [l] { l->ShowStudentAddDlg(); };
+  actions["ShowStudentLoginDlg"] = [l] { l->ShowStudentLoginDlg(); };
+  actions["ShowStudentEditDlg"] = [l] { l->ShowStudentEditDlg(); };
+  actions["ShowTeacherAddDlg"] = [l] { l->ShowTeacherAddDlg(); };
+  actions["ShowTeacherLoginDlg"] = [l] { l->ShowTeacherLoginDlg(); };
+  actions["ShowTeacherEditDlg"] = [l] { l->ShowTeacherEditDlg(); };
+  actions["CloseProgramm"] = [this] { Close(); };
 }
 
 // The top bar and the frames of the tool column, the board and the music box.
@@ -293,6 +195,11 @@ void TMainF::CreateTopBar() {
   ToolPaintColorGB->Font().Size = 19;
   ToolPaintColorGB->SetHint("Цвет линии/текста");
   ToolPaintColorGB->Hide();
+
+  FrameControls = TWindowFrame{MenuP.get(),           MenuGB.get(),     MenuNavigationGB.get(),
+                               MenuTextL.get(),       ToolsP.get(),     PaintBoxP.get(),
+                               MusicBoxP.get(),       SlideNameL.get(), SlideTextAndVariantsL.get(),
+                               ToolPaintColorGB.get()};
 }
 
 void TMainF::CreateDialogs() {
@@ -320,9 +227,9 @@ void TMainF::FormCreate() {
 
   Menu->ShadowBGRA->Hide();
   // The top bar's round buttons take their pictures from the layout's list.
-  MenuGB->SetImages(GMenuButtonIL.get());
+  MenuGB->SetImages(Layout->GMenuButtonIL.get());
   MenuGB->SetImageIndex(0);
-  MenuNavigationGB->SetImages(GMenuButtonIL.get());
+  MenuNavigationGB->SetImages(Layout->GMenuButtonIL.get());
   MenuNavigationGB->SetImageIndex(1);
   for (TShape* sh : {ToolsP.get(), MusicBoxP.get(), PaintBoxP.get()})
     sh->Pen.Color = sh->Brush.Color;
@@ -367,7 +274,7 @@ void TMainF::FormDestroy() {
 
 void TMainF::ShowMode() {
   auto& s = State;
-  for (auto& a : Areas) a->HideForMode();
+  for (TArea* a : Areas) a->HideForMode();
   MenuNavigationGB->Hide();
 
   const TModeLook look = ModeLook(s.Mode);
@@ -377,7 +284,7 @@ void TMainF::ShowMode() {
     MenuNavigationGB->SetHint(look.CatalogHint);
     MenuNavigationGB->Show();
   }
-  for (auto& a : Areas) a->EnterMode(s.Mode);
+  for (TArea* a : Areas) a->EnterMode(s.Mode);
 }
 
 void TMainF::FormResize() {
@@ -385,25 +292,15 @@ void TMainF::FormResize() {
   if (ClientWidth() == LastClientWidth && ClientHeight() == LastClientHeight) return;
   LastClientWidth = ClientWidth();
   LastClientHeight = ClientHeight();
-  for (auto& a : Areas) a->Place();
+  for (TArea* a : Areas) a->Place();
 }
 
 void TMainF::HideInsertObjects() {
-  for (auto& a : Areas) a->HideInsertObjects();
+  for (TArea* a : Areas) a->HideInsertObjects();
 }
 
-// The music box's controls lie over its shape; its track is chosen through
-// the window's open dialog.
-std::unique_ptr<TMusicBoxArea> TMainF::CreateMusicBox() {
-  auto choose = [this](std::string& FileName) {
-    if (!ShowStandartDialog(OpenDialog.get(), ".mp3", "Файл MP3|*.mp3", "", ShadowDialogBackground))
-      return false;
-    FileName = OpenDialog->FileName;
-    return true;
-  };
-  auto box = std::make_unique<TMusicBoxArea>(*this, Client(), *ToolMusicGB, choose);
-  MusicBox = box.get();
-  return box;
+void TMainF::ShowSlide(TSlide* S) {
+  Slides->ShowSlide(S);
 }
 
 void TMainF::MusicStop() {

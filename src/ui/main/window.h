@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/main/state.h"
+#include "ui/main/window_frame.h"
 
 class TSlide;
 
@@ -13,6 +14,8 @@ class TMainWindow {
   virtual ~TMainWindow() = default;
 
   virtual TMainState& WorkState() = 0;
+  // The window's own controls (made before any area).
+  virtual const TWindowFrame& Frame() const = 0;
 
   virtual void ShowMode() = 0;
   virtual void ShowUser() = 0;

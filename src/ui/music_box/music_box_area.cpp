@@ -266,3 +266,25 @@ void TMusicBoxArea::SettleVolume() {
   restart_.disconnect();
   Player()->SetVolume(MusicVolumeGPB->Progress());
 }
+
+void TMusicBoxArea::PlaceControls(const TRect& Box) {
+  const TMusicBoxPlaces p = MusicBoxPlaces(Box, MusicVolumeGPB->Height(),
+                                           MusicPositionGPB->Height(), MusicTimeL->Height());
+  auto place = [](TControl& c, const TRect& r) {
+    c.SetBounds(r.Left, r.Top, r.Width(), r.Height());
+  };
+  place(*MusicVolumeGPB, p.MusicVolumeGPB);
+  place(*MusicPositionGPB, p.MusicPositionGPB);
+  place(*MusicPlayGB, p.MusicPlayGB);
+  MusicPlayGB->SetRadius(kMusicPlaySize);
+  MusicTimeL->SetLeft(p.MusicTimeL.X);
+  MusicTimeL->SetTop(p.MusicTimeL.Y);
+}
+
+void TMusicBoxArea::SetControlsVisible(bool v) {
+  for (TControl* c :
+       {static_cast<TControl*>(MusicVolumeGPB.get()),
+        static_cast<TControl*>(MusicPositionGPB.get()), static_cast<TControl*>(MusicPlayGB.get()),
+        static_cast<TControl*>(MusicTimeL.get())})
+    c->SetVisible(v);
+}

@@ -62,6 +62,9 @@ class TMusicBoxArea : public TArea {
   // The slide on screen is no longer made or edited: a chosen track is
   // forgotten.
   void ForgetChosenTrack() { track_chosen_ = false; }
+  // Places the controls inside the box's frame Box; shows or hides them.
+  void PlaceControls(const TRect& Box);
+  void SetControlsVisible(bool v);
 
   void ToolMusicGBClick();
   void MusicPlayGBClick();

@@ -11,13 +11,13 @@
 #include "toolkit/shape.h"
 #include "toolkit/timer.h"
 #include "toolkit/tree_view.h"
-#include "ui/chart/chart_area.h"
-#include "ui/main/main_form.h"
-#include "ui/menu/menu_area.h"
-#include "ui/music_box/music_box_area.h"
+#include "ui/drawing/drawing_area.h"
+#include "ui/layout/layout_area.h"
+#include "ui/main/window.h"
 #include "ui/palette.h"
 #include "ui/quiz/quiz_area.h"
 #include "ui/slides/logic/slide_display.h"
+#include "ui/slides/slides_area.h"
 
 namespace {
 
@@ -31,16 +31,18 @@ void FixLabelWidth(TLabel& l, int w) {
   if (l.Height() < kMinSlideLabelHeight) l.SetHeight(kMinSlideLabelHeight);
 }
 
+}  // namespace
+
 // The working state the title and text depend on.
-TSlideView CurrentSlideView(const TMainF& f) {
-  const auto& s = f.State;
+TSlideView TSlidesArea::CurrentSlideView() const {
+  const auto& s = S();
   TSlideView v;
   v.Mode = s.Mode;
   v.SlideMaking = s.SlideMaking;
   v.SlideEditing = s.SlideEditing;
-  if (f.ListTV) {
-    if (TTreeNode* row = f.ListTV->Selected()) v.ListIndex = row->Index();
-    v.ListCount = f.ListTV->TopLevelCount();
+  if (TTreeView* list = Links.SlideList()) {
+    if (TTreeNode* row = list->Selected()) v.ListIndex = row->Index();
+    v.ListCount = list->TopLevelCount();
   }
   if (s.StudentVictorina) {
     v.QuizIndex = s.StudentVictorina->Index;
@@ -48,6 +50,8 @@ TSlideView CurrentSlideView(const TMainF& f) {
   }
   return v;
 }
+
+namespace {
 
 // Both slide labels: centred, wrapped, white bold 15 px on the window colour.
 void StyleSlideLabel(TLabel& l) {
@@ -65,80 +69,84 @@ void StyleSlideLabel(TLabel& l) {
 
 }  // namespace
 
-void TMainF::ShowPaintBox() {
-  SetPaintBoxPosition();
-  PaintBox->SetBounds(PaintBoxP->Left(), PaintBoxP->Top(), PaintBoxP->Width(), PaintBoxP->Height());
-  SetPaintBoxVisible(true);
-  DrawClear();
+void TSlidesArea::ShowPaintBox() {
+  Links.Layout->SetPaintBoxPosition();
+  const TShape& frame = *W.Frame().PaintBoxP;
+  Links.Drawing->PaintBox->SetBounds(frame.Left(), frame.Top(), frame.Width(), frame.Height());
+  Links.Drawing->SetPaintBoxVisible(true);
+  Links.Drawing->DrawClear();
 }
 
-void TMainF::ShowSlide(TSlide* SSlide) {
-  auto& s = State;
-  MusicStop();
-  if (!s.SlideMaking && !s.SlideEditing) MusicBox->ForgetChosenTrack();
-  ToolButtonsHide();
-  HideInsertObjects();
-  SetNavButtons(nullptr, nullptr);
-  Quiz->SetVictorinaControlsVisible(false);
-  SetSlideEditButtonsVisible(false);
-  SetGraphBoxVisible(false);
-  SetMusicBoxVisible(false);
-  SetPaintBoxVisible(false);
-  SlideNameL->Hide();
-  SlideTextAndVariantsL->Hide();
+void TSlidesArea::ShowSlide(TSlide* SSlide) {
+  auto& s = S();
+  TLayoutArea& layout = *Links.Layout;
+  TQuizArea& quiz = *Links.Quiz;
+  TImage& board = *Links.Drawing->PaintBox;
+  W.MusicStop();
+  if (!s.SlideMaking && !s.SlideEditing) Links.ForgetChosenTrack();
+  layout.ToolButtonsHide();
+  W.HideInsertObjects();
+  layout.SetNavButtons(nullptr, nullptr);
+  quiz.SetVictorinaControlsVisible(false);
+  layout.SetSlideEditButtonsVisible(false);
+  layout.SetGraphBoxVisible(false);
+  layout.SetMusicBoxVisible(false);
+  Links.Drawing->SetPaintBoxVisible(false);
+  W.Frame().SlideNameL->Hide();
+  W.Frame().SlideTextAndVariantsL->Hide();
 
   if (!SSlide) {
     if (s.Mode == mPaint) {
-      ToolPaintButtonsShow();
+      layout.ToolPaintButtonsShow();
       ShowPaintBox();
     }
     return;
   }
 
   if (s.Mode == mStudentVictorina) {
-    Quiz->SetVictorinaControlsVisible(true);
-    Quiz->SetVictorinaControlsPosition();
+    quiz.SetVictorinaControlsVisible(true);
+    quiz.SetVictorinaControlsPosition();
     const TAnswer* answer = CurrentAnswer(s.StudentVictorina.get());
     const bool finished = answer && answer->Finished;
-    Quiz->VictorinaNextGB->SetEnabled(!finished);
-    Quiz->VictorinaTimerGB->SetEnabled(!finished);
+    quiz.VictorinaNextGB->SetEnabled(!finished);
+    quiz.VictorinaTimerGB->SetEnabled(!finished);
   }
 
-  SetToolsControlsPosition();
+  layout.SetToolsControlsPosition();
   ShowSlideCaption(SSlide);
   ShowSlideTextAndVariants(SSlide);
-  if (s.Mode == mStudentVictorina) Quiz->SetVictorinaVariantButtonsPosition();
+  if (s.Mode == mStudentVictorina) quiz.SetVictorinaVariantButtonsPosition();
 
   const bool editing = TeacherBrowsesSlides(s.Mode);
   const std::string& file = SSlide->FileName;
   switch (SSlide->TypeInteraktiv) {
     case tiImage:
       ShowPaintBox();
-      if (editing) ToolPaintButtonsShow();
-      if (PaintBox->Height() > 0 && !file.empty() && FileExists(file + ".jpg"))
-        LoadPic(file + ".jpg");
+      if (editing) layout.ToolPaintButtonsShow();
+      if (board.Height() > 0 && !file.empty() && FileExists(file + ".jpg"))
+        Links.Drawing->LoadPic(file + ".jpg");
       break;
     case tiGraph:
-      SetGraphBoxPosition();
-      SetGraphBoxVisible(true);
-      if (GraphC) {
+      layout.SetGraphBoxPosition();
+      layout.SetGraphBoxVisible(true);
+      if (TControl* chart = Links.Chart()) {
         // Behind the other windowed controls, so it hides nothing laid over the content area.
-        GraphC->SendToBack();
-        ShadowChart(GraphC, false);
+        chart->SendToBack();
+        Links.UndimChart();
       }
-      if (editing) ToolGraphButtonsShow();
-      Chart->LoadSlideGraph(file.empty() ? std::string() : file + ".g", SSlide,
-                            s.SlideMaking || s.SlideEditing);
+      if (editing) layout.ToolGraphButtonsShow();
+      Links.LoadSlideGraph(file.empty() ? std::string() : file + ".g", SSlide,
+                           s.SlideMaking || s.SlideEditing);
       // A chart shown under the dimming layer is dimmed like the rest.
-      if (Menu->ShadowBGRA && Menu->ShadowBGRA->Visible()) SetShadowVisible(true);
+      if (Links.ShadowShown()) W.SetShadowVisible(true);
       break;
     case tiMusic:
-      SetMusicBoxPosition();
-      SetMusicBoxVisible(true);
-      if (editing) ToolMusicButtonsShow();
+      layout.SetMusicBoxPosition();
+      layout.SetMusicBoxVisible(true);
+      if (editing) layout.ToolMusicButtonsShow();
       // An empty or missing track leaves the box without one.
-      MusicBox->LoadSlideTrack(file.empty() ? std::string() : file + ".mp3",
-                               s.SlideMaking || s.SlideEditing);
+      Links.LoadSlideTrack(file.empty() ? std::string() : file + ".mp3",
+                           s.SlideMaking || s.SlideEditing);
       break;
     default:
       break;
@@ -146,48 +154,54 @@ void TMainF::ShowSlide(TSlide* SSlide) {
 
   if (!editing) return;
   if (s.SlideMaking || s.SlideEditing) {
-    SetNavButtons(SlideSaveGB.get(), SlideCancelGB.get());
-    SetSlideEditButtonsVisible(true);
+    layout.SetNavButtons(layout.SlideSaveGB.get(), layout.SlideCancelGB.get());
+    layout.SetSlideEditButtonsVisible(true);
   } else {
-    const TSlideView v = CurrentSlideView(*this);
+    const TSlideView v = CurrentSlideView();
     const TBrowseButtons b = BrowseButtons(v.ListIndex, v.ListCount);
-    SetNavButtons(b.Prev ? SlidePrevGB.get() : nullptr, b.Next ? SlideNextGB.get() : nullptr);
-    SetSlideEditButtonsVisible(false);
+    layout.SetNavButtons(b.Prev ? layout.SlidePrevGB.get() : nullptr,
+                         b.Next ? layout.SlideNextGB.get() : nullptr);
+    layout.SetSlideEditButtonsVisible(false);
   }
 }
 
-void TMainF::ShowSlideCaption(TSlide* SSlide) {
-  const std::string text = SlideCaptionText(*SSlide, CurrentSlideView(*this));
-  TLabel& l = *SlideNameL;
+void TSlidesArea::ShowSlideCaption(TSlide* SSlide) {
+  const std::string text = SlideCaptionText(*SSlide, CurrentSlideView());
+  const TWindowFrame& w = W.Frame();
+  const TLayoutArea& layout = *Links.Layout;
+  TLabel& l = *w.SlideNameL;
   StyleSlideLabel(l);
   l.SetCaption(text);
   if (text.empty()) {
     l.Hide();
     return;
   }
-  l.SetTop(MenuP->Height() + 5);
-  if (State.Mode == mStudentVictorina) {
+  l.SetTop(w.MenuP->Height() + 5);
+  if (S().Mode == mStudentVictorina) {
     l.SetLeft(10);
-    FixLabelWidth(l, ClientWidth() - 20);
+    FixLabelWidth(l, Host.Width() - 20);
   } else {
-    const int left = ToolsP->Width() + 10 + SlidePrevGB->Width() + 10;
+    const int left = w.ToolsP->Width() + 10 + layout.SlidePrevGB->Width() + 10;
     l.SetLeft(left);
-    FixLabelWidth(l, ClientWidth() - left - SlideNextGB->Width() - 20);
+    FixLabelWidth(l, Host.Width() - left - layout.SlideNextGB->Width() - 20);
   }
   l.Show();
 }
 
-void TMainF::ShowSlideTextAndVariants(TSlide* SSlide) {
-  auto& s = State;
+void TSlidesArea::ShowSlideTextAndVariants(TSlide* SSlide) {
+  auto& s = S();
+  const TWindowFrame& w = W.Frame();
+  const TLayoutArea& layout = *Links.Layout;
+  TQuizArea& quiz = *Links.Quiz;
   const bool student = s.Mode == mStudentVictorina;
-  TLabel& l = *SlideTextAndVariantsL;
+  TLabel& l = *w.SlideTextAndVariantsL;
   StyleSlideLabel(l);
-  const std::string text = SlideTextAndVariantsText(*SSlide, CurrentSlideView(*this));
+  const std::string text = SlideTextAndVariantsText(*SSlide, CurrentSlideView());
 
   if (SSlide->SlideType == stVictorina) {
     const TAnswer* answer = student ? CurrentAnswer(s.StudentVictorina.get()) : nullptr;
     for (int i = 1; i <= 5; ++i) {
-      TGButton* b = Quiz->VariantButton(i);
+      TGButton* b = quiz.VariantButton(i);
       if (SSlide->Variants[i].empty() || !answer) {
         b->SetDown(false);
         b->Hide();
@@ -201,10 +215,10 @@ void TMainF::ShowSlideTextAndVariants(TSlide* SSlide) {
       const bool good =
           answer->Finished && s.StudentVictorina->CheckStudentGoodAnswer(s.StudentVictorina->Index);
       const TColor bar = VictorinaBarColor(answer->Finished, good);
-      Quiz->VictorinaP->Brush.Color = bar;
-      Quiz->VictorinaP->Pen.Color = bar;
-      Quiz->VictorinaP->Invalidate();
-      if (answer->Finished) Quiz->VictorinaNextSlideTimer->SetEnabled(true);
+      quiz.VictorinaP->Brush.Color = bar;
+      quiz.VictorinaP->Pen.Color = bar;
+      quiz.VictorinaP->Invalidate();
+      if (answer->Finished) quiz.VictorinaNextSlideTimer->SetEnabled(true);
     }
   }
 
@@ -217,19 +231,19 @@ void TMainF::ShowSlideTextAndVariants(TSlide* SSlide) {
   // text then ends just above the quiz bar or the window's bottom edge.
   if (student) {
     l.SetLeft(10);
-    FixLabelWidth(l, ClientWidth() - 20);
-    l.SetTop(ClientHeight() - l.Height() - Quiz->VictorinaP->Height() - 5);
+    FixLabelWidth(l, Host.Width() - 20);
+    l.SetTop(Host.Height() - l.Height() - quiz.VictorinaP->Height() - 5);
   } else {
-    const int left = ToolsP->Width() + 10 + SlidePrevGB->Width() + 10;
+    const int left = w.ToolsP->Width() + 10 + layout.SlidePrevGB->Width() + 10;
     l.SetLeft(left);
-    FixLabelWidth(l, ClientWidth() - left - SlideNextGB->Width() - 5);
-    l.SetTop(ClientHeight() - l.Height() - 10);
+    FixLabelWidth(l, Host.Width() - left - layout.SlideNextGB->Width() - 5);
+    l.SetTop(Host.Height() - l.Height() - 10);
   }
   l.Show();
 }
 
-void TMainF::ShowVictorina() {
-  auto& s = State;
+void TSlidesArea::ShowVictorina() {
+  auto& s = S();
   TSlide question;
   const TTeacher teacher = s.Teachers->GetById(s.StudentVictorina->TeacherID);
   question.LoadFromFile(teacher.TeacherName,

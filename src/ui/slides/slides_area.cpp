@@ -3,20 +3,31 @@
 #include "datastore/slide.h"
 #include "datastore/student_victorina.h"
 #include "toolkit/label.h"
-#include "ui/main/main_form.h"
+#include "ui/drawing/drawing_area.h"
+#include "ui/layout/layout_area.h"
+#include "ui/main/window.h"
+
+TSlidesArea::TSlidesArea(TMainWindow& w, TWinControl& host, TSlidesLinks links)
+    : W(w), Host(host), Links(std::move(links)) {}
+
+TSlidesArea::~TSlidesArea() = default;
+
+TMainState& TSlidesArea::S() const {
+  return W.WorkState();
+}
 
 void TSlidesArea::HideForMode() {
-  F.SetSlideEditButtonsVisible(false);
-  F.SetNavButtons(nullptr, nullptr);
-  F.SlideNameL->Hide();
-  F.SlideTextAndVariantsL->Hide();
+  Links.Layout->SetSlideEditButtonsVisible(false);
+  Links.Layout->SetNavButtons(nullptr, nullptr);
+  W.Frame().SlideNameL->Hide();
+  W.Frame().SlideTextAndVariantsL->Hide();
 }
 
 void TSlidesArea::EnterMode(std::int32_t Mode) {
-  auto& s = F.State;
+  auto& s = S();
   switch (Mode) {
     case mPaint:
-      F.ShowSlide(nullptr);
+      ShowSlide(nullptr);
       break;
     case mTeacherVictorina:
     case mTeacherDemonstration:
@@ -30,24 +41,24 @@ void TSlidesArea::EnterMode(std::int32_t Mode) {
 }
 
 void TSlidesArea::Place() {
-  auto& s = F.State;
+  auto& s = S();
   switch (s.Mode) {
     case mPaint:
       // A new screen size (a projector plugged in) keeps what was drawn.
-      F.PlaceBoardKeepingDrawing([this] { F.ShowSlide(nullptr); });
+      Links.Drawing->PlaceBoardKeepingDrawing([this] { ShowSlide(nullptr); });
       break;
     case mTeacherVictorina:
     case mTeacherDemonstration:
-      if (F.SlideNameL->Visible()) {
+      if (W.Frame().SlideNameL->Visible()) {
         TSlide* shown = s.SlideMaking ? s.NewSlide.get() : s.Slide.get();
         if ((s.SlideMaking || s.SlideEditing) && shown->TypeInteraktiv == tiImage)
-          F.PlaceBoardKeepingDrawing([this, shown] { F.ShowSlide(shown); });
+          Links.Drawing->PlaceBoardKeepingDrawing([this, shown] { ShowSlide(shown); });
         else
-          F.ShowSlide(shown);
+          ShowSlide(shown);
       }
       break;
     case mStudentVictorina:
-      if (s.StudentVictorina->Begining) F.ShowVictorina();
+      if (s.StudentVictorina->Begining) ShowVictorina();
       break;
     default:
       break;

@@ -21,7 +21,9 @@
 #include "toolkit/resources.h"
 #include "toolkit/shape.h"
 #include "ui/about/logic/about_texts.h"
+#include "ui/catalog/catalog_area.h"
 #include "ui/catalog/logic/scrolling.h"
+#include "ui/layout/layout_area.h"
 #include "ui/main/main_form.h"
 #include "ui/menu/menu_area.h"
 #include "ui/shown_main_window.h"
@@ -66,11 +68,11 @@ TEST_F(AboutScreen, LayoutAtAClientAreaOf1280By700) {
   EXPECT_EQ(memo.Bottom, notice.Top - 10);
   // The save and print buttons, one above the other in the tool column.
   EXPECT_TRUE(main_->ToolsP->Visible());
-  EXPECT_TRUE(main_->ToolSaveGB->Visible());
-  EXPECT_EQ(main_->ToolSaveGB->Top(), 70);
-  EXPECT_TRUE(main_->ToolPrintGB->Visible());
-  EXPECT_EQ(main_->ToolPrintGB->Top(), 103);
-  EXPECT_FALSE(main_->ToolPaintNewGB->Visible());
+  EXPECT_TRUE(main_->Layout->ToolSaveGB->Visible());
+  EXPECT_EQ(main_->Layout->ToolSaveGB->Top(), 70);
+  EXPECT_TRUE(main_->Layout->ToolPrintGB->Visible());
+  EXPECT_EQ(main_->Layout->ToolPrintGB->Top(), 103);
+  EXPECT_FALSE(main_->Layout->ToolPaintNewGB->Visible());
 }
 
 TEST_F(AboutScreen, TextsPicturesAndLeavingTheMode) {
@@ -131,7 +133,7 @@ TEST_F(AboutScreen, WheelAndBarMoveTheTextInStep) {
   bar.MouseDown(mbLeft, 0, bar.Width() / 2, bar.Height() - 2);
   ASSERT_GT(bar.Position(), 0);
   EXPECT_GT(bar.GripRect().Top, grip.Top);
-  const int visible = main_->GetVisibleLinesCount(&m);
+  const int visible = main_->Catalog->GetVisibleLinesCount(&m);
   // The caret goes to the line below the view, held to the end of the text.
   const int end = LineStart(m.Lines(), m.LineCount()) - 1;
   EXPECT_EQ(m.SelStart(), std::min(end, LineStart(m.Lines(), bar.Position() + visible)));

@@ -17,6 +17,8 @@
 #include "ui/chart/chart_fixture.h"
 #include "ui/dialogs/graph_constructor.h"
 #include "ui/dialogs/insert_text.h"
+#include "ui/drawing/drawing_area.h"
+#include "ui/layout/layout_area.h"
 #include "ui/placed/placed_area.h"
 #include "ui/placed/placed_image.h"
 
@@ -55,7 +57,7 @@ class AuthoringEndToEndTest : public AuthoringTest {
   }
   TRect TextOnBoard() {
     const TPlacedImage& t = *f_->Placed->InsertTextI;
-    const TImage& b = *f_->PaintBox;
+    const TImage& b = *f_->Drawing->PaintBox;
     return Bounds(t.Left() - b.Left(), t.Top() - b.Top(), t.Width(), t.Height());
   }
 };
@@ -72,7 +74,7 @@ int Gap(TColor a, TColor b) {
 TEST_F(AuthoringEndToEndTest, GraphSlideFilledInTheConstructorIsSavedCleanAndCharted) {
   MakeInTopic(kGraphRow);
   ASSERT_EQ(NewSlide().TypeInteraktiv, tiGraph);
-  TGButton& tool = *f_->ToolGraphGB;
+  TGButton& tool = *f_->Layout->ToolGraphGB;
   ASSERT_TRUE(tool.Visible());
 
   TGraphConstructorF& d = *GraphConstructorF;
@@ -100,7 +102,7 @@ TEST_F(AuthoringEndToEndTest, GraphSlideFilledInTheConstructorIsSavedCleanAndCha
   ASSERT_TRUE(WaitFor([&] { return inside.Done() && !d.Modal(); }));
   ASSERT_TRUE(opened);
 
-  Press(*f_->SlideSaveGB);
+  Press(*f_->Layout->SlideSaveGB);
   EXPECT_FALSE(f_->State.SlideMaking);
   EXPECT_EQ(errors_, std::vector<std::string>{});
   ASSERT_TRUE(fs::exists(NewSlide().FileName + ".g")) << NewSlide().FileName;
@@ -138,15 +140,15 @@ TEST_F(AuthoringEndToEndTest, TextCommittedOnAPictureSlideIsInTheSavedJpegWhereI
   ASSERT_EQ(NewSlide().TypeInteraktiv, tiImage);
   PlaceText("ЖЖЖ ШШШ");
   const TRect r = TextOnBoard();
-  TImage& board = *f_->PaintBox;
-  f_->PaintBoxMouseDown(&board, mbLeft, 0, 5, 5);  // the first press of a double-click
+  TImage& board = *f_->Drawing->PaintBox;
+  f_->Drawing->PaintBoxMouseDown(&board, mbLeft, 0, 5, 5);  // the first press of a double-click
   f_->Placed->PaintBoxDblClick(&board);
   ASSERT_FALSE(f_->Placed->InsertTextI->Visible());
   const TBitmap drawn = board.Picture();
 
   {
     NothingAsked none;
-    Press(*f_->SlideSaveGB);
+    Press(*f_->Layout->SlideSaveGB);
     EXPECT_EQ(none.Count, 0);
   }
   EXPECT_FALSE(f_->State.SlideMaking);
@@ -185,7 +187,7 @@ TEST_F(AuthoringEndToEndTest, SavingWhileATextBlockIsShownAsksToDropItFirst) {
     const TRect r = TextOnBoard();
     {
       DialogAnswer answer("Отменить вставку объекта?", std::nullopt, drop);
-      Press(*f_->SlideSaveGB);
+      Press(*f_->Layout->SlideSaveGB);
       EXPECT_TRUE(answer.Done());
     }
     EXPECT_FALSE(f_->Placed->InsertTextI->Visible());

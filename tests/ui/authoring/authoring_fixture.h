@@ -23,8 +23,10 @@
 #include "toolkit/message_box.h"
 #include "toolkit/panel.h"
 #include "toolkit/tree_view.h"
+#include "ui/catalog/catalog_area.h"
 #include "ui/dialogs/custom_dialog.h"
 #include "ui/dialogs/slide_select_type.h"
+#include "ui/layout/layout_area.h"
 #include "ui/main/main_form.h"
 #include "ui/main_window_fixture.h"
 #include "ui/menu/menu_area.h"
@@ -67,8 +69,8 @@ class AuthoringTest : public AppWindowsSuite {
   // Lets the trees report their selection changes.
   void Settle() {
     WaitFor([&] {
-      return !(f_->TreeViewTV && f_->TreeViewTV->ChangePending()) &&
-             !(f_->ListTV && f_->ListTV->ChangePending());
+      return !(f_->Catalog->TreeViewTV && f_->Catalog->TreeViewTV->ChangePending()) &&
+             !(f_->Catalog->ListTV && f_->Catalog->ListTV->ChangePending());
     });
   }
   // Runs the button's click handler, as a click on it does.
@@ -87,7 +89,7 @@ class AuthoringTest : public AppWindowsSuite {
           Pump();
           ClickAt(d.Client(), d.OKGB->Left() + 20, d.OKGB->Top() + 10);
         });
-    Press(*f_->ListAddGB);
+    Press(*f_->Layout->ListAddGB);
     EXPECT_TRUE(kind.Done());
   }
   void OpenCatalog() {
@@ -105,7 +107,7 @@ class AuthoringTest : public AppWindowsSuite {
     return out;
   }
   TTreeNode* TopicRow(const std::string& tema, const std::string& podtema = "") {
-    for (TTreeNode* n = f_->TreeViewTV->GetFirstNode(); n; n = n->GetNextSibling()) {
+    for (TTreeNode* n = f_->Catalog->TreeViewTV->GetFirstNode(); n; n = n->GetNextSibling()) {
       if (n->Text() != tema) continue;
       if (podtema.empty()) return n;
       for (int i = 0; i < n->Count(); ++i)
@@ -117,12 +119,12 @@ class AuthoringTest : public AppWindowsSuite {
     TTreeNode* row = TopicRow(tema, podtema);
     ASSERT_NE(row, nullptr) << tema << "/" << podtema;
     if (row->Parent()) row->Parent()->Expand();
-    f_->TreeViewTV->SetSelected(row);
+    f_->Catalog->TreeViewTV->SetSelected(row);
     Settle();
   }
   void SelectSlide(const std::string& name) {
-    for (TTreeNode* n = f_->ListTV->GetFirstNode(); n; n = n->GetNextSibling())
-      if (n->Text() == name) f_->ListTV->SetSelected(n);
+    for (TTreeNode* n = f_->Catalog->ListTV->GetFirstNode(); n; n = n->GetNextSibling())
+      if (n->Text() == name) f_->Catalog->ListTV->SetSelected(n);
     Settle();
   }
 

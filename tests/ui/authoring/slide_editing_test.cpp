@@ -2,6 +2,9 @@
 // deleted through the real buttons of the main window, with the files of the
 // folder checked after each step.
 #include "ui/authoring/slide_editing.h"
+#include "ui/catalog/catalog_area.h"
+#include "ui/drawing/drawing_area.h"
+#include "ui/layout/layout_area.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,7 +42,7 @@ class SlideEditingTest : public AuthoringTest {
   // Renames the slide in hand through its edit button; returns the prompt.
   std::string Rename(const std::string& caption, const std::string& name) {
     DialogAnswer answer(caption, name, true);
-    Press(*f_->EditSlideNameGB);
+    Press(*f_->Layout->EditSlideNameGB);
     EXPECT_TRUE(answer.Done());
     initial_ = answer.Initial;
     return answer.Prompt;
@@ -62,10 +65,10 @@ class SlideEditingTest : public AuthoringTest {
           TGButton& b = ok ? *d.OKGB : *d.CancelGB;
           ClickAt(d.Client(), b.Left() + 20, b.Top() + 10);
         });
-    Press(*f_->EditSlideTextAndVariantsGB);
+    Press(*f_->Layout->EditSlideTextAndVariantsGB);
     EXPECT_TRUE(answer.Done());
   }
-  void Save() { Press(*f_->SlideSaveGB); }
+  void Save() { Press(*f_->Layout->SlideSaveGB); }
   std::string SaveRefused() {
     MessageAnswer box;
     Save();
@@ -74,18 +77,18 @@ class SlideEditingTest : public AuthoringTest {
   }
   void Cancel() {
     DialogAnswer yes("Отменить изменения?", std::nullopt, true);
-    Press(*f_->SlideCancelGB);
+    Press(*f_->Layout->SlideCancelGB);
     EXPECT_TRUE(yes.Done());
   }
   void Stroke(int x1, int y1, int x2, int y2) {
-    TImage* b = f_->PaintBox.get();
-    f_->PaintBoxMouseDown(b, mbLeft, 0, x1, y1);
-    f_->PaintBoxMouseMove(b, 0, (x1 + x2) / 2, (y1 + y2) / 2);
-    f_->PaintBoxMouseMove(b, 0, x2, y2);
-    f_->PaintBoxMouseUp(b, mbLeft, 0, x2, y2);
+    TImage* b = f_->Drawing->PaintBox.get();
+    f_->Drawing->PaintBoxMouseDown(b, mbLeft, 0, x1, y1);
+    f_->Drawing->PaintBoxMouseMove(b, 0, (x1 + x2) / 2, (y1 + y2) / 2);
+    f_->Drawing->PaintBoxMouseMove(b, 0, x2, y2);
+    f_->Drawing->PaintBoxMouseUp(b, mbLeft, 0, x2, y2);
   }
   std::string Selected() {
-    TTreeNode* row = f_->ListTV->Selected();
+    TTreeNode* row = f_->Catalog->ListTV->Selected();
     return row ? row->Text() : "(none)";
   }
   TLines SlideFile(const std::string& path) { return ReadLineFile(path); }
@@ -101,9 +104,9 @@ TEST_F(SlideEditingTest, PictureSlideIsMadeRenamedSavedEditedCancelledAndDeleted
   Enter(mTeacherDemonstration);
   auto& s = f_->State;
   ASSERT_EQ(s.Board.PaintTool.Tool, ptManual);
-  EXPECT_EQ(f_->ListAddGB->Hint(), "Создать слайд");
-  EXPECT_EQ(f_->ListDeleteGB->Hint(), "Удалить слайд");
-  EXPECT_EQ(f_->ListEditGB->Hint(), "Правка слайда");
+  EXPECT_EQ(f_->Layout->ListAddGB->Hint(), "Создать слайд");
+  EXPECT_EQ(f_->Layout->ListDeleteGB->Hint(), "Удалить слайд");
+  EXPECT_EQ(f_->Layout->ListEditGB->Hint(), "Правка слайда");
 
   // Making: the default texts, the brush, save and cancel at the sides.
   OpenCatalog();
@@ -117,23 +120,23 @@ TEST_F(SlideEditingTest, PictureSlideIsMadeRenamedSavedEditedCancelledAndDeleted
   EXPECT_EQ(NewSlide().Tema, "T");
   EXPECT_EQ(s.Board.PaintTool.Tool, ptBrush);
   EXPECT_EQ(s.BufTool, ptManual);
-  EXPECT_TRUE(f_->SlideSaveGB->Visible());
-  EXPECT_TRUE(f_->SlideCancelGB->Visible());
-  EXPECT_TRUE(f_->EditSlideNameGB->Visible());
+  EXPECT_TRUE(f_->Layout->SlideSaveGB->Visible());
+  EXPECT_TRUE(f_->Layout->SlideCancelGB->Visible());
+  EXPECT_TRUE(f_->Layout->EditSlideNameGB->Visible());
   EXPECT_EQ(f_->SlideNameL->Caption(),
             "Предпросмотр слайда демонстрации: T / Новый демонстрационный слайд");
 
   // The making buttons of the list do nothing now.
   {
     NothingAsked none;
-    Press(*f_->ListAddGB);
-    Press(*f_->ListEditGB);
-    Press(*f_->ListDeleteGB);
+    Press(*f_->Layout->ListAddGB);
+    Press(*f_->Layout->ListEditGB);
+    Press(*f_->Layout->ListDeleteGB);
     EXPECT_EQ(none.Count, 0);
   }
 
   Stroke(100, 100, 300, 100);
-  ASSERT_GT(DarkPixels(f_->PaintBox->Picture()), 0);
+  ASSERT_GT(DarkPixels(f_->Drawing->PaintBox->Picture()), 0);
 
   EXPECT_EQ(Rename("Изменение названия слайда", "Слайд 1"), "Название слайда");
   EXPECT_EQ(initial_, "Новый демонстрационный слайд");
@@ -144,11 +147,11 @@ TEST_F(SlideEditingTest, PictureSlideIsMadeRenamedSavedEditedCancelledAndDeleted
   Texts([](TSlideTextAndVariantsF& d) { d.TextM->SetText("первая\nвторая"); });
   EXPECT_EQ(NewSlide().Text, "первая вторая");
   EXPECT_EQ(f_->SlideTextAndVariantsL->Caption(), "первая вторая");
-  EXPECT_GT(DarkPixels(f_->PaintBox->Picture()), 0);
-  EXPECT_TRUE(f_->EditSlideTextAndVariantsGB->Visible());
+  EXPECT_GT(DarkPixels(f_->Drawing->PaintBox->Picture()), 0);
+  EXPECT_TRUE(f_->Layout->EditSlideTextAndVariantsGB->Visible());
 
   // Saving writes the slide and its picture, selects its row and shows it from its files.
-  const TBitmap drawn(f_->PaintBox->Picture());
+  const TBitmap drawn(f_->Drawing->PaintBox->Picture());
   Save();
   EXPECT_FALSE(s.SlideMaking);
   EXPECT_EQ(s.Board.PaintTool.Tool, ptManual);
@@ -172,10 +175,10 @@ TEST_F(SlideEditingTest, PictureSlideIsMadeRenamedSavedEditedCancelledAndDeleted
   EXPECT_EQ(f_->SlideNameL->Caption(), "Просмотр слайда демонстрации: T / Слайд 1\n1 / 1");
 
   // Editing and renaming: one slide file under the new name, the old ones gone.
-  Press(*f_->ListEditGB);
+  Press(*f_->Layout->ListEditGB);
   ASSERT_TRUE(s.SlideEditing);
   EXPECT_EQ(s.SlideOldName, "Слайд 1");
-  EXPECT_GT(DarkPixels(f_->PaintBox->Picture()), 0);
+  EXPECT_GT(DarkPixels(f_->Drawing->PaintBox->Picture()), 0);
   Rename("Изменение названия слайда", "Слайд 2");
   Save();
   EXPECT_FALSE(s.SlideEditing);
@@ -185,7 +188,7 @@ TEST_F(SlideEditingTest, PictureSlideIsMadeRenamedSavedEditedCancelledAndDeleted
 
   // Renamed away and back to its own stored name: no clash. Cancelled, all
   // stays as stored.
-  Press(*f_->ListEditGB);
+  Press(*f_->Layout->ListEditGB);
   Rename("Изменение названия слайда", "Другое");
   {
     MessageAnswer refusal;
@@ -206,21 +209,21 @@ TEST_F(SlideEditingTest, PictureSlideIsMadeRenamedSavedEditedCancelledAndDeleted
   // Deleting asks with the slide's path; "Да" removes it with its picture.
   {
     DialogAnswer yes("Удалить слайд лекционного материала \"T/Слайд 2\"?", std::nullopt, true);
-    Press(*f_->ListDeleteGB);
+    Press(*f_->Layout->ListDeleteGB);
     EXPECT_TRUE(yes.Done());
   }
   EXPECT_TRUE(Files(dir).empty());
-  EXPECT_EQ(f_->ListTV->TopLevelCount(), 0);
+  EXPECT_EQ(f_->Catalog->ListTV->TopLevelCount(), 0);
   EXPECT_TRUE(errors_.empty()) << errors_.front();
 }
 
 TEST_F(SlideEditingTest, AddingWithNoFolderSelectedAsksTheKindAndMakesNothing) {
   Enter(mTeacherDemonstration);
-  ASSERT_EQ(f_->TreeViewTV->Selected(), nullptr);
+  ASSERT_EQ(f_->Catalog->TreeViewTV->Selected(), nullptr);
   Make(2);
   EXPECT_FALSE(f_->State.SlideMaking);
   EXPECT_EQ(f_->State.Board.PaintTool.Tool, ptManual);
-  EXPECT_FALSE(f_->SlideSaveGB->Visible());
+  EXPECT_FALSE(f_->Layout->SlideSaveGB->Visible());
   EXPECT_EQ(Files(catalog_), TStrings{});
 }
 
@@ -299,7 +302,7 @@ TEST_F(SlideEditingTest, QuizQuestionWithThreeVariantsAndAGraphIsSavedUnderAFree
   {
     DialogAnswer yes("Удалить вопрос викторины \"T/S/Вопрос 1\"?", std::nullopt, true);
     SelectSlide("Вопрос 1");
-    Press(*f_->ListDeleteGB);
+    Press(*f_->Layout->ListDeleteGB);
     EXPECT_TRUE(yes.Done());
   }
   EXPECT_EQ(Files(dir), (TStrings{"Новый вопрос викторины.v"}));
@@ -314,16 +317,16 @@ TEST_F(SlideEditingTest, FailedSaveKeepsTheMakingWithItsDrawingAndNameAndNothing
   Make(0);
   Stroke(50, 50, 250, 150);
   Rename("Изменение названия слайда", "Рисунок");
-  const TBitmap drawn(f_->PaintBox->Picture());
+  const TBitmap drawn(f_->Drawing->PaintBox->Picture());
   Save();
   ASSERT_EQ(errors_.size(), 1u);
   EXPECT_NE(errors_[0].find("Рисунок.d.jpg"), std::string::npos) << errors_[0];
   EXPECT_TRUE(f_->State.SlideMaking);
   EXPECT_EQ(NewSlide().Name, "Рисунок");
   EXPECT_EQ(f_->State.Board.PaintTool.Tool, ptBrush);
-  EXPECT_TRUE(f_->SlideSaveGB->Visible());
-  EXPECT_EQ(f_->PaintBox->Picture().Width(), drawn.Width());
-  EXPECT_EQ(DarkPixels(f_->PaintBox->Picture()), DarkPixels(drawn));
+  EXPECT_TRUE(f_->Layout->SlideSaveGB->Visible());
+  EXPECT_EQ(f_->Drawing->PaintBox->Picture().Width(), drawn.Width());
+  EXPECT_EQ(DarkPixels(f_->Drawing->PaintBox->Picture()), DarkPixels(drawn));
   // The slide file written before the picture is taken back: the name stays free.
   EXPECT_EQ(Files(dir), TStrings{});
 
@@ -351,7 +354,7 @@ TEST_F(SlideEditingTest, AudioTrackIsNeverCopiedOntoItselfAndFollowsARename) {
   // The track as the music box holds it, spelt in other ways than the slide's own.
   for (const std::string& spelling : {dir + "/./Песня.d.mp3", catalog_ + "/link.mp3",
                                       catalog_ + "/../" + kAuthor + "/T/Песня.d.mp3"}) {
-    Press(*f_->ListEditGB);
+    Press(*f_->Layout->ListEditGB);
     ASSERT_TRUE(f_->State.SlideEditing);
     f_->State.SlideMP3FileName = spelling;
     Save();
@@ -360,7 +363,7 @@ TEST_F(SlideEditingTest, AudioTrackIsNeverCopiedOntoItselfAndFollowsARename) {
   }
 
   // A track that cannot be read is reported; the editing stays open.
-  Press(*f_->ListEditGB);
+  Press(*f_->Layout->ListEditGB);
   f_->State.SlideMP3FileName = dir + "/missing.mp3";
   Save();
   EXPECT_EQ(errors_.size(), 1u);
@@ -371,7 +374,7 @@ TEST_F(SlideEditingTest, AudioTrackIsNeverCopiedOntoItselfAndFollowsARename) {
 
   // Shown, the slide's track is the music box's; renamed, the track goes
   // with the slide and the old files go.
-  Press(*f_->ListEditGB);
+  Press(*f_->Layout->ListEditGB);
   EXPECT_EQ(f_->State.SlideMP3FileName, track);
   Rename("Изменение названия слайда", "Мелодия");
   Save();
@@ -386,18 +389,18 @@ TEST_F(SlideEditingTest, ResizeWhileMakingKeepsTheDrawing) {
   Enter(mTeacherDemonstration);
   Make(0);
   Stroke(40, 40, 400, 300);
-  const int ink = DarkPixels(f_->PaintBox->Picture());
+  const int ink = DarkPixels(f_->Drawing->PaintBox->Picture());
   ASSERT_GT(ink, 0);
   const int w0 = f_->ClientWidth(), h0 = f_->ClientHeight();
   f_->Window().resize(1100, 800);
   ASSERT_TRUE(WaitFor([&] { return f_->ClientWidth() == 1100 && f_->ClientHeight() == 800; }));
   EXPECT_TRUE(f_->State.SlideMaking);
-  EXPECT_LE(f_->PaintBox->Width(), f_->PaintBoxP->Width());
-  EXPECT_GT(DarkPixels(f_->PaintBox->Picture()), ink / 3);
-  EXPECT_TRUE(f_->SlideSaveGB->Visible());
+  EXPECT_LE(f_->Drawing->PaintBox->Width(), f_->PaintBoxP->Width());
+  EXPECT_GT(DarkPixels(f_->Drawing->PaintBox->Picture()), ink / 3);
+  EXPECT_TRUE(f_->Layout->SlideSaveGB->Visible());
   f_->Window().resize(w0, h0);
   ASSERT_TRUE(WaitFor([&] { return f_->ClientWidth() == w0 && f_->ClientHeight() == h0; }));
-  EXPECT_GT(DarkPixels(f_->PaintBox->Picture()), ink / 3);
+  EXPECT_GT(DarkPixels(f_->Drawing->PaintBox->Picture()), ink / 3);
 }
 
 TEST_F(SlideEditingTest, DragOverTheMusicBoxTurnsSlidesOnlyWhileBrowsing) {
@@ -430,7 +433,7 @@ TEST_F(SlideEditingTest, DragOverTheMusicBoxTurnsSlidesOnlyWhileBrowsing) {
   Settle();
   EXPECT_EQ(Selected(), "a");
 
-  Press(*f_->ListEditGB);
+  Press(*f_->Layout->ListEditGB);
   ASSERT_TRUE(f_->State.SlideEditing);
   drag(300, 100);
   EXPECT_EQ(Selected(), "a");

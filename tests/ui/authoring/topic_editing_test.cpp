@@ -1,6 +1,8 @@
 // Topics and subtopics made, refused, renamed and deleted through the heading
 // buttons of the real catalog panel, with the folders checked on disk.
 #include "ui/authoring/topic_editing.h"
+#include "ui/catalog/catalog_area.h"
+#include "ui/layout/layout_area.h"
 
 #include "ui/authoring/authoring_fixture.h"
 
@@ -30,71 +32,72 @@ class TopicEditingTest : public AuthoringTest {
 
 TEST_F(TopicEditingTest, TopicsAndSubtopicsAreMadeRefusedRenamedAndDeleted) {
   Enter(mTeacherDemonstration);
-  EXPECT_TRUE(Rows(*f_->TreeViewTV).empty());
-  EXPECT_EQ(f_->TreeViewAddTemaGB->Hint(), "Создать тему");
-  EXPECT_EQ(f_->TreeViewAddPodtemaGB->Hint(), "Создать подтему для выбранной темы");
-  EXPECT_EQ(f_->TreeViewDeleteGB->Hint(), "Удалить тему/подтему");
-  EXPECT_EQ(f_->TreeViewEditGB->Hint(), "Правка темы/подтемы");
+  EXPECT_TRUE(Rows(*f_->Catalog->TreeViewTV).empty());
+  EXPECT_EQ(f_->Layout->TreeViewAddTemaGB->Hint(), "Создать тему");
+  EXPECT_EQ(f_->Layout->TreeViewAddPodtemaGB->Hint(), "Создать подтему для выбранной темы");
+  EXPECT_EQ(f_->Layout->TreeViewDeleteGB->Hint(), "Удалить тему/подтему");
+  EXPECT_EQ(f_->Layout->TreeViewEditGB->Hint(), "Правка темы/подтемы");
 
   // A new topic, with the catalog panel open: the panel closes for good.
   OpenCatalog();
   ASSERT_TRUE(f_->Menu->NavidationMenuPanel->Visible());
-  EXPECT_EQ(Ask(*f_->TreeViewAddTemaGB, "Создание новой темы", "Алгебра"), "Название новой темы");
+  EXPECT_EQ(Ask(*f_->Layout->TreeViewAddTemaGB, "Создание новой темы", "Алгебра"),
+            "Название новой темы");
   EXPECT_EQ(initial_, "");
   EXPECT_FALSE(f_->Menu->NavidationMenuPanel->Visible());
   EXPECT_TRUE(fs::is_directory(catalog_ + "/Алгебра"));
-  EXPECT_EQ(Rows(*f_->TreeViewTV), (std::vector<std::string>{"Алгебра"}));
+  EXPECT_EQ(Rows(*f_->Catalog->TreeViewTV), (std::vector<std::string>{"Алгебра"}));
 
   // The same name is refused; the same letters in another case are another folder.
-  EXPECT_EQ(AskRefused(*f_->TreeViewAddTemaGB, "Создание новой темы", "Алгебра"),
+  EXPECT_EQ(AskRefused(*f_->Layout->TreeViewAddTemaGB, "Создание новой темы", "Алгебра"),
             "Такая тема уже существует");
-  Ask(*f_->TreeViewAddTemaGB, "Создание новой темы", "алгебра");
-  EXPECT_EQ(Rows(*f_->TreeViewTV), (std::vector<std::string>{"Алгебра", "алгебра"}));
+  Ask(*f_->Layout->TreeViewAddTemaGB, "Создание новой темы", "алгебра");
+  EXPECT_EQ(Rows(*f_->Catalog->TreeViewTV), (std::vector<std::string>{"Алгебра", "алгебра"}));
 
   // Subtopics of the selected topic.
   SelectTopic("Алгебра");
-  EXPECT_EQ(Ask(*f_->TreeViewAddPodtemaGB, "Создание новой подтемы", "Дроби"),
+  EXPECT_EQ(Ask(*f_->Layout->TreeViewAddPodtemaGB, "Создание новой подтемы", "Дроби"),
             "Название новой подтемы для темы \"Алгебра\"");
   SelectTopic("Алгебра");
-  Ask(*f_->TreeViewAddPodtemaGB, "Создание новой подтемы", "Корни");
+  Ask(*f_->Layout->TreeViewAddPodtemaGB, "Создание новой подтемы", "Корни");
   EXPECT_TRUE(fs::is_directory(catalog_ + "/Алгебра/Дроби"));
-  EXPECT_EQ(Rows(*f_->TreeViewTV),
+  EXPECT_EQ(Rows(*f_->Catalog->TreeViewTV),
             (std::vector<std::string>{"Алгебра", "Алгебра/Дроби", "Алгебра/Корни", "алгебра"}));
   // The tree starts again at its first topic.
-  EXPECT_EQ(f_->TreeViewTV->Selected(), TopicRow("Алгебра"));
+  EXPECT_EQ(f_->Catalog->TreeViewTV->Selected(), TopicRow("Алгебра"));
   SelectTopic("Алгебра");
-  EXPECT_EQ(AskRefused(*f_->TreeViewAddPodtemaGB, "Создание новой подтемы", "Дроби"),
+  EXPECT_EQ(AskRefused(*f_->Layout->TreeViewAddPodtemaGB, "Создание новой подтемы", "Дроби"),
             "Такая подтема уже существует");
 
   // A subtopic row gives no subtopic of its own.
   SelectTopic("Алгебра", "Дроби");
   {
     NothingAsked none;
-    Press(*f_->TreeViewAddPodtemaGB);
+    Press(*f_->Layout->TreeViewAddPodtemaGB);
     Pump();
     EXPECT_EQ(none.Count, 0);
   }
 
   // Renaming a subtopic to its sibling's name is refused; unchanged, nothing happens.
   SelectTopic("Алгебра", "Дроби");
-  EXPECT_EQ(AskRefused(*f_->TreeViewEditGB, "Редактирование подтемы", "Корни"),
+  EXPECT_EQ(AskRefused(*f_->Layout->TreeViewEditGB, "Редактирование подтемы", "Корни"),
             "Такая подтема уже существует");
   SelectTopic("Алгебра", "Дроби");
-  EXPECT_EQ(Ask(*f_->TreeViewEditGB, "Редактирование подтемы", "Дроби"),
+  EXPECT_EQ(Ask(*f_->Layout->TreeViewEditGB, "Редактирование подтемы", "Дроби"),
             "Новое название для подтемы \"Алгебра/Дроби\"");
   EXPECT_EQ(initial_, "Дроби");
   SelectTopic("Алгебра", "Дроби");
-  Ask(*f_->TreeViewEditGB, "Редактирование подтемы", "Проценты");
+  Ask(*f_->Layout->TreeViewEditGB, "Редактирование подтемы", "Проценты");
   EXPECT_FALSE(fs::exists(catalog_ + "/Алгебра/Дроби"));
   EXPECT_TRUE(fs::is_directory(catalog_ + "/Алгебра/Проценты"));
 
   // A topic renamed takes its subtopics and slides along.
   std::ofstream(catalog_ + "/Алгебра/Проценты/s.d") << "x";
   SelectTopic("Алгебра");
-  EXPECT_EQ(AskRefused(*f_->TreeViewEditGB, "Редактирование темы", "алгебра"),
+  EXPECT_EQ(AskRefused(*f_->Layout->TreeViewEditGB, "Редактирование темы", "алгебра"),
             "Такая тема уже существует");
   SelectTopic("Алгебра");
-  EXPECT_EQ(Ask(*f_->TreeViewEditGB, "Редактирование темы", "Геометрия"),
+  EXPECT_EQ(Ask(*f_->Layout->TreeViewEditGB, "Редактирование темы", "Геометрия"),
             "Новое название для темы \"Алгебра\"");
   EXPECT_EQ(initial_, "Алгебра");
   EXPECT_TRUE(fs::is_regular_file(catalog_ + "/Геометрия/Проценты/s.d"));
@@ -104,25 +107,25 @@ TEST_F(TopicEditingTest, TopicsAndSubtopicsAreMadeRefusedRenamedAndDeleted) {
   SelectTopic("Геометрия", "Корни");
   {
     DialogAnswer no("Удалить подтему \"Геометрия/Корни\"?", std::nullopt, false);
-    Press(*f_->TreeViewDeleteGB);
+    Press(*f_->Layout->TreeViewDeleteGB);
     EXPECT_TRUE(no.Done());
   }
   EXPECT_TRUE(fs::is_directory(catalog_ + "/Геометрия/Корни"));
   SelectTopic("Геометрия", "Корни");
   {
     DialogAnswer yes("Удалить подтему \"Геометрия/Корни\"?", std::nullopt, true);
-    Press(*f_->TreeViewDeleteGB);
+    Press(*f_->Layout->TreeViewDeleteGB);
     EXPECT_TRUE(yes.Done());
   }
   EXPECT_FALSE(fs::exists(catalog_ + "/Геометрия/Корни"));
   SelectTopic("Геометрия");
   {
     DialogAnswer yes("Удалить тему \"Геометрия\"?", std::nullopt, true);
-    Press(*f_->TreeViewDeleteGB);
+    Press(*f_->Layout->TreeViewDeleteGB);
     EXPECT_TRUE(yes.Done());
   }
   EXPECT_FALSE(fs::exists(catalog_ + "/Геометрия"));
-  EXPECT_EQ(Rows(*f_->TreeViewTV), (std::vector<std::string>{"алгебра"}));
+  EXPECT_EQ(Rows(*f_->Catalog->TreeViewTV), (std::vector<std::string>{"алгебра"}));
   EXPECT_TRUE(errors_.empty());
 }
 
@@ -134,8 +137,8 @@ TEST_F(TopicEditingTest, ButtonsDoNothingWhileASlideIsMadeOrEditedOrWithoutARow)
     f_->State.SlideMaking = making;
     f_->State.SlideEditing = !making;
     NothingAsked none;
-    for (TGButton* b : {f_->TreeViewAddTemaGB.get(), f_->TreeViewAddPodtemaGB.get(),
-                        f_->TreeViewDeleteGB.get(), f_->TreeViewEditGB.get()})
+    for (TGButton* b : {f_->Layout->TreeViewAddTemaGB.get(), f_->Layout->TreeViewAddPodtemaGB.get(),
+                        f_->Layout->TreeViewDeleteGB.get(), f_->Layout->TreeViewEditGB.get()})
       Press(*b);
     Pump();
     EXPECT_EQ(none.Count, 0);
@@ -146,12 +149,12 @@ TEST_F(TopicEditingTest, ButtonsDoNothingWhileASlideIsMadeOrEditedOrWithoutARow)
   EXPECT_TRUE(fs::is_directory(catalog_ + "/T/S"));
 
   // With no row selected only the new-topic button asks.
-  f_->TreeViewTV->SetSelected(nullptr);
+  f_->Catalog->TreeViewTV->SetSelected(nullptr);
   Settle();
   {
     NothingAsked none;
-    for (TGButton* b :
-         {f_->TreeViewAddPodtemaGB.get(), f_->TreeViewDeleteGB.get(), f_->TreeViewEditGB.get()})
+    for (TGButton* b : {f_->Layout->TreeViewAddPodtemaGB.get(), f_->Layout->TreeViewDeleteGB.get(),
+                        f_->Layout->TreeViewEditGB.get()})
       Press(*b);
     Pump();
     EXPECT_EQ(none.Count, 0);
@@ -166,20 +169,20 @@ TEST_F(TopicEditingTest, FolderOperationsThatFailAreReportedByName) {
   std::ofstream(catalog_ + "/taken") << "x";
   Enter(mTeacherDemonstration);
 
-  EXPECT_EQ(AskRefused(*f_->TreeViewAddTemaGB, "Создание новой темы", "file"),
+  EXPECT_EQ(AskRefused(*f_->Layout->TreeViewAddTemaGB, "Создание новой темы", "file"),
             "Не удалось создать тему \"file\"");
   EXPECT_TRUE(fs::is_regular_file(catalog_ + "/file"));
   // ".." is no folder of its own: it would name the teachers' folder.
-  EXPECT_EQ(AskRefused(*f_->TreeViewAddTemaGB, "Создание новой темы", ".."),
+  EXPECT_EQ(AskRefused(*f_->Layout->TreeViewAddTemaGB, "Создание новой темы", ".."),
             "Не удалось создать тему \"..\"");
   SelectTopic("a");
-  EXPECT_EQ(AskRefused(*f_->TreeViewAddPodtemaGB, "Создание новой подтемы", "."),
+  EXPECT_EQ(AskRefused(*f_->Layout->TreeViewAddPodtemaGB, "Создание новой подтемы", "."),
             "Не удалось создать подтему \"a/.\"");
   SelectTopic("a");
-  EXPECT_EQ(AskRefused(*f_->TreeViewEditGB, "Редактирование темы", "taken"),
+  EXPECT_EQ(AskRefused(*f_->Layout->TreeViewEditGB, "Редактирование темы", "taken"),
             "Не удалось переименовать тему \"a\" в \"taken\"");
   EXPECT_TRUE(fs::is_directory(catalog_ + "/a"));
-  EXPECT_EQ(Rows(*f_->TreeViewTV), (std::vector<std::string>{"a"}));
+  EXPECT_EQ(Rows(*f_->Catalog->TreeViewTV), (std::vector<std::string>{"a"}));
 
   // A folder that cannot be removed: its parent is read-only (for a user
   // that the permissions bind).
@@ -190,7 +193,7 @@ TEST_F(TopicEditingTest, FolderOperationsThatFailAreReportedByName) {
     SelectTopic("a", "locked");
     DialogAnswer yes("Удалить подтему \"a/locked\"?", std::nullopt, true);
     MessageAnswer box;
-    Press(*f_->TreeViewDeleteGB);
+    Press(*f_->Layout->TreeViewDeleteGB);
     EXPECT_TRUE(WaitFor([&] { return box.Done(); }));
     EXPECT_EQ(box.Text, "Не удалось удалить подтему \"a/locked\"");
     fs::permissions(catalog_ + "/a/locked", fs::perms::owner_all);

@@ -22,8 +22,10 @@
 #include "toolkit/memo.h"
 #include "toolkit/panel.h"
 #include "toolkit/tree_view.h"
+#include "ui/catalog/catalog_area.h"
 #include "ui/catalog/logic/scrolling.h"
 #include "ui/catalog/thumbnail.h"
+#include "ui/layout/layout_area.h"
 #include "ui/main/main_form.h"
 #include "ui/menu/menu_area.h"
 
@@ -149,14 +151,14 @@ class CatalogWindow : public ::testing::Test {
   }
   // Counts the list's selection reports, passing them on.
   void CountListReports() {
-    auto original = Main().ListTV->OnChange;
-    Main().ListTV->OnChange = [this, original](TObject* s, TTreeNode* n) {
+    auto original = Main().Catalog->ListTV->OnChange;
+    Main().Catalog->ListTV->OnChange = [this, original](TObject* s, TTreeNode* n) {
       reported_.push_back(n ? n->Text() : "(none)");
       original(s, n);
     };
   }
   TColor ListPixel(int x, int y) {
-    TTreeView& tv = *Main().ListTV;
+    TTreeView& tv = *Main().Catalog->ListTV;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, tv.Width(), tv.Height());
     cairo_t* cr = cairo_create(s);
     TColor c;
@@ -187,29 +189,29 @@ TEST_F(CatalogWindow, LectureEditingListsSortedTopicsAndShowsTheFirstSlide) {
   Enter(mTeacherDemonstration);
   TMainF& m = Main();
 
-  EXPECT_EQ(m.TreeViewL->Caption(), "  ТЕМЫ");
-  EXPECT_EQ(m.ListL->Caption(), "  СЛАЙДЫ");
-  EXPECT_TRUE(m.TreeViewAddTemaGB->Visible());
-  EXPECT_TRUE(m.ListEditGB->Visible());
-  EXPECT_EQ(m.ListAddGB->Top(), m.ListL->Top());
-  EXPECT_EQ(RowTexts(*m.TreeViewTV), (std::vector<std::string>{"a", "b"}));
-  TTreeNode* a = m.TreeViewTV->GetFirstNode();
+  EXPECT_EQ(m.Catalog->TreeViewL->Caption(), "  ТЕМЫ");
+  EXPECT_EQ(m.Catalog->ListL->Caption(), "  СЛАЙДЫ");
+  EXPECT_TRUE(m.Layout->TreeViewAddTemaGB->Visible());
+  EXPECT_TRUE(m.Layout->ListEditGB->Visible());
+  EXPECT_EQ(m.Layout->ListAddGB->Top(), m.Catalog->ListL->Top());
+  EXPECT_EQ(RowTexts(*m.Catalog->TreeViewTV), (std::vector<std::string>{"a", "b"}));
+  TTreeNode* a = m.Catalog->TreeViewTV->GetFirstNode();
   ASSERT_EQ(a->Count(), 2);
   EXPECT_EQ(a->Item(0)->Text(), "sub1");
   EXPECT_FALSE(a->Expanded());
   EXPECT_EQ(a->Height(), 50);
-  EXPECT_EQ(m.TreeViewTV->Selected(), a);
+  EXPECT_EQ(m.Catalog->TreeViewTV->Selected(), a);
 
   ASSERT_TRUE(PumpUntil([&] { return m.State.Slide->Name == ".s"; }));
-  EXPECT_EQ(RowTexts(*m.ListTV), (std::vector<std::string>{".s", "a", "b", "Б"}));
-  EXPECT_EQ(m.ListTV->GetFirstNode()->Height(), 70);
+  EXPECT_EQ(RowTexts(*m.Catalog->ListTV), (std::vector<std::string>{".s", "a", "b", "Б"}));
+  EXPECT_EQ(m.Catalog->ListTV->GetFirstNode()->Height(), 70);
   EXPECT_EQ(m.State.Slide->Tema, "a");
   EXPECT_EQ(m.State.Slide->Podtema, "");
-  EXPECT_EQ(m.ListCashIL->Count(), 4);
+  EXPECT_EQ(m.Catalog->ListCashIL->Count(), 4);
 
   // A subtopic row lists its own folder.
   Touch(catalog_ + "/a/sub1/only.d");
-  m.TreeViewTV->SetSelected(a->Item(0));
+  m.Catalog->TreeViewTV->SetSelected(a->Item(0));
   ASSERT_TRUE(PumpUntil([&] { return m.State.Slide->Name == "only"; }));
   EXPECT_EQ(m.State.Slide->Tema, "a");
   EXPECT_EQ(m.State.Slide->Podtema, "sub1");
@@ -225,9 +227,9 @@ TEST_F(CatalogWindow, SelectingAnotherRowAfterAFillLoadsExactlyOneSlide) {
 
   // As saving a new slide does: refill, then select the saved row, which
   // sorts third.
-  m.LoadList("T", "");
-  TTreeNode* third = m.ListTV->GetFirstNode()->GetNextSibling()->GetNextSibling();
-  m.ListTV->SetSelected(third);
+  m.Catalog->LoadList("T", "");
+  TTreeNode* third = m.Catalog->ListTV->GetFirstNode()->GetNextSibling()->GetNextSibling();
+  m.Catalog->ListTV->SetSelected(third);
   Pump();
   EXPECT_EQ(reported_, (std::vector<std::string>{"c"}));
   EXPECT_EQ(m.State.Slide->Name, "c");
@@ -239,13 +241,13 @@ TEST_F(CatalogWindow, QuizEditingListsOnlyQuestionsAndMakingASlideFreezesTheCata
   Enter(mTeacherVictorina);
   TMainF& m = Main();
   ASSERT_TRUE(PumpUntil([&] { return m.State.Slide->Name == "q1"; }));
-  EXPECT_EQ(RowTexts(*m.ListTV), (std::vector<std::string>{"q1", "q2"}));
+  EXPECT_EQ(RowTexts(*m.Catalog->ListTV), (std::vector<std::string>{"q1", "q2"}));
 
   m.State.SlideMaking = true;
-  m.TreeViewTV->SetSelected(m.TreeViewTV->GetFirstNode()->GetNextSibling());
-  m.ListTV->SetSelected(m.ListTV->GetFirstNode()->GetNextSibling());
+  m.Catalog->TreeViewTV->SetSelected(m.Catalog->TreeViewTV->GetFirstNode()->GetNextSibling());
+  m.Catalog->ListTV->SetSelected(m.Catalog->ListTV->GetFirstNode()->GetNextSibling());
   Pump();
-  EXPECT_EQ(RowTexts(*m.ListTV), (std::vector<std::string>{"q1", "q2"}));
+  EXPECT_EQ(RowTexts(*m.Catalog->ListTV), (std::vector<std::string>{"q1", "q2"}));
   EXPECT_EQ(m.State.Slide->Name, "q1");
   EXPECT_EQ(m.State.Slide->Tema, "T");
 }
@@ -261,18 +263,18 @@ TEST_F(CatalogWindow, QuizTakingListsTeachersAndTheirQuizzes) {
   m.State.Mode = mStudentVictorina;
   m.ShowMode();
   Pump();
-  EXPECT_EQ(m.TreeViewL->Caption(), "  УЧИТЕЛЯ");
-  EXPECT_EQ(m.ListL->Caption(), "  ВИКТОРИНЫ");
-  EXPECT_FALSE(m.TreeViewEditGB->Visible());
-  EXPECT_FALSE(m.ListAddGB->Visible());
-  EXPECT_EQ(RowTexts(*m.TreeViewTV), (std::vector<std::string>{"Анна", "Иван"}));
-  EXPECT_TRUE(PumpUntil([&] { return m.ListTV->TopLevelCount() == 0; }));
+  EXPECT_EQ(m.Catalog->TreeViewL->Caption(), "  УЧИТЕЛЯ");
+  EXPECT_EQ(m.Catalog->ListL->Caption(), "  ВИКТОРИНЫ");
+  EXPECT_FALSE(m.Layout->TreeViewEditGB->Visible());
+  EXPECT_FALSE(m.Layout->ListAddGB->Visible());
+  EXPECT_EQ(RowTexts(*m.Catalog->TreeViewTV), (std::vector<std::string>{"Анна", "Иван"}));
+  EXPECT_TRUE(PumpUntil([&] { return m.Catalog->ListTV->TopLevelCount() == 0; }));
 
-  m.TreeViewTV->SetSelected(m.TreeViewTV->GetFirstNode()->GetNextSibling());
-  ASSERT_TRUE(PumpUntil([&] { return m.ListTV->TopLevelCount() == 2; }));
-  EXPECT_EQ(RowTexts(*m.ListTV), (std::vector<std::string>{"T", "T/S1"}));
-  EXPECT_EQ(m.ListTV->Selected(), m.ListTV->GetFirstNode());
-  EXPECT_EQ(m.ListTV->GetFirstNode()->Height(), 50);
+  m.Catalog->TreeViewTV->SetSelected(m.Catalog->TreeViewTV->GetFirstNode()->GetNextSibling());
+  ASSERT_TRUE(PumpUntil([&] { return m.Catalog->ListTV->TopLevelCount() == 2; }));
+  EXPECT_EQ(RowTexts(*m.Catalog->ListTV), (std::vector<std::string>{"T", "T/S1"}));
+  EXPECT_EQ(m.Catalog->ListTV->Selected(), m.Catalog->ListTV->GetFirstNode());
+  EXPECT_EQ(m.Catalog->ListTV->GetFirstNode()->Height(), 50);
 }
 
 TEST_F(CatalogWindow, UndecodablePictureGivesAnEmptyThumbnailAndOneMessageAfterTheFill) {
@@ -285,11 +287,11 @@ TEST_F(CatalogWindow, UndecodablePictureGivesAnEmptyThumbnailAndOneMessageAfterT
   Enter(mTeacherDemonstration);
   TMainF& m = Main();
   ASSERT_TRUE(PumpUntil([&] { return m.State.Slide->Name == "a"; }));
-  EXPECT_EQ(RowTexts(*m.ListTV), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(RowTexts(*m.Catalog->ListTV), (std::vector<std::string>{"a", "b", "c"}));
   ASSERT_EQ(errors_.size(), 1u);
   EXPECT_NE(errors_[0].find(".d.jpg"), std::string::npos) << errors_[0];
 
-  m.ListTV->SetBounds(0, 0, 360, 300);
+  m.Catalog->ListTV->SetBounds(0, 0, 360, 300);
   const int thumbX = 360 - 105 + 50;
   // Row a is selected; b and c show their row colour through empty thumbnails.
   const TColor red = ListPixel(thumbX, 5 + 30);
@@ -307,11 +309,11 @@ TEST_F(CatalogWindow, FoldersNamedLikeASlidesPictureOrChartAreNotTakenForThem) {
   Enter(mTeacherDemonstration);
   TMainF& m = Main();
   ASSERT_TRUE(PumpUntil([&] { return m.State.Slide->Name == "a"; }));
-  EXPECT_EQ(RowTexts(*m.ListTV), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(RowTexts(*m.Catalog->ListTV), (std::vector<std::string>{"a", "b"}));
   EXPECT_TRUE(errors_.empty()) << errors_.front();
 
   // Row b, not selected, shows its row colour through an empty thumbnail.
-  m.ListTV->SetBounds(0, 0, 360, 300);
+  m.Catalog->ListTV->SetBounds(0, 0, 360, 300);
   EXPECT_EQ(ListPixel(360 - 105 + 50, 70 + 5 + 30), 0x646400u);
 }
 
@@ -327,7 +329,7 @@ TEST_F(CatalogWindow, RowsPaintSelectionThumbnailsAndStockPictures) {
   Enter(mTeacherDemonstration);
   TMainF& m = Main();
   ASSERT_TRUE(PumpUntil([&] { return m.State.Slide->Name == "a"; }));
-  m.ListTV->SetBounds(0, 0, 360, 300);
+  m.Catalog->ListTV->SetBounds(0, 0, 360, 300);
   const int left = 360 - 105, top = 5;
 
   EXPECT_EQ(ListPixel(5, 35), 0xA4A400u);               // selected row
@@ -354,14 +356,14 @@ TEST_F(CatalogWindow, ClickBesideTheTextSelectsTheRow) {
   Enter(mTeacherDemonstration);
   TMainF& m = Main();
   ASSERT_TRUE(PumpUntil([&] { return m.State.Slide->Name == "a"; }));
-  m.ListTV->SetBounds(0, 0, 360, 300);
-  m.ListTV->MouseDown(mbLeft, ssLeft, 340, 150);  // on c's thumbnail
-  m.ListTV->Click();
+  m.Catalog->ListTV->SetBounds(0, 0, 360, 300);
+  m.Catalog->ListTV->MouseDown(mbLeft, ssLeft, 340, 150);  // on c's thumbnail
+  m.Catalog->ListTV->Click();
   EXPECT_EQ(m.State.ListYClick, 150);
   ASSERT_TRUE(PumpUntil([&] { return m.State.Slide->Name == "c"; }));
   // A press exactly on a border between rows selects nothing new.
-  m.ListTV->MouseDown(mbLeft, ssLeft, 340, 70);
-  m.ListTV->Click();
+  m.Catalog->ListTV->MouseDown(mbLeft, ssLeft, 340, 70);
+  m.Catalog->ListTV->Click();
   Pump();
   EXPECT_EQ(m.State.Slide->Name, "c");
 }
@@ -371,30 +373,31 @@ TEST_F(CatalogWindow, ListBarRangeWheelAndClamping) {
   Enter(mTeacherDemonstration);
   TMainF& m = Main();
   ASSERT_TRUE(PumpUntil([&] { return m.State.Slide->Name == "s0"; }));
-  m.ListTV->SetBounds(0, 0, 360, 300);  // resizing updates the bar
-  EXPECT_EQ(m.ListGSB->Max(), 6);
-  EXPECT_EQ(m.ListGSB->GripPersent(), 43);
+  m.Catalog->ListTV->SetBounds(0, 0, 360, 300);  // resizing updates the bar
+  EXPECT_EQ(m.Catalog->ListGSB->Max(), 6);
+  EXPECT_EQ(m.Catalog->ListGSB->GripPersent(), 43);
 
-  EXPECT_TRUE(m.ListTV->MouseWheel(0, -120, Point(10, 10)));
-  EXPECT_EQ(m.ListGSB->Position(), 4);
-  EXPECT_EQ(m.ListTV->TopItem()->Text(), "s4");
-  m.ListTV->MouseWheel(0, 60, Point(10, 10));
-  EXPECT_EQ(m.ListGSB->Position(), 2);
-  m.SetTreeViewScrollPosition(m.ListTV.get(), m.ListGSB.get(), -5);
-  EXPECT_EQ(m.ListGSB->Position(), 0);
-  EXPECT_EQ(m.ListTV->TopItem()->Text(), "s0");
-  m.SetTreeViewScrollPosition(m.ListTV.get(), m.ListGSB.get(), 99);
-  EXPECT_EQ(m.ListGSB->Position(), 6);
-  EXPECT_EQ(m.ListTV->TopItem()->Text(), "s6");
+  EXPECT_TRUE(m.Catalog->ListTV->MouseWheel(0, -120, Point(10, 10)));
+  EXPECT_EQ(m.Catalog->ListGSB->Position(), 4);
+  EXPECT_EQ(m.Catalog->ListTV->TopItem()->Text(), "s4");
+  m.Catalog->ListTV->MouseWheel(0, 60, Point(10, 10));
+  EXPECT_EQ(m.Catalog->ListGSB->Position(), 2);
+  m.Catalog->SetTreeViewScrollPosition(m.Catalog->ListTV.get(), m.Catalog->ListGSB.get(), -5);
+  EXPECT_EQ(m.Catalog->ListGSB->Position(), 0);
+  EXPECT_EQ(m.Catalog->ListTV->TopItem()->Text(), "s0");
+  m.Catalog->SetTreeViewScrollPosition(m.Catalog->ListTV.get(), m.Catalog->ListGSB.get(), 99);
+  EXPECT_EQ(m.Catalog->ListGSB->Position(), 6);
+  EXPECT_EQ(m.Catalog->ListTV->TopItem()->Text(), "s6");
 
   // A press on the bar applies the position the bar chose.
-  m.ListGSB->MouseDown(mbLeft, ssLeft, 7, 2);
-  EXPECT_EQ(m.ListTV->TopItem()->Text(), "s" + std::to_string(m.ListGSB->Position()));
+  m.Catalog->ListGSB->MouseDown(mbLeft, ssLeft, 7, 2);
+  EXPECT_EQ(m.Catalog->ListTV->TopItem()->Text(),
+            "s" + std::to_string(m.Catalog->ListGSB->Position()));
 
   // While an update runs, requests to apply a position are ignored.
   m.State.FUpdatingScrollBar = true;
-  m.SetTreeViewScrollPosition(m.ListTV.get(), m.ListGSB.get(), 3);
-  EXPECT_NE(m.ListGSB->Position(), 3);
+  m.Catalog->SetTreeViewScrollPosition(m.Catalog->ListTV.get(), m.Catalog->ListGSB.get(), 3);
+  EXPECT_NE(m.Catalog->ListGSB->Position(), 3);
   m.State.FUpdatingScrollBar = false;
 }
 
@@ -403,25 +406,27 @@ TEST_F(CatalogWindow, TopicBarFollowsOpenedTopicsAndShortTreesStayInside) {
   for (const char* s : {"s1", "s2", "s3"}) fs::create_directories(catalog_ + "/t11/" + s);
   Enter(mTeacherDemonstration);
   TMainF& m = Main();
-  m.TreeViewTV->SetBounds(0, 0, 360, 226);
-  m.TreeViewTV->GetFirstNode()->GetNextSibling()->Expand();
-  EXPECT_EQ(m.TreeViewGSB->Max(), 11);
-  EXPECT_EQ(m.TreeViewGSB->GripPersent(), 30);
+  m.Catalog->TreeViewTV->SetBounds(0, 0, 360, 226);
+  m.Catalog->TreeViewTV->GetFirstNode()->GetNextSibling()->Expand();
+  EXPECT_EQ(m.Catalog->TreeViewGSB->Max(), 11);
+  EXPECT_EQ(m.Catalog->TreeViewGSB->GripPersent(), 30);
 
-  m.SetTreeViewScrollPosition(m.TreeViewTV.get(), m.TreeViewGSB.get(), 5);
-  m.TreeViewTV->GetFirstNode()->Expand();  // no children: no change, no event
-  m.TreeViewTV->GetFirstNode()->GetNextSibling()->Collapse();
-  EXPECT_EQ(m.TreeViewGSB->Max(), 8);
-  EXPECT_EQ(m.TreeViewGSB->Position(), 5);  // kept as far as the new range allows
-  EXPECT_EQ(m.TreeViewTV->TopItem()->Text(), "t15");
-  EXPECT_TRUE(m.TreeViewTV->MouseWheel(0, 120, Point(5, 5)));
-  EXPECT_EQ(m.TreeViewGSB->Position(), 4);
+  m.Catalog->SetTreeViewScrollPosition(m.Catalog->TreeViewTV.get(), m.Catalog->TreeViewGSB.get(),
+                                       5);
+  m.Catalog->TreeViewTV->GetFirstNode()->Expand();  // no children: no change, no event
+  m.Catalog->TreeViewTV->GetFirstNode()->GetNextSibling()->Collapse();
+  EXPECT_EQ(m.Catalog->TreeViewGSB->Max(), 8);
+  EXPECT_EQ(m.Catalog->TreeViewGSB->Position(), 5);  // kept as far as the new range allows
+  EXPECT_EQ(m.Catalog->TreeViewTV->TopItem()->Text(), "t15");
+  EXPECT_TRUE(m.Catalog->TreeViewTV->MouseWheel(0, 120, Point(5, 5)));
+  EXPECT_EQ(m.Catalog->TreeViewGSB->Position(), 4);
 
   // A tree shorter than one row: the range ends at the last row.
-  m.TreeViewTV->SetBounds(0, 0, 360, 30);
-  EXPECT_EQ(m.TreeViewGSB->Max(), 11);
-  m.SetTreeViewScrollPosition(m.TreeViewTV.get(), m.TreeViewGSB.get(), 11);
-  EXPECT_EQ(m.TreeViewTV->TopItem()->Text(), "t21");
+  m.Catalog->TreeViewTV->SetBounds(0, 0, 360, 30);
+  EXPECT_EQ(m.Catalog->TreeViewGSB->Max(), 11);
+  m.Catalog->SetTreeViewScrollPosition(m.Catalog->TreeViewTV.get(), m.Catalog->TreeViewGSB.get(),
+                                       11);
+  EXPECT_EQ(m.Catalog->TreeViewTV->TopItem()->Text(), "t21");
 }
 
 TEST_F(CatalogWindow, MemoBarCountsDisplayLinesAndMovesTheCaretByLines) {
@@ -434,23 +439,23 @@ TEST_F(CatalogWindow, MemoBarCountsDisplayLinesAndMovesTheCaretByLines) {
   memo.SetBounds(0, 0, 200, 100);
   bar.SetBounds(200, 0, 15, 100);
   memo.Font().Size = 12;
-  m.UpdateMemoScrollBar(&memo, &bar);
+  m.Catalog->UpdateMemoScrollBar(&memo, &bar);
   EXPECT_EQ(bar.Max(), 0);
 
   std::vector<std::string> lines;
   for (int i = 0; i < 40; ++i) lines.push_back("строка " + std::to_string(i));
   memo.SetLines(lines);
   memo.SetWordWrap(false);
-  const int visible = m.GetVisibleLinesCount(&memo);
+  const int visible = m.Catalog->GetVisibleLinesCount(&memo);
   ASSERT_GT(visible, 2);
-  m.UpdateMemoScrollBar(&memo, &bar);
+  m.Catalog->UpdateMemoScrollBar(&memo, &bar);
   EXPECT_EQ(bar.Max(), 40 - visible);
-  EXPECT_EQ(m.GetTotalLinesCount(&memo), 40);
+  EXPECT_EQ(m.Catalog->GetTotalLinesCount(&memo), 40);
 
-  m.SetMemoScrollPosition(&memo, &bar, 10);
+  m.Catalog->SetMemoScrollPosition(&memo, &bar, 10);
   EXPECT_EQ(bar.Position(), 10);
   EXPECT_EQ(memo.SelStart(), LineStart(lines, 10 + visible));
-  m.SetMemoScrollPosition(&memo, &bar, 8);
+  m.Catalog->SetMemoScrollPosition(&memo, &bar, 8);
   EXPECT_EQ(memo.SelStart(), LineStart(lines, 8));
   EXPECT_EQ(memo.SelLength(), 0);
 
@@ -460,14 +465,14 @@ TEST_F(CatalogWindow, MemoBarCountsDisplayLinesAndMovesTheCaretByLines) {
   std::string paragraph;
   for (int i = 0; i < 30; ++i) paragraph += "слово ";
   memo.SetLines(std::vector<std::string>(40, paragraph));
-  const int total = m.GetTotalLinesCount(&memo);
+  const int total = m.Catalog->GetTotalLinesCount(&memo);
   EXPECT_GT(total, 80);
-  m.UpdateMemoScrollBar(&memo, &bar);
+  m.Catalog->UpdateMemoScrollBar(&memo, &bar);
   EXPECT_EQ(bar.Max(), total - visible);
   EXPECT_EQ(bar.Position(), 0);
-  m.SetMemoScrollPosition(&memo, &bar, 45);
+  m.Catalog->SetMemoScrollPosition(&memo, &bar, 45);
   EXPECT_EQ(bar.Position(), 0);
-  m.SetMemoScrollPosition(&memo, &bar, 2);
+  m.Catalog->SetMemoScrollPosition(&memo, &bar, 2);
   EXPECT_EQ(bar.Position(), 2);
   EXPECT_EQ(memo.SelStart(), LineStart(memo.Lines(), 2 + visible));
 }
@@ -476,22 +481,22 @@ TEST_F(CatalogWindow, DraggingTheSplitterSharesTheHeightBetweenTheTrees) {
   Enter(mTeacherDemonstration);
   TMainF& m = Main();
   m.Menu->NavidationMenuPanel->SetBounds(0, 0, 400, 700);
-  const int treeHeight = m.TreeViewTV->Height();
-  const int listTop = m.ListTV->Top();
-  const int listBottom = m.ListTV->Top() + m.ListTV->Height();
+  const int treeHeight = m.Catalog->TreeViewTV->Height();
+  const int listTop = m.Catalog->ListTV->Top();
+  const int listBottom = m.Catalog->ListTV->Top() + m.Catalog->ListTV->Height();
   ASSERT_GT(treeHeight, 100);
-  m.HSplitter->MouseDown(mbLeft, ssLeft, 100, 2);
-  m.HSplitter->MouseMove(ssLeft, 100, 42);
-  m.HSplitter->MouseUp(mbLeft, 0, 100, 42);
-  EXPECT_EQ(m.TreeViewTV->Height(), treeHeight + 40);
-  EXPECT_EQ(m.TreeViewGSB->Height(), treeHeight + 40);
-  EXPECT_EQ(m.ListTV->Top(), listTop + 40);
-  EXPECT_EQ(m.ListAddGB->Top(), m.ListL->Top());
-  EXPECT_EQ(m.ListTV->Top() + m.ListTV->Height(), listBottom);
+  m.Catalog->HSplitter->MouseDown(mbLeft, ssLeft, 100, 2);
+  m.Catalog->HSplitter->MouseMove(ssLeft, 100, 42);
+  m.Catalog->HSplitter->MouseUp(mbLeft, 0, 100, 42);
+  EXPECT_EQ(m.Catalog->TreeViewTV->Height(), treeHeight + 40);
+  EXPECT_EQ(m.Catalog->TreeViewGSB->Height(), treeHeight + 40);
+  EXPECT_EQ(m.Catalog->ListTV->Top(), listTop + 40);
+  EXPECT_EQ(m.Layout->ListAddGB->Top(), m.Catalog->ListL->Top());
+  EXPECT_EQ(m.Catalog->ListTV->Top() + m.Catalog->ListTV->Height(), listBottom);
   // The list keeps a least height however far the splitter goes.
-  m.HSplitter->MouseDown(mbLeft, ssLeft, 100, 2);
-  m.HSplitter->MouseMove(ssLeft, 100, 2000);
-  EXPECT_GE(m.ListTV->Height(), 50);
+  m.Catalog->HSplitter->MouseDown(mbLeft, ssLeft, 100, 2);
+  m.Catalog->HSplitter->MouseMove(ssLeft, 100, 2000);
+  EXPECT_GE(m.Catalog->ListTV->Height(), 50);
 }
 
 // Opens the catalog through its button and picks a slide with a real click.
@@ -503,12 +508,12 @@ TEST_F(CatalogWindow, OpeningTheCatalogAndClickingARowShowsThatSlide) {
   ASSERT_TRUE(PumpUntil([&] { return m.State.Slide->Name == "first"; }));
   m.Menu->MenuNavigationGBClick();
   ASSERT_TRUE(PumpUntil([&] {
-    auto w = m.ListTV->Widget().get_window();
+    auto w = m.Catalog->ListTV->Widget().get_window();
     return m.Menu->NavidationMenuPanel->Visible() && w && gdk_window_is_viewable(w->gobj()) &&
-           m.ListTV->Height() > 200;
+           m.Catalog->ListTV->Height() > 200;
   }));
 
-  GdkWindow* win = m.ListTV->Widget().get_window()->gobj();
+  GdkWindow* win = m.Catalog->ListTV->Widget().get_window()->gobj();
   auto put = [&](GdkEventType type, int x, int y) {
     GdkEvent* e = gdk_event_new(type);
     e->button.window = GDK_WINDOW(g_object_ref(win));
@@ -522,11 +527,11 @@ TEST_F(CatalogWindow, OpeningTheCatalogAndClickingARowShowsThatSlide) {
     gdk_event_put(e);
     gdk_event_free(e);
   };
-  const int x = m.ListTV->Width() - 20;  // on the thumbnail, beside the text
+  const int x = m.Catalog->ListTV->Width() - 20;  // on the thumbnail, beside the text
   put(GDK_BUTTON_PRESS, x, 70 + 35);
   put(GDK_BUTTON_RELEASE, x, 70 + 35);
   EXPECT_TRUE(PumpUntil([&] { return m.State.Slide->Name == "second"; }));
-  EXPECT_EQ(m.ListTV->Selected()->Text(), "second");
+  EXPECT_EQ(m.Catalog->ListTV->Selected()->Text(), "second");
   EXPECT_EQ(m.State.Slide->FileName, catalog_ + "/T/second.d");
 }
 

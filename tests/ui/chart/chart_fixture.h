@@ -60,7 +60,7 @@ class ChartWindowTest : public AppWindowsSuite {
     f_->MenuHide(false);
     f_->State.Teacher.TeacherName = kTeacher;
     f_->State.UserType = utTeacher;
-    area_ = f_->Chart;
+    area_ = f_->Chart.get();
     ASSERT_NE(area_, nullptr);
   }
   void TearDown() override {

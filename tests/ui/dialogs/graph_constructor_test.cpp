@@ -3,6 +3,7 @@
 // values and the corner cell, the swatches and the colour dialog, and the
 // chart's colours once the dialog's dimming has ended.
 #include "ui/dialogs/graph_constructor.h"
+#include "ui/layout/layout_area.h"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
@@ -24,8 +25,8 @@ class GraphConstructorTest : public ChartWindowTest {
   // Presses the tool button as the user does and runs act inside the open
   // dialog; act ends by pressing OK or Cancel.
   void OpenConstructor(const std::function<void()>& act) {
-    f_->ToolGraphButtonsShow();
-    TGButton& b = *f_->ToolGraphGB;
+    f_->Layout->ToolGraphButtonsShow();
+    TGButton& b = *f_->Layout->ToolGraphGB;
     ASSERT_TRUE(b.Visible());
     bool dimmed = false;
     WhenReady inside([&] { return D().Modal() && Viewable(D().Client()); },

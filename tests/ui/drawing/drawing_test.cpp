@@ -27,6 +27,8 @@
 #include "toolkit/shape.h"
 #include "toolkit/tree_view.h"
 #include "ui/dialogs/set_tool_size.h"
+#include "ui/drawing/drawing_area.h"
+#include "ui/layout/layout_area.h"
 #include "ui/main/app_windows.h"
 #include "ui/main/main_form.h"
 #include "ui/main_window_fixture.h"
@@ -114,7 +116,7 @@ class DrawingWindowTest : public zelmora::test::AppWindowsSuite {
   // The colour on the screen at a point of the window's client area.
   TColor ScreenPixel(int x, int y) { return zelmora::test::PixelAt(f_->Client(), x, y); }
 
-  TImage& Board() { return *f_->PaintBox; }
+  TImage& Board() { return *f_->Drawing->PaintBox; }
   TColor BoardPixel(int x, int y) { return Board().Picture().Pixel(x, y); }
   int InkPixels() {
     int n = 0;
@@ -135,7 +137,7 @@ TEST_F(DrawingWindowTest, FreeBoardFillsItsFrameCleared) {
   EXPECT_EQ(Board().Picture().Width(), f_->PaintBoxP->Width());
   EXPECT_EQ(Board().Picture().Height(), f_->PaintBoxP->Height());
   EXPECT_EQ(f_->State.Board.PaintTool.Tool, ptBrush);
-  EXPECT_TRUE(f_->ToolPaintBrushGB->Down());
+  EXPECT_TRUE(f_->Layout->ToolPaintBrushGB->Down());
   EXPECT_EQ(Board().Cursor(), crCross);
   EXPECT_EQ(InkPixels(), 0);
 }
@@ -157,7 +159,7 @@ TEST_F(DrawingWindowTest, GuestReachesTheFreeBoardFromTheMenu) {
   EXPECT_EQ(f_->State.Board.PaintTool.Tool, ptBrush);
   EXPECT_TRUE(Board().Visible());
   EXPECT_EQ(Board().BoundsRect(), f_->PaintBoxP->BoundsRect());
-  EXPECT_TRUE(f_->ToolPaintUndoGB->Visible());
+  EXPECT_TRUE(f_->Layout->ToolPaintUndoGB->Visible());
   EXPECT_EQ(ScreenPixel(Board().Left() + 30, Board().Top() + 30), kWhite);
 
   // Another mode takes the board away, frame and drawing alike.
@@ -198,7 +200,7 @@ TEST_F(DrawingWindowTest, MouseStrokeDrawsOnTheBoardAndTheScreenAndCtrlZUndoesIt
 // Only the changed part of the board is painted again on each move: the
 // screen must still show exactly the board when the drag ends.
 TEST_F(DrawingWindowTest, ScreenFollowsTheBoardThroughAShapeDrag) {
-  f_->ToolPaintVectorGBClick();
+  f_->Drawing->ToolPaintVectorGBClick();
   const int left = Board().Left(), top = Board().Top();
   Button(GDK_BUTTON_PRESS, left + 200, top + 200);
   for (TPoint p : {TPoint{400, 350}, TPoint{50, 20}, TPoint{330, 90}, TPoint{260, 260}})
@@ -220,7 +222,7 @@ TEST_F(DrawingWindowTest, ScreenFollowsTheBoardThroughAShapeDrag) {
   EXPECT_EQ(differ, 0);
   EXPECT_GT(ink, 0);
   EXPECT_EQ(BoardPixel(330, 90), kWhite);  // where an earlier step's arrow ended
-  f_->ToolPaintBrushGBClick();
+  f_->Drawing->ToolPaintBrushGBClick();
 }
 
 // A pen that sends a whole stroke at once: press, moves and release are all
@@ -300,7 +302,7 @@ TEST_F(DrawingWindowTest, MakeScreenshotKeepsTheBoardForUndo) {
   pic.Canvas().Brush.Color = kInk;
   pic.Canvas().FillRect(Rect(10, 10, 30, 30));
   f_->State.Board.PaintScreenshot = false;
-  f_->MakeScreenshot();
+  f_->Drawing->MakeScreenshot();
   EXPECT_TRUE(f_->State.Board.PaintScreenshot);
   const TBitmap& copy = f_->State.Board.PaintPrevBitmap;
   ASSERT_EQ(copy.Width(), pic.Width());
@@ -310,7 +312,7 @@ TEST_F(DrawingWindowTest, MakeScreenshotKeepsTheBoardForUndo) {
 
   // Something drawn in after the copy goes with undo; what came before stays.
   pic.Canvas().FillRect(Rect(40, 40, 60, 60));
-  f_->ToolPaintUndoGBClick();
+  f_->Drawing->ToolPaintUndoGBClick();
   EXPECT_EQ(BoardPixel(20, 20), kInk);
   EXPECT_EQ(BoardPixel(50, 50), kWhite);
 }
@@ -343,14 +345,14 @@ TEST_F(DrawingWindowTest, CtrlZWhereTheUndoButtonIsHiddenDoesNothing) {
   const int ink = InkPixels();
   ASSERT_GT(ink, 0);
   f_->State.Mode = mNone;
-  f_->ToolPaintUndoGB->Hide();
+  f_->Layout->ToolPaintUndoGB->Hide();
   CtrlZ();
   EXPECT_EQ(InkPixels(), ink);
   EXPECT_TRUE(f_->State.Board.PaintScreenshot);
 }
 
 TEST_F(DrawingWindowTest, WheelOverTheWidthButtonOnly) {
-  TGButton& sizeB = *f_->ToolPaintSizeGB;
+  TGButton& sizeB = *f_->Layout->ToolPaintSizeGB;
   ASSERT_TRUE(sizeB.Visible());
   f_->State.Board.PaintTool.Size = 10;
   const int cx = sizeB.Left() + sizeB.Width() / 2, cy = sizeB.Top() + sizeB.Height() / 2;
@@ -375,7 +377,7 @@ TEST_F(DrawingWindowTest, WheelOverTheWidthButtonOnly) {
   Scroll(cx, cy, GDK_SCROLL_DOWN);
   EXPECT_EQ(f_->State.Board.PaintTool.Size, 1);
   f_->State.Board.PaintTool.Size = 10;
-  f_->SetToolPaintToolDownAndCursor();
+  f_->Drawing->SetToolPaintToolDownAndCursor();
 }
 
 TEST_F(DrawingWindowTest, WidthDialogRunsModallyAndHoldsTheWidth) {
@@ -392,7 +394,7 @@ TEST_F(DrawingWindowTest, WidthDialogRunsModallyAndHoldsTheWidth) {
   };
   for (const Case& c : cases) {
     f_->State.Board.PaintTool.Size = c.penSize;
-    f_->SetToolPaintToolDownAndCursor();
+    f_->Drawing->SetToolPaintToolDownAndCursor();
     int opened = -1;
     auto conn = Glib::signal_timeout().connect(
         [&] {
@@ -407,27 +409,27 @@ TEST_F(DrawingWindowTest, WidthDialogRunsModallyAndHoldsTheWidth) {
           return false;
         },
         20);
-    f_->ToolPaintSizeGBClick();
+    f_->Drawing->ToolPaintSizeGBClick();
     conn.disconnect();
     EXPECT_EQ(opened, c.opened) << c.penSize;
     EXPECT_EQ(f_->State.Board.PaintTool.Size, c.result) << c.penSize;
-    EXPECT_EQ(f_->ToolPaintSizeGB->Text(), std::to_string(c.result)) << c.penSize;
+    EXPECT_EQ(f_->Layout->ToolPaintSizeGB->Text(), std::to_string(c.result)) << c.penSize;
     EXPECT_FALSE(SetToolSizeF->Visible());
   }
   f_->State.Board.PaintTool.Size = 10;
-  f_->SetToolPaintToolDownAndCursor();
+  f_->Drawing->SetToolPaintToolDownAndCursor();
 }
 
 TEST_F(DrawingWindowTest, PenColourFromTheColourDialog) {
   {
     ColorDialogAnswer answer(0x00A000, false);
-    f_->ToolPaintColorGBClick();
+    f_->Drawing->ToolPaintColorGBClick();
     EXPECT_EQ(answer.Preset, kInk);
     EXPECT_EQ(f_->State.Board.PaintTool.Color, kInk);
   }
   {
     ColorDialogAnswer answer(0x00A000, true);
-    f_->ToolPaintColorGBClick();
+    f_->Drawing->ToolPaintColorGBClick();
     EXPECT_EQ(answer.Preset, kInk);
   }
   EXPECT_EQ(f_->State.Board.PaintTool.Color, 0x00A000u);
@@ -439,18 +441,18 @@ TEST_F(DrawingWindowTest, PenColourFromTheColourDialog) {
   Button(GDK_BUTTON_RELEASE, left + 150, top + 60);
   EXPECT_EQ(BoardPixel(100, 60), 0x00A000u);
   f_->State.Board.PaintTool.Color = kInk;
-  f_->SetToolPaintToolDownAndCursor();
+  f_->Drawing->SetToolPaintToolDownAndCursor();
 }
 
 TEST_F(DrawingWindowTest, ToolButtonsLatchTheirToolAndSetTheCursor) {
-  f_->ToolPaintEllipseGBClick();
+  f_->Drawing->ToolPaintEllipseGBClick();
   EXPECT_EQ(f_->State.Board.PaintTool.Tool, ptEllipse);
-  EXPECT_TRUE(f_->ToolPaintEllipseGB->Down());
-  EXPECT_FALSE(f_->ToolPaintBrushGB->Down());
+  EXPECT_TRUE(f_->Layout->ToolPaintEllipseGB->Down());
+  EXPECT_FALSE(f_->Layout->ToolPaintBrushGB->Down());
   EXPECT_EQ(Board().Cursor(), crCross);
-  f_->ToolPaintManualGBClick();
-  EXPECT_TRUE(f_->ToolPaintManualGB->Down());
-  EXPECT_FALSE(f_->ToolPaintEllipseGB->Down());
+  f_->Drawing->ToolPaintManualGBClick();
+  EXPECT_TRUE(f_->Layout->ToolPaintManualGB->Down());
+  EXPECT_FALSE(f_->Layout->ToolPaintEllipseGB->Down());
   EXPECT_EQ(Board().Cursor(), crHandPoint);
   // The manual tool on the free board turns nothing and draws nothing.
   const int left = Board().Left(), top = Board().Top();
@@ -458,19 +460,19 @@ TEST_F(DrawingWindowTest, ToolButtonsLatchTheirToolAndSetTheCursor) {
   Move(left + 250, top + 50);
   Button(GDK_BUTTON_RELEASE, left + 250, top + 50);
   EXPECT_EQ(InkPixels(), 0);
-  f_->ToolPaintBrushGBClick();
+  f_->Drawing->ToolPaintBrushGBClick();
 }
 
 // The drag over the board with the manual tool turns slides while browsing in
 // lecture or quiz editing; the buttons' handlers are counted here.
 TEST_F(DrawingWindowTest, SlidingDragTurnsSlidesFrom80Pixels) {
   int prev = 0, next = 0;
-  auto oldPrev = f_->SlidePrevGB->OnClick, oldNext = f_->SlideNextGB->OnClick;
-  f_->SlidePrevGB->OnClick = [&](TObject*) { ++prev; };
-  f_->SlideNextGB->OnClick = [&](TObject*) { ++next; };
+  auto oldPrev = f_->Layout->SlidePrevGB->OnClick, oldNext = f_->Layout->SlideNextGB->OnClick;
+  f_->Layout->SlidePrevGB->OnClick = [&](TObject*) { ++prev; };
+  f_->Layout->SlideNextGB->OnClick = [&](TObject*) { ++next; };
   auto drag = [&](int x1, int y1, int x2, int y2) {
-    f_->PaintBoxMouseDown(f_->PaintBox.get(), mbLeft, 0, x1, y1);
-    f_->PaintBoxMouseUp(f_->PaintBox.get(), mbLeft, 0, x2, y2);
+    f_->Drawing->PaintBoxMouseDown(f_->Drawing->PaintBox.get(), mbLeft, 0, x1, y1);
+    f_->Drawing->PaintBoxMouseUp(f_->Drawing->PaintBox.get(), mbLeft, 0, x2, y2);
   };
   auto& s = f_->State;
   s.Board.PaintTool.Tool = ptManual;
@@ -502,13 +504,13 @@ TEST_F(DrawingWindowTest, SlidingDragTurnsSlidesFrom80Pixels) {
   // Leaving the board drops a drag in progress.
   s.Mode = mTeacherDemonstration;
   s.SlideEditing = false;
-  f_->PaintBoxMouseDown(f_->PaintBox.get(), mbLeft, 0, 300, 200);
-  f_->PaintBoxMouseLeave(f_->PaintBox.get());
-  f_->PaintBoxMouseUp(f_->PaintBox.get(), mbLeft, 0, 500, 200);
+  f_->Drawing->PaintBoxMouseDown(f_->Drawing->PaintBox.get(), mbLeft, 0, 300, 200);
+  f_->Drawing->PaintBoxMouseLeave(f_->Drawing->PaintBox.get());
+  f_->Drawing->PaintBoxMouseUp(f_->Drawing->PaintBox.get(), mbLeft, 0, 500, 200);
   EXPECT_EQ(prev, 0);
 
-  f_->SlidePrevGB->OnClick = oldPrev;
-  f_->SlideNextGB->OnClick = oldNext;
+  f_->Layout->SlidePrevGB->OnClick = oldPrev;
+  f_->Layout->SlideNextGB->OnClick = oldNext;
   s.Board.PaintTool.Tool = ptBrush;
 }
 
@@ -536,10 +538,10 @@ TEST_F(DrawingWindowTest, PressStartsAStrokeOrASwipeByModeToolAndSlide) {
     s.SlideMaking = c.making;
     s.Slide->TypeInteraktiv = c.making ? tiGraph : c.kind;
     s.NewSlide->TypeInteraktiv = c.making ? c.kind : tiGraph;
-    f_->PaintBoxMouseDown(f_->PaintBox.get(), mbRight, 0, 40, 40);
+    f_->Drawing->PaintBoxMouseDown(f_->Drawing->PaintBox.get(), mbRight, 0, 40, 40);
     EXPECT_EQ(s.Board.PaintFlag, c.stroke) << c.mode << " " << c.tool << " " << c.kind;
     EXPECT_EQ(s.Board.SlidingFlag, c.swipe) << c.mode << " " << c.tool << " " << c.kind;
-    f_->PaintBoxMouseLeave(f_->PaintBox.get());
+    f_->Drawing->PaintBoxMouseLeave(f_->Drawing->PaintBox.get());
     EXPECT_FALSE(s.Board.PaintFlag);
     EXPECT_FALSE(s.Board.SlidingFlag);
   }
@@ -569,13 +571,13 @@ TEST_F(DrawingWindowTest, LoadingAPictureFitsItAndABadFileChangesNothing) {
   const TRect bounds = Board().BoundsRect();
   ASSERT_TRUE(f_->State.Board.PaintScreenshot);
 
-  EXPECT_THROW(f_->ClearAndLoadPic(dir + "/bad.jpg"), EJpegError);
+  EXPECT_THROW(f_->Drawing->ClearAndLoadPic(dir + "/bad.jpg"), EJpegError);
   EXPECT_EQ(Board().BoundsRect(), bounds);
   EXPECT_TRUE(f_->State.Board.PaintScreenshot);
   EXPECT_EQ(Board().Picture().Pixel(100, 50), drawn.Pixel(100, 50));
   EXPECT_EQ(Board().Picture().Pixel(100, 50), kInk);
 
-  f_->ClearAndLoadPic(dir + "/wide.jpg");
+  f_->Drawing->ClearAndLoadPic(dir + "/wide.jpg");
   const TRect frame = f_->PaintBoxP->BoundsRect();
   const TBitmap& pic = Board().Picture();
   EXPECT_FALSE(f_->State.Board.PaintScreenshot);

@@ -12,6 +12,9 @@
 #include "toolkit/image_list.h"
 #include "toolkit/label.h"
 #include "toolkit/shape.h"
+#include "ui/catalog/catalog_area.h"
+#include "ui/drawing/drawing_area.h"
+#include "ui/layout/layout_area.h"
 #include "ui/layout/logic/layout.h"
 #include "ui/layout/tool_pictures.h"
 #include "ui/main/app_windows.h"
@@ -79,7 +82,8 @@ class LayoutWindowTest : public ::testing::Test {
   std::vector<std::string> ShownToolButtons() {
     std::vector<std::string> names;
     for (int i = 0; i < kToolButtonCount; ++i)
-      if (f_->ToolButton(i)->Visible()) names.push_back(ToolButtonInfo(TToolButton(i)).Name);
+      if (f_->Layout->ToolButton(i)->Visible())
+        names.push_back(ToolButtonInfo(TToolButton(i)).Name);
     return names;
   }
 
@@ -93,23 +97,23 @@ TEST_F(LayoutWindowTest, FreeBoardStacksTheDrawingToolsOverTheColumn) {
   Pump();
   EXPECT_TRUE(f_->ToolsP->Visible());
   EXPECT_EQ(f_->ToolsP->BoundsRect(), Bounds(0, 60, 60, 964));
-  EXPECT_FALSE(f_->ToolPaintManualGB->Visible());
+  EXPECT_FALSE(f_->Layout->ToolPaintManualGB->Visible());
   EXPECT_EQ(ShownToolButtons().size(), 17u);
-  EXPECT_EQ(f_->ToolPaintNewGB->BoundsRect(), Bounds(16, 70, 30, 30));
-  EXPECT_EQ(f_->ToolPaintUndoGB->Top(), 209);
-  EXPECT_EQ(f_->ToolPaintBrushGB->Top(), 249);
+  EXPECT_EQ(f_->Layout->ToolPaintNewGB->BoundsRect(), Bounds(16, 70, 30, 30));
+  EXPECT_EQ(f_->Layout->ToolPaintUndoGB->Top(), 209);
+  EXPECT_EQ(f_->Layout->ToolPaintBrushGB->Top(), 249);
   EXPECT_EQ(f_->ToolPaintColorGB->Top(), 520);
-  EXPECT_EQ(f_->ToolPaintTextGB->Top(), 626);
-  EXPECT_EQ(f_->ToolPaintVectorGB->Hint(), "Интрумент \"стрелка\"");
-  EXPECT_TRUE(f_->ToolPaintBrushGB->DownFixing());
+  EXPECT_EQ(f_->Layout->ToolPaintTextGB->Top(), 626);
+  EXPECT_EQ(f_->Layout->ToolPaintVectorGB->Hint(), "Интрумент \"стрелка\"");
+  EXPECT_TRUE(f_->Layout->ToolPaintBrushGB->DownFixing());
 
   // The buttons lie over the column, which shows between them.
   EXPECT_EQ(PixelAt(f_->Client(), 20, 240), f_->ToolsP->Brush.Color);
   EXPECT_EQ(PixelAt(f_->Client(), 31, 1000), f_->ToolsP->Brush.Color);
   const TColor button = PixelAt(f_->Client(), 20, 85);
   EXPECT_NE(button, f_->ToolsP->Brush.Color);
-  EXPECT_TRUE(button == f_->ToolPaintNewGB->ColorNormalBrush() ||
-              button == f_->ToolPaintNewGB->ColorNormalPen());
+  EXPECT_TRUE(button == f_->Layout->ToolPaintNewGB->ColorNormalBrush() ||
+              button == f_->Layout->ToolPaintNewGB->ColorNormalPen());
 
   // Leaving the mode hides the column and every button.
   f_->State.Mode = mNone;
@@ -128,39 +132,39 @@ TEST_F(LayoutWindowTest, ControlsShownWhileDimmedStayDimmed) {
   f_->Quiz->Variant1GB->Show();
   f_->Quiz->SetVictorinaVariantButtonsPosition();
   f_->ToolsP->Show();
-  f_->ToolPaintButtonsShow();
+  f_->Layout->ToolPaintButtonsShow();
   const auto dim = [&](TColor c) { return TMenuArea::BlendColors(c, clBlack, 200); };
   EXPECT_EQ(PixelAt(f_->Client(), 20, 999), dim(f_->Quiz->VictorinaTimerGB->ColorNormalBrush()));
   EXPECT_EQ(PixelAt(f_->Client(), 625, 999), dim(f_->Quiz->Variant1GB->ColorNormalBrush()));
-  EXPECT_EQ(PixelAt(f_->Client(), 20, 85), dim(f_->ToolPaintNewGB->ColorNormalBrush()));
+  EXPECT_EQ(PixelAt(f_->Client(), 20, 85), dim(f_->Layout->ToolPaintNewGB->ColorNormalBrush()));
   f_->SetShadowVisible(false);
   EXPECT_EQ(PixelAt(f_->Client(), 20, 999), f_->Quiz->VictorinaTimerGB->ColorNormalBrush());
 }
 
 TEST_F(LayoutWindowTest, StacksForEachScreen) {
   f_->State.Mode = mTeacherDemonstration;
-  f_->ToolButtonsHide();
-  f_->ToolPaintButtonsShow();
-  EXPECT_EQ(f_->ToolPaintManualGB->Top(), 249);
-  EXPECT_EQ(f_->ToolPaintBrushGB->Top(), 282);
+  f_->Layout->ToolButtonsHide();
+  f_->Layout->ToolPaintButtonsShow();
+  EXPECT_EQ(f_->Layout->ToolPaintManualGB->Top(), 249);
+  EXPECT_EQ(f_->Layout->ToolPaintBrushGB->Top(), 282);
   EXPECT_EQ(ShownToolButtons().size(), 18u);
 
   f_->State.SlideEditing = true;
-  f_->ToolButtonsHide();
-  f_->ToolPaintButtonsShow();
-  EXPECT_FALSE(f_->ToolPaintManualGB->Visible());
+  f_->Layout->ToolButtonsHide();
+  f_->Layout->ToolPaintButtonsShow();
+  EXPECT_FALSE(f_->Layout->ToolPaintManualGB->Visible());
   f_->State.SlideEditing = false;
 
-  f_->ToolButtonsHide();
-  f_->ToolResultButtonsShow();
+  f_->Layout->ToolButtonsHide();
+  f_->Layout->ToolResultButtonsShow();
   EXPECT_EQ(ShownToolButtons(), (std::vector<std::string>{"ToolSaveGB", "ToolPrintGB",
                                                           "ToolResultDeleteGB", "ToolStatGB"}));
-  EXPECT_EQ(f_->ToolResultDeleteGB->Top(), 169);
+  EXPECT_EQ(f_->Layout->ToolResultDeleteGB->Top(), 169);
 
-  f_->ToolButtonsHide();
-  f_->ToolMusicButtonsShow();
+  f_->Layout->ToolButtonsHide();
+  f_->Layout->ToolMusicButtonsShow();
   EXPECT_EQ(ShownToolButtons(), (std::vector<std::string>{"ToolSaveGB", "ToolMusicGB"}));
-  EXPECT_EQ(f_->ToolSaveGB->Top(), 103);
+  EXPECT_EQ(f_->Layout->ToolSaveGB->Top(), 103);
 }
 
 TEST_F(LayoutWindowTest, QuizBarWithItsAnswerButtonsCentred) {
@@ -168,7 +172,7 @@ TEST_F(LayoutWindowTest, QuizBarWithItsAnswerButtonsCentred) {
   f_->Quiz->SetVictorinaControlsVisible(true);
   f_->Quiz->SetVictorinaControlsPosition();
   f_->ToolsP->Show();
-  f_->SetToolsControlsPosition();
+  f_->Layout->SetToolsControlsPosition();
   EXPECT_EQ(f_->Quiz->VictorinaP->BoundsRect(), Bounds(0, 974, 1280, 50));
   EXPECT_EQ(f_->ToolsP->Height(), 1024 - 60 - 50);
   EXPECT_EQ(f_->Quiz->VictorinaTimerGB->BoundsRect(), Bounds(10, 984, 300, 30));
@@ -196,42 +200,42 @@ TEST_F(LayoutWindowTest, QuizBarWithItsAnswerButtonsCentred) {
 
 TEST_F(LayoutWindowTest, SideButtonsKeepTheirSideAndItsLastControl) {
   f_->State.Mode = mTeacherDemonstration;
-  f_->SetNavButtons(f_->SlidePrevGB.get(), f_->SlideNextGB.get());
-  EXPECT_EQ(f_->SlidePrevGB->BoundsRect(), Bounds(70, 522, 40, 40));
-  EXPECT_EQ(f_->SlideNextGB->BoundsRect(), Bounds(1230, 522, 40, 40));
+  f_->Layout->SetNavButtons(f_->Layout->SlidePrevGB.get(), f_->Layout->SlideNextGB.get());
+  EXPECT_EQ(f_->Layout->SlidePrevGB->BoundsRect(), Bounds(70, 522, 40, 40));
+  EXPECT_EQ(f_->Layout->SlideNextGB->BoundsRect(), Bounds(1230, 522, 40, 40));
 
-  f_->SetNavButtons(nullptr, f_->SlideCancelGB.get());
-  EXPECT_FALSE(f_->SlidePrevGB->Visible());
-  EXPECT_FALSE(f_->SlideNextGB->Visible());
-  EXPECT_TRUE(f_->SlideCancelGB->Visible());
-  EXPECT_EQ(f_->State.NavigationLeftButton, f_->SlidePrevGB.get());
-  EXPECT_EQ(f_->State.NavigationRightButton, f_->SlideCancelGB.get());
-  EXPECT_EQ(f_->SlideCancelGB->Hint(), "Отменить изменения");
+  f_->Layout->SetNavButtons(nullptr, f_->Layout->SlideCancelGB.get());
+  EXPECT_FALSE(f_->Layout->SlidePrevGB->Visible());
+  EXPECT_FALSE(f_->Layout->SlideNextGB->Visible());
+  EXPECT_TRUE(f_->Layout->SlideCancelGB->Visible());
+  EXPECT_EQ(f_->State.NavigationLeftButton, f_->Layout->SlidePrevGB.get());
+  EXPECT_EQ(f_->State.NavigationRightButton, f_->Layout->SlideCancelGB.get());
+  EXPECT_EQ(f_->Layout->SlideCancelGB->Hint(), "Отменить изменения");
 
   // Quiz taking leaves the quiz bar's height out of the area the buttons are centred in.
   f_->State.Mode = mStudentVictorina;
-  f_->SetNavButtonsPosition();
-  EXPECT_EQ(f_->SlideCancelGB->Top(), 60 + (1024 - 60 - 50 - 40) / 2);
+  f_->Layout->SetNavButtonsPosition();
+  EXPECT_EQ(f_->Layout->SlideCancelGB->Top(), 60 + (1024 - 60 - 50 - 40) / 2);
 }
 
 TEST_F(LayoutWindowTest, ResultsCaptionAndSlideEditButtons) {
-  f_->SetStatControlsPosition();
-  f_->SetStatControlsVisible(true);
-  EXPECT_EQ(f_->StatL->BoundsRect(), Bounds(60, 70, 1210, 20));
-  EXPECT_EQ(f_->StatL->Caption(), "Результаты викторин");
+  f_->Layout->SetStatControlsPosition();
+  f_->Layout->SetStatControlsVisible(true);
+  EXPECT_EQ(f_->Layout->StatL->BoundsRect(), Bounds(60, 70, 1210, 20));
+  EXPECT_EQ(f_->Layout->StatL->Caption(), "Результаты викторин");
 
   f_->SlideNameL->SetAutoSize(false);
   f_->SlideNameL->SetBounds(200, 70, 301, 24);
   f_->SlideTextAndVariantsL->SetAutoSize(false);
   f_->SlideTextAndVariantsL->SetBounds(120, 100, 40, 30);
-  f_->SetSlideEditButtonsVisible(true);
+  f_->Layout->SetSlideEditButtonsVisible(true);
   // 200 + 271 / 2 = 335.5 goes to the even 336.
-  EXPECT_EQ(f_->EditSlideNameGB->BoundsRect(), Bounds(336, 70, 30, 30));
-  EXPECT_EQ(f_->EditSlideTextAndVariantsGB->BoundsRect(), Bounds(125, 100, 30, 30));
-  EXPECT_TRUE(f_->EditSlideNameGB->Visible());
-  f_->SetSlideEditButtonsVisible(false);
-  EXPECT_FALSE(f_->EditSlideNameGB->Visible());
-  EXPECT_FALSE(f_->EditSlideTextAndVariantsGB->Visible());
+  EXPECT_EQ(f_->Layout->EditSlideNameGB->BoundsRect(), Bounds(336, 70, 30, 30));
+  EXPECT_EQ(f_->Layout->EditSlideTextAndVariantsGB->BoundsRect(), Bounds(125, 100, 30, 30));
+  EXPECT_TRUE(f_->Layout->EditSlideNameGB->Visible());
+  f_->Layout->SetSlideEditButtonsVisible(false);
+  EXPECT_FALSE(f_->Layout->EditSlideNameGB->Visible());
+  EXPECT_FALSE(f_->Layout->EditSlideTextAndVariantsGB->Visible());
 }
 
 TEST_F(LayoutWindowTest, ContentAreasFollowTheModeAndTheVisibleText) {
@@ -241,10 +245,10 @@ TEST_F(LayoutWindowTest, ContentAreasFollowTheModeAndTheVisibleText) {
   f_->SlideTextAndVariantsL->SetBounds(120, 90, 100, 40);
   f_->SlideTextAndVariantsL->Hide();
   f_->State.Mode = mTeacherVictorina;
-  f_->SetPaintBoxPosition();
+  f_->Layout->SetPaintBoxPosition();
   EXPECT_EQ(f_->PaintBoxP->BoundsRect(), Bounds(120, 100, 1100, 914));
   f_->SlideTextAndVariantsL->Show();
-  f_->SetMusicBoxPosition();
+  f_->Layout->SetMusicBoxPosition();
   EXPECT_EQ(f_->MusicBoxP->BoundsRect(), Bounds(120, 100, 1100, 874));
   // The music box's controls along its bottom, the play button in its middle.
   EXPECT_EQ(f_->MusicBox->MusicVolumeGPB->BoundsRect(),
@@ -253,7 +257,7 @@ TEST_F(LayoutWindowTest, ContentAreasFollowTheModeAndTheVisibleText) {
   EXPECT_EQ(f_->MusicBox->MusicPlayGB->BoundsRect(), Bounds(120 + 475, 100 + 362, 150, 150));
   EXPECT_EQ(f_->MusicBox->MusicTimeL->Left(), 145);
   EXPECT_EQ(f_->MusicBox->MusicTimeL->Top(), 917 - f_->MusicBox->MusicTimeL->Height() - 10);
-  f_->SetMusicBoxVisible(true);
+  f_->Layout->SetMusicBoxVisible(true);
   for (TControl* c : {static_cast<TControl*>(f_->MusicBoxP.get()),
                       static_cast<TControl*>(f_->MusicBox->MusicVolumeGPB.get()),
                       static_cast<TControl*>(f_->MusicBox->MusicPositionGPB.get()),
@@ -264,37 +268,37 @@ TEST_F(LayoutWindowTest, ContentAreasFollowTheModeAndTheVisibleText) {
   EXPECT_EQ(f_->MusicBox->MusicTimeL->Caption(), "00:00 / 00:00");
   // The round play button shows its play picture in the middle of the box.
   EXPECT_EQ(PixelAt(f_->Client(), 120 + 550, 100 + 437), clWhite);
-  f_->SetMusicBoxVisible(false);
+  f_->Layout->SetMusicBoxVisible(false);
   EXPECT_FALSE(f_->MusicBox->MusicPlayGB->Visible());
   EXPECT_FALSE(f_->MusicBox->MusicTimeL->Visible());
 
   f_->State.Mode = mPaint;
-  f_->SetPaintBoxPosition();
+  f_->Layout->SetPaintBoxPosition();
   EXPECT_EQ(f_->PaintBoxP->BoundsRect(), Bounds(60, 60, 1220, 964));
-  f_->SetPaintBoxVisible(true);
-  EXPECT_TRUE(f_->PaintBox->Visible());
-  f_->SetPaintBoxVisible(false);
-  EXPECT_FALSE(f_->PaintBox->Visible());
+  f_->Drawing->SetPaintBoxVisible(true);
+  EXPECT_TRUE(f_->Drawing->PaintBox->Visible());
+  f_->Drawing->SetPaintBoxVisible(false);
+  EXPECT_FALSE(f_->Drawing->PaintBox->Visible());
 }
 
 TEST_F(LayoutWindowTest, CatalogEditRowsFollowTheirHeadings) {
-  f_->CreateCatalogControls();  // the catalog makes its headings when first filled
-  ASSERT_TRUE(f_->TreeViewL && f_->ListL);
-  f_->TreeViewL->SetBounds(10, 50, 80, 32);
-  f_->ListL->SetBounds(10, 400, 100, 32);
-  f_->SetTreeViewButtonsVisible(true);
-  f_->SetListButtonsVisible(false);
-  EXPECT_EQ(f_->TreeViewAddTemaGB->BoundsRect(), Bounds(93, 50, 32, 32));
-  EXPECT_EQ(f_->TreeViewAddPodtemaGB->Left(), 128);
-  EXPECT_EQ(f_->TreeViewDeleteGB->Left(), 163);
-  EXPECT_EQ(f_->TreeViewEditGB->BoundsRect(), Bounds(198, 50, 32, 32));
-  EXPECT_TRUE(f_->TreeViewEditGB->Visible());
-  EXPECT_EQ(f_->TreeViewAddPodtemaGB->Hint(), "Создать подтему для выбранной темы");
+  f_->Catalog->CreateCatalogControls();  // the catalog makes its headings when first filled
+  ASSERT_TRUE(f_->Catalog->TreeViewL && f_->Catalog->ListL);
+  f_->Catalog->TreeViewL->SetBounds(10, 50, 80, 32);
+  f_->Catalog->ListL->SetBounds(10, 400, 100, 32);
+  f_->Layout->SetTreeViewButtonsVisible(true);
+  f_->Layout->SetListButtonsVisible(false);
+  EXPECT_EQ(f_->Layout->TreeViewAddTemaGB->BoundsRect(), Bounds(93, 50, 32, 32));
+  EXPECT_EQ(f_->Layout->TreeViewAddPodtemaGB->Left(), 128);
+  EXPECT_EQ(f_->Layout->TreeViewDeleteGB->Left(), 163);
+  EXPECT_EQ(f_->Layout->TreeViewEditGB->BoundsRect(), Bounds(198, 50, 32, 32));
+  EXPECT_TRUE(f_->Layout->TreeViewEditGB->Visible());
+  EXPECT_EQ(f_->Layout->TreeViewAddPodtemaGB->Hint(), "Создать подтему для выбранной темы");
   // Placed also while hidden.
-  EXPECT_FALSE(f_->ListAddGB->Visible());
-  EXPECT_EQ(f_->ListAddGB->BoundsRect(), Bounds(113, 400, 32, 32));
-  EXPECT_EQ(f_->ListEditGB->Left(), 183);
-  EXPECT_EQ(f_->ListEditGB->Parent(), f_->ListL->Parent());
+  EXPECT_FALSE(f_->Layout->ListAddGB->Visible());
+  EXPECT_EQ(f_->Layout->ListAddGB->BoundsRect(), Bounds(113, 400, 32, 32));
+  EXPECT_EQ(f_->Layout->ListEditGB->Left(), 183);
+  EXPECT_EQ(f_->Layout->ListEditGB->Parent(), f_->Catalog->ListL->Parent());
 }
 
 }  // namespace

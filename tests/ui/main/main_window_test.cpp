@@ -21,7 +21,10 @@
 #include "toolkit/resources.h"
 #include "toolkit/shape.h"
 #include "toolkit/tree_view.h"
+#include "ui/about/about_area.h"
 #include "ui/dialogs/custom_dialog.h"
+#include "ui/drawing/drawing_area.h"
+#include "ui/layout/layout_area.h"
 #include "ui/main/app_windows.h"
 #include "ui/main/logic/mode_look.h"
 #include "ui/main/main_form.h"
@@ -307,8 +310,8 @@ TEST_F(MainWindowTest, ResizingInTheQuizModeWithoutAnAttemptRedrawsNothing) {
 
 TEST_F(MainWindowTest, ResizeKeepsTheFreeBoardsDrawingAndRedrawsTheSlideBeingMade) {
   EnterMode(mPaint, utNone);
-  ASSERT_NE(f_->PaintBox, nullptr);
-  TBitmap& before = f_->PaintBox->Picture();
+  ASSERT_NE(f_->Drawing->PaintBox, nullptr);
+  TBitmap& before = f_->Drawing->PaintBox->Picture();
   const int w0 = before.Width(), h0 = before.Height();
   before.Canvas().Brush.Color = clBlack;
   before.Canvas().FillRect(10, 10, 50, 50);
@@ -316,7 +319,7 @@ TEST_F(MainWindowTest, ResizeKeepsTheFreeBoardsDrawingAndRedrawsTheSlideBeingMad
   f_->Window().resize(1100, 800);
   ASSERT_TRUE(WaitFor([&] { return f_->ClientWidth() == 1100 && f_->ClientHeight() == 800; }));
   // The drawing is kept, drawn back fitted into the new frame.
-  const TBitmap& after = f_->PaintBox->Picture();
+  const TBitmap& after = f_->Drawing->PaintBox->Picture();
   EXPECT_EQ(f_->PaintBoxP->Width(), 1100 - 60);
   EXPECT_LE(after.Width(), f_->PaintBoxP->Width());
   EXPECT_LE(after.Height(), f_->PaintBoxP->Height());
@@ -554,11 +557,11 @@ TEST_F(MainWindowTest, LoginItemSwitchesToTheStartScreenBeforeItsDialog) {
 }
 
 TEST_F(MainWindowTest, DimmingRecoloursTheGridColoursAndTheMemoAndRestoresThem) {
-  TMemo memo;
-  memo.SetParent(&f_->Client());
+  // The agreement text of the information screen, shown here by itself.
+  TMemo& memo = *f_->About->AgreementM;
   memo.SetBounds(100, 100, 300, 200);
   memo.SetColor(0x3E3E00);
-  f_->AgreementM = &memo;
+  memo.Show();
   f_->ShadowStringGrid(nullptr, true);
   EXPECT_EQ(f_->State.SGFontColor, RGBToColor(55, 55, 55));
   EXPECT_EQ(f_->State.SGHeaderColor, RGBToColor(0, 28, 28));
@@ -581,7 +584,6 @@ TEST_F(MainWindowTest, DimmingRecoloursTheGridColoursAndTheMemoAndRestoresThem) 
   f_->Menu->MenuGBClick();
   EXPECT_EQ(memo.Color(), 0x3E3E00u);
   f_->MenuHide(false);
-  f_->AgreementM = nullptr;
 }
 
 TEST_F(MainWindowTest, PicturesOfTheMenuAndTheUserPanelAreCompiledIn) {
@@ -615,10 +617,10 @@ int LightRowsOfPicture(TGButton& b) {
 }
 
 TEST_F(MainWindowTest, CatalogAddButtonsShowAPlusAndDeleteButtonsAMinus) {
-  for (TGButton* add :
-       {f_->TreeViewAddTemaGB.get(), f_->TreeViewAddPodtemaGB.get(), f_->ListAddGB.get()})
+  for (TGButton* add : {f_->Layout->TreeViewAddTemaGB.get(), f_->Layout->TreeViewAddPodtemaGB.get(),
+                        f_->Layout->ListAddGB.get()})
     EXPECT_GE(LightRowsOfPicture(*add), 10) << add->Hint();
-  for (TGButton* del : {f_->TreeViewDeleteGB.get(), f_->ListDeleteGB.get()}) {
+  for (TGButton* del : {f_->Layout->TreeViewDeleteGB.get(), f_->Layout->ListDeleteGB.get()}) {
     const int rows = LightRowsOfPicture(*del);
     EXPECT_GE(rows, 1) << del->Hint();
     EXPECT_LE(rows, 3) << del->Hint();

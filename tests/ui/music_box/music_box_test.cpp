@@ -25,10 +25,12 @@
 #include "toolkit/label.h"
 #include "toolkit/process.h"
 #include "toolkit/timer.h"
+#include "ui/layout/layout_area.h"
 #include "ui/main/main_form.h"
 #include "ui/main_window_fixture.h"
 #include "ui/menu/menu_area.h"
 #include "ui/music_box/music_box_area.h"
+#include "ui/slides/slides_area.h"
 
 namespace fs = std::filesystem;
 using namespace zelmora::test;
@@ -104,7 +106,7 @@ class MusicBoxTest : public AppWindowsSuite {
 
   void SetUp() override {
     f_ = MainF;
-    box_ = f_->MusicBox;
+    box_ = f_->MusicBox.get();
     // The window first fills the screen: a resize shows the window's own
     // slide again.
     ASSERT_TRUE(WaitFor([&] {
@@ -230,7 +232,7 @@ TEST_F(MusicBoxTest, SidePanelsPauseAndKeepTheCount) {
     const std::int32_t start = Count();
     box_->MusicTimerTimer();
     box_->MusicTimerTimer();
-    (f_->Menu->*c.open)();
+    ((*f_->Menu).*c.open)();
     EXPECT_TRUE(f_->Menu->ShadowBGRA->Visible());
     EXPECT_FALSE(Player().IsPlaying());
     EXPECT_EQ(Image(), kPlay);
@@ -259,7 +261,7 @@ TEST_F(MusicBoxTest, LeavingTheSlideStopsTheChild) {
   const std::vector<Case> cases = {
       {"another slide", [&] { box_->MusicPlayGBClick(); },
        [&] { f_->ShowSlide(&AudioSlide("other", "")); }},
-      {"next button", [&] { box_->MusicPlayGBClick(); }, [&] { f_->SlideNextGBClick(); }},
+      {"next button", [&] { box_->MusicPlayGBClick(); }, [&] { f_->Slides->SlideNextGBClick(); }},
       {"mode change", [&] { box_->MusicPlayGBClick(); },
        [&] {
          f_->State.Mode = mNone;
@@ -374,7 +376,7 @@ GtkWidget* FileChooser() {
 // Presses the track tool and chooses `file` in its open dialog.
 void ChooseWithTrackTool(TMainF& f, const std::string& file) {
   AnswerUntilClosed choose(GTK_TYPE_FILE_CHOOSER_DIALOG, ChoosingFile(file));
-  f.ToolMusicGB->Click();
+  f.Layout->ToolMusicGB->Click();
 }
 
 // The track tool: a cancelled dialog leaves the previous track loaded and
@@ -383,7 +385,7 @@ TEST_F(MusicBoxTest, TrackToolCancelKeepsTheTrackAndChoosingLoadsIt) {
   const std::string tone = MakeTone("tone215.mp3", 215);
   f_->ShowSlide(&AudioSlide("chosen", tone));
   const std::string previous = f_->State.SlideMP3FileName;
-  ASSERT_TRUE(f_->ToolMusicGB->Visible());
+  ASSERT_TRUE(f_->Layout->ToolMusicGB->Visible());
   box_->MusicPlayGBClick();
   ASSERT_TRUE(OneFfplay());
 
@@ -395,7 +397,7 @@ TEST_F(MusicBoxTest, TrackToolCancelKeepsTheTrackAndChoosingLoadsIt) {
                      title = gtk_window_get_title(GTK_WINDOW(FileChooser()));
                      gtk_dialog_response(GTK_DIALOG(FileChooser()), GTK_RESPONSE_CANCEL);
                    });
-  f_->ToolMusicGB->Click();
+  f_->Layout->ToolMusicGB->Click();
   EXPECT_TRUE(cancel.Done());
   EXPECT_TRUE(dimmed);
   EXPECT_EQ(title, "Открыть файл");

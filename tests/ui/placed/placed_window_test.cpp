@@ -24,6 +24,8 @@
 #include "toolkit/shape.h"
 #include "ui/dialogs/custom_dialog.h"
 #include "ui/dialogs/insert_text.h"
+#include "ui/drawing/drawing_area.h"
+#include "ui/layout/layout_area.h"
 #include "ui/main/main_form.h"
 #include "ui/main_window_fixture.h"
 #include "ui/placed/placed_area.h"
@@ -77,7 +79,7 @@ class PlacedWindowTest : public zelmora::test::AppWindowsSuite {
     P().InsertImageI->Hide();
     P().InsertTextI->Hide();
     f_->State.Board.PaintTool = TPaintTool{};
-    f_->SetToolPaintToolDownAndCursor();
+    f_->Drawing->SetToolPaintToolDownAndCursor();
   }
 
   void Settle() {
@@ -89,7 +91,7 @@ class PlacedWindowTest : public zelmora::test::AppWindowsSuite {
   }
 
   TPlacedArea& P() { return *f_->Placed; }
-  TImage& Board() { return *f_->PaintBox; }
+  TImage& Board() { return *f_->Drawing->PaintBox; }
   TPlacedImage& Text() { return *P().InsertTextI; }
   TPlacedImage& Picture() { return *P().InsertImageI; }
   GdkWindow* Gdk() { return GdkOf(f_->Client()); }
@@ -157,9 +159,9 @@ class PlacedWindowTest : public zelmora::test::AppWindowsSuite {
 
   // A short stroke on the board, far from where blocks are placed.
   void Stroke() {
-    f_->PaintBoxMouseDown(&Board(), mbLeft, 0, 20, 20);
-    f_->PaintBoxMouseMove(&Board(), 0, 120, 20);
-    f_->PaintBoxMouseUp(&Board(), mbLeft, 0, 120, 20);
+    f_->Drawing->PaintBoxMouseDown(&Board(), mbLeft, 0, 20, 20);
+    f_->Drawing->PaintBoxMouseMove(&Board(), 0, 120, 20);
+    f_->Drawing->PaintBoxMouseUp(&Board(), mbLeft, 0, 120, 20);
   }
 
   // Mouse events on the main window's client area, as the user makes them.
@@ -202,8 +204,8 @@ TEST_F(PlacedWindowTest, NewTextBlockIsHalfTheBoardInItsMiddleWithOnlyLettersOve
             StartingTextBounds({Board().Left(), Board().Top()}, board.Width(), board.Height()));
   EXPECT_EQ(Text().Picture().Width(), f_->PaintBoxP->Width());
   EXPECT_EQ(Text().Picture().Height(), f_->PaintBoxP->Height());
-  EXPECT_TRUE(f_->ToolPaintTextGB->Down());
-  EXPECT_FALSE(f_->ToolPaintBrushGB->Down());
+  EXPECT_TRUE(f_->Layout->ToolPaintTextGB->Down());
+  EXPECT_FALSE(f_->Layout->ToolPaintBrushGB->Down());
   EXPECT_TRUE(Text().Transparent);
 
   // Without background the block holds the key colour and unblended letters only.
@@ -222,7 +224,7 @@ TEST_F(PlacedWindowTest, NewTextBlockIsHalfTheBoardInItsMiddleWithOnlyLettersOve
   EXPECT_GT(Count(edge, kWhite, Whole(edge)), 5);
 
   // A press on the board meanwhile starts no stroke.
-  f_->PaintBoxMouseDown(&Board(), mbLeft, 0, 10, 10);
+  f_->Drawing->PaintBoxMouseDown(&Board(), mbLeft, 0, 10, 10);
   EXPECT_FALSE(f_->State.Board.PaintFlag);
 }
 
@@ -231,11 +233,11 @@ TEST_F(PlacedWindowTest, CommittedTextWithoutBackgroundChangesOnlyTheLettersAndU
   const TBitmap rendered = Text().Picture();
   const TRect r = TextOnBoard();
   const TBitmap before = Board().Picture();
-  f_->PaintBoxMouseDown(&Board(), mbLeft, 0, 5, 5);  // the first press of a double-click
+  f_->Drawing->PaintBoxMouseDown(&Board(), mbLeft, 0, 5, 5);  // the first press of a double-click
   P().PaintBoxDblClick(&Board());
   EXPECT_FALSE(Text().Visible());
-  EXPECT_TRUE(f_->ToolPaintBrushGB->Down());
-  EXPECT_FALSE(f_->ToolPaintTextGB->Down());
+  EXPECT_TRUE(f_->Layout->ToolPaintBrushGB->Down());
+  EXPECT_FALSE(f_->Layout->ToolPaintTextGB->Down());
   EXPECT_TRUE(f_->State.Board.PaintScreenshot);
 
   const TBitmap& after = Board().Picture();
@@ -261,7 +263,7 @@ TEST_F(PlacedWindowTest, CommittedTextWithoutBackgroundChangesOnlyTheLettersAndU
   EXPECT_EQ(farFromLetters, 0);
   EXPECT_GT(Count(after, kInk, r), 10);
 
-  f_->ToolPaintUndoGBClick();
+  f_->Drawing->ToolPaintUndoGBClick();
   EXPECT_EQ(Count(Board().Picture(), clNone, Whole(Board().Picture())), 0);
 }
 
@@ -299,8 +301,8 @@ TEST_F(PlacedWindowTest, PictureStartsFittedInTheFrameAndCommitsCentredInItsObje
   P().PlaceInsertImage(file, true);
   ASSERT_TRUE(Picture().Visible());
   EXPECT_EQ(Picture().BoundsRect(), StartingPictureBounds(f_->PaintBoxP->BoundsRect(), 400, 200));
-  EXPECT_TRUE(f_->ToolPaintImageGB->Down());
-  EXPECT_FALSE(f_->ToolPaintBrushGB->Down());
+  EXPECT_TRUE(f_->Layout->ToolPaintImageGB->Down());
+  EXPECT_FALSE(f_->Layout->ToolPaintBrushGB->Down());
   const TColor shown = zelmora::test::PixelAt(
       f_->Client(), Picture().Left() + Picture().Width() / 2, Picture().Top() + 20);
   EXPECT_GE(shown & 0xFF, 0xF0u);
@@ -317,7 +319,7 @@ TEST_F(PlacedWindowTest, PictureStartsFittedInTheFrameAndCommitsCentredInItsObje
   EXPECT_EQ(b.Pixel(r.Left + 100, r.Top + 10), kWhite);  // above the 200 x 100 picture
   EXPECT_EQ(Count(b, clNone, Whole(b)), 200 * 100);
 
-  f_->ToolPaintUndoGBClick();
+  f_->Drawing->ToolPaintUndoGBClick();
   EXPECT_EQ(Count(Board().Picture(), clNone, Whole(Board().Picture())), 0);
 }
 
@@ -350,12 +352,12 @@ TEST_F(PlacedWindowTest, EveryPlaceThatResolvesAShownBlockAsksFirst) {
     std::function<void()> act;
   };
   const Case cases[] = {
-      {"another tool", [&] { f_->ToolPaintLineGBClick(); }},
-      {"undo", [&] { f_->ToolPaintUndoGBClick(); }},
-      {"clearing", [&] { f_->ToolPaintNewGBClick(); }},
+      {"another tool", [&] { f_->Drawing->ToolPaintLineGBClick(); }},
+      {"undo", [&] { f_->Drawing->ToolPaintUndoGBClick(); }},
+      {"clearing", [&] { f_->Drawing->ToolPaintNewGBClick(); }},
       {"showing a slide", [&] { f_->ShowSlide(nullptr); }},
       {"a mode change", [&] { f_->ShowMode(); }},
-      {"the picture button", [&] { f_->ToolPaintImageGB->OnClick(nullptr); }},
+      {"the picture button", [&] { f_->Layout->ToolPaintImageGB->OnClick(nullptr); }},
   };
   for (const Case& c : cases) {
     for (const bool yes : {true, false}) {
@@ -374,7 +376,7 @@ TEST_F(PlacedWindowTest, EveryPlaceThatResolvesAShownBlockAsksFirst) {
         EXPECT_EQ(q.Caption, "Отменить вставку объекта?");
       }
       EXPECT_FALSE(Text().Visible());
-      EXPECT_FALSE(f_->ToolPaintTextGB->Down());
+      EXPECT_FALSE(f_->Layout->ToolPaintTextGB->Down());
       const TBitmap& prev = f_->State.Board.PaintPrevBitmap;
       EXPECT_EQ(Count(prev, kInk, Whole(prev)) > 0, !yes);
       if (std::string(c.place) == "another tool") {
@@ -457,7 +459,7 @@ TEST_F(PlacedWindowTest, EmptyTextIsRefusedAndTheDialogStaysOpen) {
   EXPECT_EQ(message, "Поле текста пустое");
   EXPECT_TRUE(stillOpen);
   EXPECT_FALSE(Text().Visible());
-  EXPECT_TRUE(f_->ToolPaintBrushGB->Down());
+  EXPECT_TRUE(f_->Layout->ToolPaintBrushGB->Down());
 }
 
 TEST_F(PlacedWindowTest, CancelWhileEditingAShownBlockChangesNothingOfIt) {
@@ -480,7 +482,7 @@ TEST_F(PlacedWindowTest, CancelWhileEditingAShownBlockChangesNothingOfIt) {
   ASSERT_TRUE(edit.Done());
   EXPECT_EQ(openedWith, "Первый текст");
   EXPECT_TRUE(Text().Visible());
-  EXPECT_TRUE(f_->ToolPaintTextGB->Down());
+  EXPECT_TRUE(f_->Layout->ToolPaintTextGB->Down());
   EXPECT_EQ(d_->TextM->Text(), "Первый текст");
   EXPECT_TRUE(d_->NoBackground());
   EXPECT_EQ(d_->Background(), 0x008000u);
@@ -521,7 +523,7 @@ TEST_F(PlacedWindowTest, NewPenColourReachesAShownBlockWhichStays) {
   const TRect shown = Rect(0, 0, Text().Width(), Text().Height());
   {
     ColorDialogAnswer answer(0x00A000, true);
-    f_->ToolPaintColorGBClick();
+    f_->Drawing->ToolPaintColorGBClick();
   }
   EXPECT_TRUE(Text().Visible());
   EXPECT_EQ(Count(Text().Picture(), kInk, shown), 0);
@@ -587,7 +589,7 @@ TEST_F(PlacedWindowTest, ZonesSetTheCursorAndDragsMoveAndResizeNeverBelow51Pixel
 // The whole road as a user takes it: the text button, the dialog, a move, a
 // resize and a double-click on the board draw the text where the block was.
 TEST_F(PlacedWindowTest, EndToEndPlaceMoveResizeAndCommitByDoubleClick) {
-  TGButton& textB = *f_->ToolPaintTextGB;
+  TGButton& textB = *f_->Layout->ToolPaintTextGB;
   ASSERT_TRUE(textB.Visible());
   WhenReady dialog([&] { return d_->Visible() && zelmora::test::Viewable(d_->Client()); },
                    [&] {

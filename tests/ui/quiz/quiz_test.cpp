@@ -4,6 +4,7 @@
 
 #include "toolkit/label.h"
 #include "toolkit/shape.h"
+#include "ui/catalog/catalog_area.h"
 #include "ui/quiz_fixture.h"
 #include "ui/slides/logic/slide_display.h"
 
@@ -241,9 +242,9 @@ TEST_F(QuizRunTest, StartsNothingWhenRefusedEmptiedOrWithoutTeacher) {
 
   // No teacher selected in the catalog.
   PickQuiz("Оптика");
-  Form->TreeViewTV->SetSelected(nullptr);
+  Form->Catalog->TreeViewTV->SetSelected(nullptr);
   Pump();
-  Form->ListTV->SetSelected(Row(*Form->ListTV, "Оптика"));
+  Form->Catalog->ListTV->SetSelected(Row(*Form->Catalog->ListTV, "Оптика"));
   Replies.push_back({{}, true});
   Form->Quiz->ListTVDblClick();
   EXPECT_EQ(Boxes.back(), "Выберите учителя в каталоге викторин.");

@@ -28,6 +28,7 @@
 #include "toolkit/message_box.h"
 #include "toolkit/panel.h"
 #include "ui/dialogs/custom_dialog.h"
+#include "ui/layout/layout_area.h"
 #include "ui/main/main_form.h"
 #include "ui/main_window_fixture.h"
 #include "ui/menu/menu_area.h"
@@ -147,12 +148,12 @@ using Cells = std::vector<std::string>;
 TEST_F(ResultsTest, NoResultsShowsTheHeaderRowOnlyInBothViews) {
   Open();
   EXPECT_TRUE(Grid().Visible());
-  EXPECT_EQ(f->StatL->Caption(), "Результаты викторин");
+  EXPECT_EQ(f->Layout->StatL->Caption(), "Результаты викторин");
   EXPECT_EQ(Grid().RowCount(), 1);
   EXPECT_EQ(Grid().Cells(0, 0), "Дата прохождения");
   EXPECT_EQ(Grid().Cells(6, 0), "Время прохождения, мин");
-  ClickTool(*f->ToolStatGB);
-  EXPECT_EQ(f->StatL->Caption(), "Статистика по результатам викторин");
+  ClickTool(*f->Layout->ToolStatGB);
+  EXPECT_EQ(f->Layout->StatL->Caption(), "Статистика по результатам викторин");
   EXPECT_EQ(Grid().RowCount(), 1);
   EXPECT_EQ(Grid().Cells(6, 0), "Количество учеников статистической группы");
 }
@@ -160,14 +161,14 @@ TEST_F(ResultsTest, NoResultsShowsTheHeaderRowOnlyInBothViews) {
 TEST_F(ResultsTest, OpeningListsTheTeachersResultsByStudentNameAndClicksReverseTheSort) {
   SomeResults();
   Open();
-  EXPECT_TRUE(f->StatL->Visible());
+  EXPECT_TRUE(f->Layout->StatL->Visible());
   EXPECT_EQ(Grid().RowCount(), 5);
   EXPECT_EQ(Column(1), (Cells{"Аня", "Аня", "Борис", "Вера"}));
   EXPECT_EQ(Grid().Rows(1),
             (TGridRow{"2024-03-04 10-00-00", "Аня", "5А", "1", "Дроби", "4 / 5", "10"}));
-  EXPECT_TRUE(f->ToolStatGB->Visible());
-  EXPECT_TRUE(f->ToolResultDeleteGB->Visible());
-  EXPECT_FALSE(f->ToolResultGB->Visible());
+  EXPECT_TRUE(f->Layout->ToolStatGB->Visible());
+  EXPECT_TRUE(f->Layout->ToolResultDeleteGB->Visible());
+  EXPECT_FALSE(f->Layout->ToolResultGB->Visible());
 
   // Every click reverses the direction, whichever column: the first click on
   // column 6 after the opening's ascending sort sorts it descending.
@@ -195,13 +196,13 @@ TEST_F(ResultsTest, StatisticsGroupByEachOfTheThreeColumnsAndIgnoreOtherHeaders)
   SomeResults();
   Result("r6", 1, "Дроби", "2024-03-07 10-00-00", 2, 5, 4);  // Аня again: not better
   Open();
-  ClickTool(*f->ToolStatGB);
+  ClickTool(*f->Layout->ToolStatGB);
   EXPECT_EQ(f->State.StatMode, smStatistion);
   EXPECT_EQ(f->State.StatColumn, 0);
-  EXPECT_TRUE(f->ToolResultGB->Visible());
-  EXPECT_TRUE(f->ToolSaveGB->Visible());
-  EXPECT_FALSE(f->ToolResultDeleteGB->Visible());
-  EXPECT_FALSE(f->ToolStatGB->Visible());
+  EXPECT_TRUE(f->Layout->ToolResultGB->Visible());
+  EXPECT_TRUE(f->Layout->ToolSaveGB->Visible());
+  EXPECT_FALSE(f->Layout->ToolResultDeleteGB->Visible());
+  EXPECT_FALSE(f->Layout->ToolStatGB->Visible());
   // r1 Борис 3/5 9', r2 Аня 4/5 10', r4 Аня 7/10 6' of 5А; r3 Вера 7/10 3' of 6Б.
   ASSERT_EQ(Grid().RowCount(), 3);
   EXPECT_EQ(Grid().Rows(1),
@@ -221,11 +222,11 @@ TEST_F(ResultsTest, StatisticsGroupByEachOfTheThreeColumnsAndIgnoreOtherHeaders)
     EXPECT_EQ(f->State.StatColumn, 2) << c;
     EXPECT_EQ((std::vector<TGridRow>{Grid().Rows(1), Grid().Rows(2)}), before) << c;
   }
-  ClickTool(*f->ToolResultGB);
+  ClickTool(*f->Layout->ToolResultGB);
   EXPECT_EQ(f->State.StatMode, smResults);
   EXPECT_EQ(f->State.StatColumn, 1);
   EXPECT_TRUE(f->State.StatSortUp);
-  EXPECT_EQ(f->StatL->Caption(), "Результаты викторин");
+  EXPECT_EQ(f->Layout->StatL->Caption(), "Результаты викторин");
   EXPECT_EQ(Grid().RowCount(), 6);
 }
 
@@ -235,12 +236,12 @@ TEST_F(ResultsTest, ColumnWidthsFollowTheGridWidthInBothViewsAndOnResize) {
   Open();
   ASSERT_EQ(Grid().Width(), 1010);
   EXPECT_EQ(Widths(), (std::vector<int>{152, 202, 101, 101, 202, 101, 101}));
-  ClickTool(*f->ToolStatGB);
+  ClickTool(*f->Layout->ToolStatGB);
   EXPECT_EQ(Widths(), (std::vector<int>{152, 152, 202, 101, 101, 101, 152}));
   ResizeTo(1100, 800);
   ASSERT_EQ(Grid().Width(), 1030);
   EXPECT_EQ(Widths(), (std::vector<int>{154, 154, 206, 103, 103, 103, 154}));
-  ClickTool(*f->ToolResultGB);
+  ClickTool(*f->Layout->ToolResultGB);
   EXPECT_EQ(Widths(), (std::vector<int>{154, 206, 103, 103, 206, 103, 103}));
   ResizeTo(1280, 1024);
 }
@@ -283,7 +284,7 @@ TEST_F(ResultsTest, PaintedHeaderSelectedRowBodyAndTheThreeSortMarks) {
   ClickHeader(1);
   Painted();
   EXPECT_EQ(mark(h1), "..#") << "descending: the mark points up";
-  ClickTool(*f->ToolStatGB);
+  ClickTool(*f->Layout->ToolStatGB);
   Painted();
   EXPECT_EQ(at(inside(h0)), kSelect);
   EXPECT_EQ(mark(h0), "#.#") << "statistics: the mark points right";
@@ -340,7 +341,7 @@ TEST_F(ResultsTest, DeleteAsksNamingTheEndTimeAndStudentAndNoKeepsEverything) {
                  asked = CustomDialogF->CaptionL->Caption();
                  CustomDialogF->NoGBClick();
                });
-  ClickTool(*f->ToolResultDeleteGB);
+  ClickTool(*f->Layout->ToolResultDeleteGB);
   ASSERT_TRUE(no.Done());
   EXPECT_EQ(asked, "Удалить результат викторины \"2023-12-31 23-59-59 Аня\"?");
   EXPECT_TRUE(fs::exists(DataRoot() + "/student/r4.sv"));
@@ -348,7 +349,7 @@ TEST_F(ResultsTest, DeleteAsksNamingTheEndTimeAndStudentAndNoKeepsEverything) {
   EXPECT_EQ(Column(6), (Cells{"9", "6", "3", "10"}));
 
   WhenReady yes([&] { return DialogOpen(); }, [&] { CustomDialogF->YesGBClick(); });
-  ClickTool(*f->ToolResultDeleteGB);
+  ClickTool(*f->Layout->ToolResultDeleteGB);
   ASSERT_TRUE(yes.Done());
   EXPECT_FALSE(fs::exists(DataRoot() + "/student/r4.sv"));
   EXPECT_TRUE(fs::exists(DataRoot() + "/student/r5.sv")) << "the other teacher's result";
@@ -357,7 +358,7 @@ TEST_F(ResultsTest, DeleteAsksNamingTheEndTimeAndStudentAndNoKeepsEverything) {
   EXPECT_FALSE(f->State.StatSortUp);
 
   // In the statistics view the button does nothing (and is not shown).
-  ClickTool(*f->ToolStatGB);
+  ClickTool(*f->Layout->ToolStatGB);
   f->Results->ToolResultDeleteGBClick();
   EXPECT_FALSE(DialogOpen());
   EXPECT_EQ(f->State.VictorinaResults->Count, 3);
@@ -404,7 +405,7 @@ TEST_F(ResultsTest, ADeletionThatFailsIsReportedAndTheResultStays) {
                   OpenMessageBox()->response(Gtk::RESPONSE_OK);
                 });
   const bool dropped = ::geteuid() != 0 || ::seteuid(65534) == 0;
-  ClickTool(*f->ToolResultDeleteGB);
+  ClickTool(*f->Layout->ToolResultDeleteGB);
   if (::getuid() == 0) {
     ASSERT_EQ(::seteuid(0), 0);
   }

@@ -32,7 +32,11 @@
 #include "toolkit/resources.h"
 #include "toolkit/string_grid.h"
 #include "toolkit/tree_view.h"
+#include "ui/about/about_area.h"
+#include "ui/catalog/catalog_area.h"
+#include "ui/chart/chart_area.h"
 #include "ui/drawing/draw_text.h"
+#include "ui/drawing/drawing_area.h"
 #include "ui/main/main_form.h"
 #include "ui/main_window_fixture.h"
 #include "ui/menu/menu_area.h"
@@ -104,22 +108,22 @@ class SavingWindow : public zelmora::test::ShownMainWindow {
   }
   // The board filled with one colour.
   void FillBoard(TColor c) {
-    TBitmap& b = main_->PaintBox->Picture();
+    TBitmap& b = main_->Drawing->PaintBox->Picture();
     b.Canvas().Brush.Color = c;
     b.Canvas().FillRect(0, 0, b.Width(), b.Height());
-    main_->PaintBox->Invalidate();
+    main_->Drawing->PaintBox->Invalidate();
     Pump();
   }
-  std::unique_ptr<TStringGrid> ShowGrid(const std::vector<std::vector<std::string>>& rows) {
-    auto g = std::make_unique<TStringGrid>();
-    g->SetParent(&main_->Client());
-    g->SetBounds(100, 100, 1000, 400);
-    g->SetColCount(static_cast<int>(rows[0].size()));
-    g->SetRowCount(static_cast<int>(rows.size()));
-    for (int c = 0; c < g->ColCount(); ++c) g->SetColWidths(c, c == 0 ? 400 : 100);
-    for (int r = 0; r < g->RowCount(); ++r)
-      for (int c = 0; c < g->ColCount(); ++c) g->SetCells(c, r, rows[r][c]);
-    main_->StatSG = g.get();
+  // The results grid, shown with these rows.
+  TStringGrid& ShowGrid(const std::vector<std::vector<std::string>>& rows) {
+    TStringGrid& g = *main_->Results->StatSG;
+    g.SetBounds(100, 100, 1000, 400);
+    g.SetColCount(static_cast<int>(rows[0].size()));
+    g.SetRowCount(static_cast<int>(rows.size()));
+    for (int c = 0; c < g.ColCount(); ++c) g.SetColWidths(c, c == 0 ? 400 : 100);
+    for (int r = 0; r < g.RowCount(); ++r)
+      for (int c = 0; c < g.ColCount(); ++c) g.SetCells(c, r, rows[r][c]);
+    g.Show();
     return g;
   }
   // Page pixel (x, y) of a PDF page rendered at 30 dots per inch.
@@ -173,8 +177,8 @@ TEST_F(SavingWindow, TheBoardSavesAsAJpegOfItsSizeWhateverSlideWasShown) {
   EXPECT_EQ(choices_[0].Name, "Изображение");
   TBitmap read;
   JpegLoadFromFile(answer_, read);
-  EXPECT_EQ(read.Width(), main_->PaintBox->Picture().Width());
-  EXPECT_EQ(read.Height(), main_->PaintBox->Picture().Height());
+  EXPECT_EQ(read.Width(), main_->Drawing->PaintBox->Picture().Width());
+  EXPECT_EQ(read.Height(), main_->Drawing->PaintBox->Picture().Height());
   EXPECT_TRUE(IsRed(read.Pixel(read.Width() / 2, read.Height() / 2)));
   EXPECT_EQ(messages_, std::vector<std::string>{"Файл \"board.jpg\" сохранен."});
 
@@ -200,7 +204,7 @@ TEST_F(SavingWindow, AGraphSlideShownInTheChartSavesTheChartAsItShows) {
   g.SaveToFile(s.FileName + ".g");
   main_->ShowSlide(&s);
   Pump();
-  TControl* chart = main_->GraphC;
+  TControl* chart = main_->Chart->GraphC.get();
   ASSERT_TRUE(chart && chart->Visible());
   answer_ = out_ + "/graph.jpg";
   Saving().ToolSaveGBClick();
@@ -234,8 +238,8 @@ TEST_F(SavingWindow, APlacedPictureIsSettledOntoTheBoardBeforeSaving) {
   main_->Placed->PlaceInsertImage(out_ + "/blue.jpg", true);
   TPlacedImage& placed = *main_->Placed->InsertImageI;
   ASSERT_TRUE(placed.Visible());
-  const TPoint centre{placed.Left() + placed.Width() / 2 - main_->PaintBox->Left(),
-                      placed.Top() + placed.Height() / 2 - main_->PaintBox->Top()};
+  const TPoint centre{placed.Left() + placed.Width() / 2 - main_->Drawing->PaintBox->Left(),
+                      placed.Top() + placed.Height() / 2 - main_->Drawing->PaintBox->Top()};
   answer_ = out_ + "/placed.jpg";
   Saving().ToolSaveGBClick();
   EXPECT_FALSE(placed.Visible());
@@ -248,10 +252,9 @@ TEST_F(SavingWindow, APlacedPictureIsSettledOntoTheBoardBeforeSaving) {
 
 TEST_F(SavingWindow, AGraphSlideSavesItsChartAtItsOnScreenSize) {
   ShowSlideOfKind(tiGraph);
-  TChart chart;
-  chart.SetParent(&main_->Client());
+  TControl& chart = *main_->Chart->GraphC;
   chart.SetBounds(200, 150, 420, 260);
-  main_->GraphC = &chart;
+  chart.Show();
   answer_ = out_ + "/chart.jpg";
   Saving().ToolSaveGBClick();
   ASSERT_EQ(choices_.size(), 1u);
@@ -264,8 +267,8 @@ TEST_F(SavingWindow, AGraphSlideSavesItsChartAtItsOnScreenSize) {
 
   // A new graph slide being made counts, not the slide shown before it; with
   // no chart on screen the board is written.
-  main_->GraphC = nullptr;
-  main_->PaintBox->Picture().SetSize(300, 200);
+  chart.Hide();
+  main_->Drawing->PaintBox->Picture().SetSize(300, 200);
   S().Slide->TypeInteraktiv = tiImage;
   S().NewSlide->TypeInteraktiv = tiGraph;
   S().SlideMaking = true;
@@ -351,7 +354,7 @@ TEST_F(SavingWindow, TheAgreementSavesAsALineFile) {
   EXPECT_EQ(choices_[0].Dialog, fdSave);
   EXPECT_EQ(choices_[0].Filter, "Текстовый файл TXT|*.txt");
   EXPECT_EQ(choices_[0].Name, "Лицензия");
-  EXPECT_EQ(ReadLineFile(answer_), main_->AgreementM->Lines());
+  EXPECT_EQ(ReadLineFile(answer_), main_->About->AgreementM->Lines());
   const std::string bytes = ReadBytes(answer_);
   EXPECT_EQ(bytes.find('\r'), std::string::npos);
   EXPECT_EQ(bytes.back(), '\n');
@@ -366,7 +369,7 @@ TEST_F(SavingWindow, TheGridSavesAsCsvInItsOrder) {
       {"Петров, Пётр", "5 Б", "", "-1"},
       {"Адамов", "5А", "Дроби", "7"},
   };
-  auto grid = ShowGrid(rows);
+  ShowGrid(rows);
   S().StatMode = smResults;
   answer_ = out_ + "/results.csv";
   Saving().ToolSaveGBClick();
@@ -381,7 +384,7 @@ TEST_F(SavingWindow, TheGridSavesAsCsvInItsOrder) {
   S().StatMode = smStatistion;
   Saving().ToolSaveGBClick();
   EXPECT_EQ(choices_.back().Name, "Статистика по результатам викторин_Иван");
-  main_->StatSG = nullptr;
+  main_->Results->StatSG->Hide();
 }
 
 // The results grid as the results mode shows it, sorted by a header click.
@@ -439,7 +442,7 @@ TEST_F(SavingWindow, TheResultsGridSavesAndPrintsInItsPresentOrder) {
 TEST_F(SavingWindow, ABoardWiderThanThePageFillsItsWidth) {
   Enter(mPaint);
   FillBoard(clRed);
-  ASSERT_GT(main_->PaintBox->Width() * 2480, main_->PaintBox->Height() * 3508);
+  ASSERT_GT(main_->Drawing->PaintBox->Width() * 2480, main_->Drawing->PaintBox->Height() * 3508);
   pdf_ = out_ + "/board.pdf";
   Saving().ToolPrintGBClick();
   EXPECT_EQ(printShadows_, std::vector<bool>{false});
@@ -490,7 +493,7 @@ TEST_F(SavingWindow, AGridNeedingExactlyTwoPagesPrintsTwo) {
   }
   std::vector<std::vector<std::string>> rows = {{"Ученик", "Балл"}};
   for (int i = 1; i < count; ++i) rows.push_back({"строка " + std::to_string(i), "5"});
-  auto grid = ShowGrid(rows);
+  ShowGrid(rows);
   pdf_ = out_ + "/grid.pdf";
   Saving().ToolPrintGBClick();
   EXPECT_EQ(printShadows_, std::vector<bool>{true});
@@ -502,7 +505,7 @@ TEST_F(SavingWindow, AGridNeedingExactlyTwoPagesPrintsTwo) {
   EXPECT_EQ(second.find("Результаты викторин"), std::string::npos);
   EXPECT_EQ(second.find("Ученик"), std::string::npos);
   EXPECT_NE(second.find("строка " + std::to_string(count - 1)), std::string::npos);
-  main_->StatSG = nullptr;
+  main_->Results->StatSG->Hide();
 }
 
 TEST_F(SavingWindow, TheAgreementPrintsOnPortraitPagesAndACancelPrintsNothing) {
@@ -516,7 +519,7 @@ TEST_F(SavingWindow, TheAgreementPrintsOnPortraitPagesAndACancelPrintsNothing) {
   EXPECT_GE(std::stoi(PdfInfoField(pdf_, "Pages")), 2);
   EXPECT_NE(PdfPageText(pdf_, 1).find("Лицензионное соглашение"), std::string::npos);
   EXPECT_EQ(PdfPageText(pdf_, 2).find("Лицензионное соглашение"), std::string::npos);
-  const std::string last = main_->AgreementM->Lines().back();
+  const std::string last = main_->About->AgreementM->Lines().back();
   const std::string lastPage = PdfPageText(pdf_, std::stoi(PdfInfoField(pdf_, "Pages")));
   EXPECT_NE(lastPage.find(last.substr(0, 20)), std::string::npos);
 }
@@ -551,7 +554,7 @@ TEST_F(SavingWindow, PackagesGoOutAndComeInFromTheMenu) {
   main_->Menu->MenuActions.at("ShowImportPackageDlg")();
   EXPECT_EQ(reloads_, 1);
   std::vector<std::string> topics;
-  for (TTreeNode* n : main_->TreeViewTV->VisibleNodes()) topics.push_back(n->Text());
+  for (TTreeNode* n : main_->Catalog->TreeViewTV->VisibleNodes()) topics.push_back(n->Text());
   EXPECT_EQ(topics, std::vector<std::string>{"Дроби"});
 }
 

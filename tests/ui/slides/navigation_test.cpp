@@ -10,6 +10,9 @@
 #include "support/screen.h"
 #include "toolkit/image.h"
 #include "toolkit/tree_view.h"
+#include "ui/catalog/catalog_area.h"
+#include "ui/drawing/drawing_area.h"
+#include "ui/layout/layout_area.h"
 #include "ui/main/main_form.h"
 
 namespace fs = std::filesystem;
@@ -62,11 +65,11 @@ TEST_F(SlideNavigation, NextAndPreviousWalkTheListAndStopAtItsEnds) {
   };
   for (const Step& step : {Step{true, "b"}, Step{true, "c"}, Step{true, "c"}, Step{false, "b"},
                            Step{false, "a"}, Step{false, "a"}}) {
-    Press(step.next ? *m.SlideNextGB : *m.SlidePrevGB);
+    Press(step.next ? *m.Layout->SlideNextGB : *m.Layout->SlidePrevGB);
     ASSERT_TRUE(WaitFor([&] { return Shown() == step.shown; }))
         << (step.next ? "next" : "previous") << " should show " << step.shown << ", shows "
         << Shown();
-    EXPECT_EQ(m.ListTV->Selected()->Text(), step.shown);
+    EXPECT_EQ(m.Catalog->ListTV->Selected()->Text(), step.shown);
   }
 }
 
@@ -76,9 +79,9 @@ TEST_F(SlideNavigation, DraggingOverTheBoardTurnsToTheNextAndBackToThePreviousSl
   ASSERT_TRUE(WaitFor([&] { return Shown() == "a"; }));
   ASSERT_EQ(m.State.Board.PaintTool.Tool, ptManual);
   auto drag = [&](int fromX, int toX) {
-    m.PaintBoxMouseDown(m.PaintBox.get(), mbLeft, 0, fromX, 200);
-    m.PaintBoxMouseMove(m.PaintBox.get(), 0, toX, 200);
-    m.PaintBoxMouseUp(m.PaintBox.get(), mbLeft, 0, toX, 200);
+    m.Drawing->PaintBoxMouseDown(m.Drawing->PaintBox.get(), mbLeft, 0, fromX, 200);
+    m.Drawing->PaintBoxMouseMove(m.Drawing->PaintBox.get(), 0, toX, 200);
+    m.Drawing->PaintBoxMouseUp(m.Drawing->PaintBox.get(), mbLeft, 0, toX, 200);
     Pump();
   };
   drag(400, 320);  // 80 pixels to the left: forward
@@ -93,14 +96,14 @@ TEST_F(SlideNavigation, QuizEditingTurnsQuestionsAndOtherModesTurnNothing) {
   Enter(mTeacherVictorina);
   TMainF& m = *main_;
   ASSERT_TRUE(WaitFor([&] { return Shown() == "q"; }));
-  Press(*m.SlideNextGB);  // the only question: nowhere to go
+  Press(*m.Layout->SlideNextGB);  // the only question: nowhere to go
   EXPECT_EQ(Shown(), "q");
 
   Enter(mTeacherDemonstration);
   ASSERT_TRUE(WaitFor([&] { return Shown() == "a"; }));
   m.State.Mode = mPaint;  // the list stays filled, but this mode does not browse it
-  Press(*m.SlideNextGB);
-  EXPECT_EQ(m.ListTV->Selected()->Text(), "a");
+  Press(*m.Layout->SlideNextGB);
+  EXPECT_EQ(m.Catalog->ListTV->Selected()->Text(), "a");
   EXPECT_EQ(Shown(), "a");
 }
 

@@ -6,6 +6,10 @@
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
 #include "toolkit/shape.h"
+#include "ui/catalog/catalog_area.h"
+#include "ui/chart/chart_area.h"
+#include "ui/drawing/drawing_area.h"
+#include "ui/layout/layout_area.h"
 #include "ui/main/state.h"
 #include "ui/quiz_fixture.h"
 #include "ui/slides/logic/slide_display.h"
@@ -32,21 +36,21 @@ class SlideDisplayTest : public QuizWindowTest {
 
   // Selects the subtopic row of the topic tree and waits for its slide list.
   void OpenSubtopic(const std::string& tema, const std::string& podtema) {
-    TTreeNode* t = Row(*Form->TreeViewTV, tema);
+    TTreeNode* t = Row(*Form->Catalog->TreeViewTV, tema);
     ASSERT_NE(t, nullptr);
     t->SetExpanded(true);
     TTreeNode* sub = nullptr;
     for (int i = 0; i < t->Count(); ++i)
       if (t->Item(i)->Text() == podtema) sub = t->Item(i);
     ASSERT_NE(sub, nullptr);
-    Form->TreeViewTV->SetSelected(sub);
-    ASSERT_TRUE(PumpUntil([&] { return Form->ListTV->TopLevelCount() > 0; }));
+    Form->Catalog->TreeViewTV->SetSelected(sub);
+    ASSERT_TRUE(PumpUntil([&] { return Form->Catalog->ListTV->TopLevelCount() > 0; }));
     Pump();
   }
 
   // Selects row k of the slide list, which loads and shows its slide.
   void SelectRow(int k) {
-    Form->ListTV->SetSelected(Form->ListTV->TopLevel(k));
+    Form->Catalog->ListTV->SetSelected(Form->Catalog->ListTV->TopLevel(k));
     Pump();
   }
 };
@@ -55,11 +59,11 @@ TEST_F(SlideDisplayTest, EmptySlideShowsAClearedBoardOnlyOnTheFreeBoard) {
   ShowAsTeacher(mPaint);
   Form->ShowSlide(nullptr);
   ASSERT_TRUE(Form->PaintBoxP->Visible());
-  EXPECT_TRUE(Form->PaintBox->Visible());
-  EXPECT_EQ(Form->PaintBox->BoundsRect(), Form->PaintBoxP->BoundsRect());
+  EXPECT_TRUE(Form->Drawing->PaintBox->Visible());
+  EXPECT_EQ(Form->Drawing->PaintBox->BoundsRect(), Form->PaintBoxP->BoundsRect());
   EXPECT_TRUE(Form->ToolsP->Visible());
   EXPECT_FALSE(Form->SlideNameL->Visible());
-  const TRect r = Form->PaintBox->BoundsRect();
+  const TRect r = Form->Drawing->PaintBox->BoundsRect();
   EXPECT_EQ(PixelAt(*Form, r.Left + r.Width() / 2, r.Top + r.Height() / 2), clWhite);
 
   S().Mode = mNone;
@@ -74,27 +78,27 @@ TEST_F(SlideDisplayTest, EmptySlideShowsAClearedBoardOnlyOnTheFreeBoard) {
 TEST_F(SlideDisplayTest, BrowsingTitleAndSideButtonsFollowTheSelectedRow) {
   ShowAsTeacher(mTeacherDemonstration);
   OpenSubtopic("T", "S");
-  ASSERT_EQ(Form->ListTV->TopLevelCount(), 3);
+  ASSERT_EQ(Form->Catalog->ListTV->TopLevelCount(), 3);
   EXPECT_EQ(Form->SlideNameL->Caption(), "Просмотр слайда демонстрации: T / S / A\n1 / 3");
   EXPECT_TRUE(Form->SlideNameL->Visible());
   EXPECT_EQ(Form->SlideTextAndVariantsL->Caption(), "text A");
-  EXPECT_FALSE(Form->SlidePrevGB->Visible());
-  EXPECT_TRUE(Form->SlideNextGB->Visible());
+  EXPECT_FALSE(Form->Layout->SlidePrevGB->Visible());
+  EXPECT_TRUE(Form->Layout->SlideNextGB->Visible());
 
   SelectRow(1);
   EXPECT_EQ(Form->SlideNameL->Caption(), "Просмотр слайда демонстрации: T / S / B\n2 / 3");
-  EXPECT_TRUE(Form->SlidePrevGB->Visible());
-  EXPECT_TRUE(Form->SlideNextGB->Visible());
+  EXPECT_TRUE(Form->Layout->SlidePrevGB->Visible());
+  EXPECT_TRUE(Form->Layout->SlideNextGB->Visible());
   // The title stands between the side buttons, under the top bar.
   EXPECT_EQ(Form->SlideNameL->Top(), Form->MenuP->Height() + 5);
   EXPECT_LT(Form->SlideNameL->Left() + Form->SlideNameL->Width(), Form->ClientWidth());
 
   SelectRow(2);
-  EXPECT_TRUE(Form->SlidePrevGB->Visible());
-  EXPECT_FALSE(Form->SlideNextGB->Visible());
+  EXPECT_TRUE(Form->Layout->SlidePrevGB->Visible());
+  EXPECT_FALSE(Form->Layout->SlideNextGB->Visible());
   // Neither button is editing's.
-  EXPECT_FALSE(Form->SlideSaveGB->Visible());
-  EXPECT_FALSE(Form->SlideCancelGB->Visible());
+  EXPECT_FALSE(Form->Layout->SlideSaveGB->Visible());
+  EXPECT_FALSE(Form->Layout->SlideCancelGB->Visible());
 }
 
 TEST_F(SlideDisplayTest, EditingShowsAPreviewTitleSaveAndCancelAndABlankText) {
@@ -109,12 +113,12 @@ TEST_F(SlideDisplayTest, EditingShowsAPreviewTitleSaveAndCancelAndABlankText) {
   EXPECT_EQ(Form->SlideNameL->Caption(), "Предпросмотр слайда демонстрации: T / S / A");
   EXPECT_EQ(Form->SlideTextAndVariantsL->Caption(), " ");
   EXPECT_TRUE(Form->SlideTextAndVariantsL->Visible());
-  EXPECT_TRUE(Form->SlideSaveGB->Visible());
-  EXPECT_TRUE(Form->SlideCancelGB->Visible());
-  EXPECT_LT(Form->SlideSaveGB->Left(), Form->SlideCancelGB->Left());
-  EXPECT_FALSE(Form->SlidePrevGB->Visible());
-  EXPECT_FALSE(Form->SlideNextGB->Visible());
-  EXPECT_TRUE(Form->EditSlideNameGB->Visible());
+  EXPECT_TRUE(Form->Layout->SlideSaveGB->Visible());
+  EXPECT_TRUE(Form->Layout->SlideCancelGB->Visible());
+  EXPECT_LT(Form->Layout->SlideSaveGB->Left(), Form->Layout->SlideCancelGB->Left());
+  EXPECT_FALSE(Form->Layout->SlidePrevGB->Visible());
+  EXPECT_FALSE(Form->Layout->SlideNextGB->Visible());
+  EXPECT_TRUE(Form->Layout->EditSlideNameGB->Visible());
   S().SlideEditing = false;
 }
 
@@ -132,9 +136,9 @@ TEST_F(SlideDisplayTest, QuizEditingMarksRightLinesAndTheToolColumnMatchesTheAtt
   const struct {
     std::int32_t kind;
     TGButton* shown;  // a button of the column that the kind brings, null for none
-  } cases[] = {{tiImage, Form->ToolPaintBrushGB.get()},
-               {tiGraph, Form->ToolGraphGB.get()},
-               {tiMusic, Form->ToolMusicGB.get()},
+  } cases[] = {{tiImage, Form->Layout->ToolPaintBrushGB.get()},
+               {tiGraph, Form->Layout->ToolGraphGB.get()},
+               {tiMusic, Form->Layout->ToolMusicGB.get()},
                {tiNone, nullptr}};
   for (const auto& c : cases) {
     q.TypeInteraktiv = c.kind;
@@ -154,13 +158,12 @@ TEST_F(SlideDisplayTest, QuizEditingMarksRightLinesAndTheToolColumnMatchesTheAtt
 
 TEST_F(SlideDisplayTest, AGraphSlidePlacesTheChartBehindTheOtherControls) {
   ShowAsTeacher(mTeacherDemonstration);
-  // A windowed stand-in for the chart, with a windowed sibling made after it.
-  TPanel chart, sibling;
-  chart.SetParent(&Form->Client());
+  // The chart brought above a windowed sibling made after it.
+  TControl& chart = *Form->Chart->GraphC;
+  TPanel sibling;
   sibling.SetParent(&Form->Client());
   chart.SetBounds(1, 1, 5, 5);
   chart.BringToFront();
-  Form->GraphC = &chart;
   auto index = [&](const TControl* c) {
     for (int i = 0; i < Form->Client().ControlCount(); ++i)
       if (Form->Client().Controls(i) == c) return i;
@@ -179,12 +182,11 @@ TEST_F(SlideDisplayTest, AGraphSlidePlacesTheChartBehindTheOtherControls) {
   EXPECT_LT(index(&chart), index(&sibling));
   // Placed where the layout puts the chart, not left where it was.
   chart.SetBounds(1, 1, 5, 5);
-  Form->SetGraphBoxPosition();
+  Form->Layout->SetGraphBoxPosition();
   EXPECT_EQ(shown, chart.BoundsRect());
   EXPECT_NE(shown, Rect(1, 1, 6, 6));
 
   Form->ShowSlide(nullptr);
-  Form->GraphC = nullptr;
 }
 
 TEST_F(SlideDisplayTest, APictureSlideShowsItsPictureOnTheBoard) {
@@ -199,8 +201,8 @@ TEST_F(SlideDisplayTest, APictureSlideShowsItsPictureOnTheBoard) {
   TSlide s;
   s.LoadFromFile(kTeacher, "T", "", "Pic", ".d");
   Form->ShowSlide(&s);
-  ASSERT_TRUE(Form->PaintBox->Visible());
-  const TRect r = Form->PaintBox->BoundsRect();
+  ASSERT_TRUE(Form->Drawing->PaintBox->Visible());
+  const TRect r = Form->Drawing->PaintBox->BoundsRect();
   const TColor c = PixelAt(*Form, r.Left + r.Width() / 2, r.Top + r.Height() / 2);
   // JPEG keeps red close to red.
   EXPECT_GT(c & 0xFF, 0xE0u);

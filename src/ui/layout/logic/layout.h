@@ -1,7 +1,7 @@
 #pragma once
 // Placement of the main window's areas and tool columns. Every formula is a pure function of the
-// window's client size and of what is visible, so each can be checked from a table; TMainF's
-// layout methods only apply the results to the controls.
+// window's client size and of what is visible, so each can be checked from a table; the layout
+// area's methods only apply the results to the controls.
 
 #include <string>
 #include <vector>

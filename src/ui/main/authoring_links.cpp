@@ -9,11 +9,15 @@
 #include "toolkit/shape.h"
 #include "toolkit/tree_view.h"
 #include "ui/authoring/authoring_area.h"
+#include "ui/catalog/catalog_area.h"
 #include "ui/dialogs/dimmed.h"
 #include "ui/dialogs/slide_select_type.h"
 #include "ui/dialogs/slide_text_and_variants.h"
+#include "ui/drawing/drawing_area.h"
+#include "ui/layout/layout_area.h"
 #include "ui/main/main_form.h"
 #include "ui/menu/menu_area.h"
+#include "ui/slides/slides_area.h"
 
 namespace {
 
@@ -23,16 +27,18 @@ void Bind(const std::unique_ptr<TGButton>& b, std::function<void()> handler) {
 
 }  // namespace
 
-void TMainF::RegisterAuthoring() {
+TAuthoringLinks TMainF::AuthoringLinks() {
   TAuthoringLinks l;
-  l.SelectedTopicRow = [this] { return TreeViewTV ? TreeViewTV->Selected() : nullptr; };
-  l.SlideList = [this]() -> TTreeView& {
-    CreateCatalogControls();
-    return *ListTV;
+  l.SelectedTopicRow = [this] {
+    return Catalog->TreeViewTV ? Catalog->TreeViewTV->Selected() : nullptr;
   };
-  l.LoadTreeView = [this] { LoadTreeView(); };
+  l.SlideList = [this]() -> TTreeView& {
+    Catalog->CreateCatalogControls();
+    return *Catalog->ListTV;
+  };
+  l.LoadTreeView = [this] { Catalog->LoadTreeView(); };
   l.LoadList = [this](const std::string& tema, const std::string& podtema) {
-    LoadList(tema, podtema);
+    Catalog->LoadList(tema, podtema);
   };
   l.Dimmed = [this] { return Menu->ShadowBGRA && Menu->ShadowBGRA->Visible(); };
   l.InputBox = [this](const std::string& caption, const std::string& prompt,
@@ -50,36 +56,38 @@ void TMainF::RegisterAuthoring() {
     TDimmed dim(*this, ShadowDialogBackground);
     return SlideTextAndVariantsF->EditTexts(texts);
   };
-  l.ShowSlideCaption = [this](TSlide* slide) { ShowSlideCaption(slide); };
-  l.ShowSlideTextAndVariants = [this](TSlide* slide) { ShowSlideTextAndVariants(slide); };
-  l.SetSlideEditButtonsVisible = [this](bool v) { SetSlideEditButtonsVisible(v); };
-  l.SetGraphBoxPosition = [this] { SetGraphBoxPosition(); };
-  l.SetMusicBoxPosition = [this] { SetMusicBoxPosition(); };
+  l.ShowSlideCaption = [this](TSlide* slide) { Slides->ShowSlideCaption(slide); };
+  l.ShowSlideTextAndVariants = [this](TSlide* slide) { Slides->ShowSlideTextAndVariants(slide); };
+  l.SetSlideEditButtonsVisible = [this](bool v) { Layout->SetSlideEditButtonsVisible(v); };
+  l.SetGraphBoxPosition = [this] { Layout->SetGraphBoxPosition(); };
+  l.SetMusicBoxPosition = [this] { Layout->SetMusicBoxPosition(); };
   l.PlaceBoardKeepingDrawing = [this] {
-    PlaceBoardKeepingDrawing([this] { SetPaintBoxPosition(); });
+    Drawing->PlaceBoardKeepingDrawing([this] { Layout->SetPaintBoxPosition(); });
   };
-  l.BoardPicture = [this]() -> const TBitmap& { return PaintBox->Picture(); };
-  l.SetToolPaintToolDownAndCursor = [this] { SetToolPaintToolDownAndCursor(); };
-  l.SlidePrevGBClick = [this] { SlidePrevGBClick(); };
-  l.SlideNextGBClick = [this] { SlideNextGBClick(); };
+  l.BoardPicture = [this]() -> const TBitmap& { return Drawing->PaintBox->Picture(); };
+  l.SetToolPaintToolDownAndCursor = [this] { Drawing->SetToolPaintToolDownAndCursor(); };
+  l.SlidePrevGBClick = [this] { Slides->SlidePrevGBClick(); };
+  l.SlideNextGBClick = [this] { Slides->SlideNextGBClick(); };
+  return l;
+}
 
-  auto area = std::make_unique<TAuthoringArea>(*this, std::move(l));
-  Authoring = area.get();
-  Areas.push_back(std::move(area));
-
+// The authoring buttons of the catalog panel, the slide labels and the side
+// buttons, and the drag over the music box that turns slides.
+void TMainF::BindAuthoringButtons() {
+  const TLayoutArea& a = *Layout;
   TTopicEditing& t = Authoring->Topics;
   TSlideEditing& e = Authoring->Slides;
-  Bind(TreeViewAddTemaGB, [&t] { t.TreeViewAddTemaGBClick(); });
-  Bind(TreeViewAddPodtemaGB, [&t] { t.TreeViewAddPodtemaGBClick(); });
-  Bind(TreeViewDeleteGB, [&t] { t.TreeViewDeleteGBClick(); });
-  Bind(TreeViewEditGB, [&t] { t.TreeViewEditGBClick(); });
-  Bind(ListAddGB, [&e] { e.ListAddGBClick(); });
-  Bind(ListEditGB, [&e] { e.ListEditGBClick(); });
-  Bind(ListDeleteGB, [&e] { e.ListDeleteGBClick(); });
-  Bind(EditSlideNameGB, [&e] { e.EditSlideNameGBClick(); });
-  Bind(EditSlideTextAndVariantsGB, [&e] { e.EditSlideTextAndVariantsGBClick(); });
-  Bind(SlideSaveGB, [&e] { e.SlideSaveGBClick(); });
-  Bind(SlideCancelGB, [&e] { e.SlideCancelGBClick(); });
+  Bind(a.TreeViewAddTemaGB, [&t] { t.TreeViewAddTemaGBClick(); });
+  Bind(a.TreeViewAddPodtemaGB, [&t] { t.TreeViewAddPodtemaGBClick(); });
+  Bind(a.TreeViewDeleteGB, [&t] { t.TreeViewDeleteGBClick(); });
+  Bind(a.TreeViewEditGB, [&t] { t.TreeViewEditGBClick(); });
+  Bind(a.ListAddGB, [&e] { e.ListAddGBClick(); });
+  Bind(a.ListEditGB, [&e] { e.ListEditGBClick(); });
+  Bind(a.ListDeleteGB, [&e] { e.ListDeleteGBClick(); });
+  Bind(a.EditSlideNameGB, [&e] { e.EditSlideNameGBClick(); });
+  Bind(a.EditSlideTextAndVariantsGB, [&e] { e.EditSlideTextAndVariantsGBClick(); });
+  Bind(a.SlideSaveGB, [&e] { e.SlideSaveGBClick(); });
+  Bind(a.SlideCancelGB, [&e] { e.SlideCancelGBClick(); });
   BindSlideTurningDrag(*MusicBoxP);
 }
 

@@ -2,19 +2,24 @@
 // areas that it cannot cover (the chart, the results grid, the agreement
 // text), recoloured as if it did.
 #include "toolkit/memo.h"
+#include "toolkit/string_grid.h"
+#include "ui/about/about_area.h"
+#include "ui/chart/chart_area.h"
 #include "ui/main/main_form.h"
 #include "ui/menu/menu_area.h"
 #include "ui/palette.h"
+#include "ui/results/results_area.h"
 
 void TMainF::SetShadowVisible(bool Shadow) {
-  if (GraphC && GraphC->Visible()) ShadowChart(GraphC, Shadow);
-  if (StatSG && StatSG->Visible()) ShadowStringGrid(StatSG, Shadow);
-  if (AgreementM && AgreementM->Visible()) ShadowMemo(AgreementM, Shadow);
+  if (Chart && Chart->GraphC->Visible()) ShadowChart(Chart->GraphC.get(), Shadow);
+  if (Results && Results->StatSG->Visible()) ShadowStringGrid(Results->StatSG.get(), Shadow);
+  if (About && About->AgreementM->Visible()) ShadowMemo(About->AgreementM.get(), Shadow);
   Menu->ShowShadowLayer(Shadow);
 }
 
+// The chart keeps its series' own colours in the state and dims every colour.
 void TMainF::ShadowChart(TControl*, bool Shadow) {
-  if (ApplyChartLook) ApplyChartLook(Shadow);
+  if (Chart) Chart->ApplyChartLook(Shadow);
 }
 
 void TMainF::ShadowStringGrid(TControl*, bool Shadow) {
@@ -24,7 +29,7 @@ void TMainF::ShadowStringGrid(TControl*, bool Shadow) {
   s.SGColor = look(kPressedColor);
   s.SGHeaderColor = look(kGridHeaderColor);
   s.SGSelectColor = look(kSelectColor);
-  if (ApplyStatGridLook) ApplyStatGridLook(Shadow);
+  if (Results) Results->ApplyStatGridLook(Shadow);
 }
 
 void TMainF::ShadowMemo(TMemo* M, bool Shadow) {

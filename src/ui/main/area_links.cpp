@@ -1,0 +1,243 @@
+// What each area of the main window needs of the others: the links the
+// constructor hands it. An area reaches another only through these and
+// TMainWindow.
+#include <functional>
+
+#include "controls/gbutton.h"
+#include "toolkit/dim_layer.h"
+#include "toolkit/image.h"
+#include "toolkit/label.h"
+#include "toolkit/memo.h"
+#include "toolkit/message_box.h"
+#include "toolkit/panel.h"
+#include "toolkit/shape.h"
+#include "toolkit/std_dialogs.h"
+#include "toolkit/string_grid.h"
+#include "toolkit/tree_view.h"
+#include "ui/about/about_area.h"
+#include "ui/authoring/authoring_area.h"
+#include "ui/catalog/catalog_area.h"
+#include "ui/chart/chart_area.h"
+#include "ui/dialogs/dimmed.h"
+#include "ui/dialogs/graph_constructor.h"
+#include "ui/dialogs/set_tool_size.h"
+#include "ui/dialogs/slide_select_type.h"
+#include "ui/dialogs/slide_text_and_variants.h"
+#include "ui/drawing/drawing_area.h"
+#include "ui/layout/layout_area.h"
+#include "ui/layout/logic/layout.h"
+#include "ui/logins/logins.h"
+#include "ui/main/main_form.h"
+#include "ui/menu/menu_area.h"
+#include "ui/music_box/music_box_area.h"
+#include "ui/placed/placed_area.h"
+#include "ui/placed/placed_image.h"
+#include "ui/quiz/quiz_area.h"
+#include "ui/results/results_area.h"
+#include "ui/saving/saving_area.h"
+#include "ui/slides/slides_area.h"
+
+namespace {
+
+bool ShadowUp(const TMenuArea& m) {
+  return m.ShadowBGRA && m.ShadowBGRA->Visible();
+}
+
+}  // namespace
+
+// The quiz run: the catalog's lists, the question display, the tools' look.
+TQuizLinks TMainF::QuizLinks() {
+  TQuizLinks l;
+  l.ListTV = [this] { return Catalog ? Catalog->ListTV.get() : nullptr; };
+  l.TreeViewTV = [this] { return Catalog ? Catalog->TreeViewTV.get() : nullptr; };
+  l.ShowVictorina = [this] { Slides->ShowVictorina(); };
+  l.SetToolPaintToolDownAndCursor = [this] { Drawing->SetToolPaintToolDownAndCursor(); };
+  return l;
+}
+
+// The layout: the menu's panel and pictures, and the controls of other areas
+// it places or shows.
+TLayoutLinks TMainF::LayoutLinks() {
+  TLayoutLinks l;
+  l.CatalogPanel = Menu->NavidationMenuPanel.get();
+  l.MenuPictures = Menu->GMenuIL.get();
+  l.QuizBarShown = [this] { return Quiz->VictorinaP->Visible(); };
+  l.Chart = [this]() -> TControl* { return Chart ? Chart->GraphC.get() : nullptr; };
+  l.StatGrid = [this]() -> TControl* { return Results ? Results->StatSG.get() : nullptr; };
+  l.TreeHeading = [this] { return Catalog ? Catalog->TreeViewL.get() : nullptr; };
+  l.ListHeading = [this] { return Catalog ? Catalog->ListL.get() : nullptr; };
+  l.PlaceMusicControls = [this](const TRect& box) { MusicBox->PlaceControls(box); };
+  l.SetMusicControlsVisible = [this](bool v) { MusicBox->SetControlsVisible(v); };
+  return l;
+}
+
+// The board: the tool buttons, the dimming layer, the placed objects over
+// it, the window's dialogs and the slide-turning drag.
+TDrawingLinks TMainF::DrawingLinks() {
+  TDrawingLinks l;
+  l.ToolButton = [this](int b) { return Layout->ToolButton(b); };
+  l.Shadow = Menu->ShadowBGRA.get();
+  l.PlacedShown = [this] { return Placed && Placed->Shown(); };
+  l.PlacedButton = [this]() -> TGButton* {
+    if (!Placed) return nullptr;
+    if (Placed->InsertImageI->Visible()) return Layout->ToolPaintImageGB.get();
+    if (Placed->InsertTextI->Visible()) return Layout->ToolPaintTextGB.get();
+    return nullptr;
+  };
+  l.PenColorChanged = [this](TColor c) {
+    if (Placed) Placed->PenColorChanged(c);
+  };
+  l.ChoosePicture = [this]() -> std::optional<std::string> {
+    if (!ShowStandartDialog(OpenPictureDialog.get(), ".jpg", "Файл JPG|*.jpg", "", true))
+      return std::nullopt;
+    return OpenPictureDialog->FileName;
+  };
+  l.ChooseColor = [this](TColor current) -> std::optional<TColor> {
+    ColorDialog->Color = current;
+    if (!ShowStandartColorDialog(true)) return std::nullopt;
+    return ColorDialog->Color;
+  };
+  l.ChooseToolSize = [this](int current) -> std::optional<int> {
+    if (!SetToolSizeF) return std::nullopt;
+    TDimmed dim(*this, ShadowDialogBackground);
+    return SetToolSizeF->ChooseToolSize(current);
+  };
+  l.TurnSlideByDrag = [this](int startX, int endX) { Slides->TurnSlideByDrag(startX, endX); };
+  return l;
+}
+
+// The results: the layout's caption and tool buttons, and the dimming.
+TResultsLinks TMainF::ResultsLinks() {
+  TResultsLinks l;
+  l.StatL = Layout->StatL.get();
+  l.ToolResultGB = Layout->ToolResultGB.get();
+  l.ToolStatGB = Layout->ToolStatGB.get();
+  l.ToolResultDeleteGB = Layout->ToolResultDeleteGB.get();
+  l.ToolButtonsHide = [this] { Layout->ToolButtonsHide(); };
+  l.ToolResultButtonsShow = [this] { Layout->ToolResultButtonsShow(); };
+  l.ToolStatButtonsShow = [this] { Layout->ToolStatButtonsShow(); };
+  l.ShadowShown = [this] { return ShadowUp(*Menu); };
+  l.Dimmed = [this](TColor c) { return Menu->Dimmed(c); };
+  return l;
+}
+
+// The placed pictures and text: the drawing board and its tool buttons.
+TPlacedLinks TMainF::PlacedLinks() {
+  TPlacedLinks l;
+  l.Board = Drawing->PaintBox.get();
+  l.Frame = PaintBoxP.get();
+  l.ImageButton = Layout->ToolPaintImageGB.get();
+  l.TextButton = Layout->ToolPaintTextGB.get();
+  l.ChoosePicture = [this]() -> std::optional<std::string> {
+    if (!ShowStandartDialog(OpenPictureDialog.get(), ".jpg", "Файл JPG|*.jpg", "",
+                            ShadowDialogBackground))
+      return std::nullopt;
+    return OpenPictureDialog->FileName;
+  };
+  l.MakeScreenshot = [this] { Drawing->MakeScreenshot(); };
+  l.SetToolPaintToolDownAndCursor = [this] { Drawing->SetToolPaintToolDownAndCursor(); };
+  return l;
+}
+
+// The information screen: the layout, the catalog's memo scrolling and the
+// dimming.
+TAboutLinks TMainF::AboutLinks() {
+  TAboutLinks l;
+  l.ToolAboutButtonsShow = [this] { Layout->ToolAboutButtonsShow(); };
+  l.UpdateMemoScrollBar = [this](TMemo* m, TGScrollBar* b) { Catalog->UpdateMemoScrollBar(m, b); };
+  l.SetMemoScrollPosition = [this](TMemo* m, TGScrollBar* b, std::int32_t p) {
+    Catalog->SetMemoScrollPosition(m, b, p);
+  };
+  l.ShadowVisible = [this] { return ShadowUp(*Menu); };
+  l.ToolsWidth = [this] { return ToolsP->Width(); };
+  l.MenuHeight = [this] { return MenuP->Height(); };
+  return l;
+}
+
+// Saving and printing: the dialogs and the areas whose controls they save or
+// print.
+TSavingLinks TMainF::SavingLinks() {
+  TSavingLinks l;
+  l.ChooseFile = [this](TFileDialogKind kind, const std::string& ext, const std::string& filter,
+                        const std::string& name) -> std::optional<std::string> {
+    TFileDialog* d = kind == fdSavePicture ? SavePictureDialog.get()
+                     : kind == fdOpen      ? OpenDialog.get()
+                                           : SaveDialog.get();
+    if (!ShowStandartDialog(d, ext, filter, name, ShadowDialogBackground)) return std::nullopt;
+    return d->FileName;
+  };
+  l.ChoosePrinter = [this](bool shadow) { return ShowStandartPrintDialog(shadow); };
+  l.ShowMessage = [](const std::string& text) { ShowMessage(text); };
+  l.SlideNameL = [this] { return SlideNameL.get(); };
+  l.PaintBox = [this] { return Drawing->PaintBox.get(); };
+  l.GraphC = [this]() -> TControl* { return Chart ? Chart->GraphC.get() : nullptr; };
+  l.StatSG = [this] { return Results ? Results->StatSG.get() : nullptr; };
+  l.AgreementM = [this] { return About->AgreementM.get(); };
+  l.LoadTreeView = [this] { Catalog->LoadTreeView(); };
+  return l;
+}
+
+// Showing a slide: the layout, the board, the quiz bar, and single calls to
+// the catalog, the chart and the music box.
+TSlidesLinks TMainF::SlidesLinks() {
+  TSlidesLinks l;
+  l.Layout = Layout.get();
+  l.Drawing = Drawing.get();
+  l.Quiz = Quiz.get();
+  l.SlideList = [this] { return Catalog ? Catalog->ListTV.get() : nullptr; };
+  l.Chart = [this]() -> TControl* { return Chart ? Chart->GraphC.get() : nullptr; };
+  l.UndimChart = [this] { ShadowChart(Chart->GraphC.get(), false); };
+  l.LoadSlideGraph = [this](const std::string& file, TSlide* slide, bool authoring) {
+    Chart->LoadSlideGraph(file, slide, authoring);
+  };
+  l.LoadSlideTrack = [this](const std::string& file, bool authoring) {
+    MusicBox->LoadSlideTrack(file, authoring);
+  };
+  l.ForgetChosenTrack = [this] { MusicBox->ForgetChosenTrack(); };
+  l.ShadowShown = [this] { return ShadowUp(*Menu); };
+  return l;
+}
+
+// The catalog: the menu's panel, the quiz start, the layout's edit rows.
+TCatalogLinks TMainF::CatalogLinks() {
+  TCatalogLinks l;
+  l.CatalogPanel = Menu->NavidationMenuPanel.get();
+  l.ListTVDblClick = [this] { Quiz->ListTVDblClick(); };
+  l.SetEditRowsVisible = [this](bool v) {
+    Layout->SetTreeViewButtonsVisible(v);
+    Layout->SetListButtonsVisible(v);
+  };
+  l.PlaceEditRows = [this] {
+    Layout->SetTreeViewButtonsVisible(Layout->TreeViewAddTemaGB->Visible());
+    Layout->SetListButtonsVisible(Layout->ListAddGB->Visible());
+  };
+  return l;
+}
+
+// The chart: the dimming, the slide-turning drag, the graph constructor.
+TChartLinks TMainF::ChartLinks() {
+  TChartLinks l;
+  l.ShadowShown = [this] { return ShadowUp(*Menu); };
+  l.Dimmed = [this](TColor c) { return Menu->Dimmed(c); };
+  l.TurnSlideByDrag = [this](int startX, int endX) { Slides->TurnSlideByDrag(startX, endX); };
+  l.EditGraph = [this](TGraph& g) {
+    if (!GraphConstructorF) return false;
+    TDimmed dim(*this, ShadowDialogBackground);
+    return GraphConstructorF->EditGraph(g);
+  };
+  return l;
+}
+
+// The logins: the styled dialog, the plain message box, the user panel and
+// the mode switch.
+TLoginUi TMainF::LoginUi() {
+  TLoginUi ui;
+  ui.InputQuery = [this](const std::string& caption, const std::vector<std::string>& prompts,
+                         std::vector<std::string>& values, const std::vector<bool>& passwords) {
+    return CustomInputQuery(caption, prompts, values, passwords);
+  };
+  ui.ShowMessage = [](const std::string& text) { ShowMessage(text); };
+  ui.ShowUser = [this] { ShowUser(); };
+  ui.ShowMode = [this] { ShowMode(); };
+  return ui;
+}
