@@ -1,6 +1,7 @@
 // The layout formulas applied to the real main window under Xvfb (client
 // 1280 x 1024), and the pictures of the tool and side buttons.
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <set>
 
@@ -87,6 +88,23 @@ class LayoutWindowTest : public ::testing::Test {
     return names;
   }
 
+  // The column shows exactly the stack's buttons, each at its slot: the
+  // positions themselves are the formulas' (tested in logic/layout_test.cpp).
+  void ExpectStack(TToolStack stack, bool manual) {
+    std::vector<std::string> expected;
+    for (const TToolSlot& slot : ToolStackSlots(stack, manual)) {
+      const TGButton* b = f_->Layout->ToolButton(slot.Button);
+      const std::string name = ToolButtonInfo(slot.Button).Name;
+      expected.push_back(name);
+      EXPECT_EQ(b->Top(), slot.Top) << name;
+      EXPECT_EQ(b->Left(), kToolButtonLeft) << name;
+    }
+    std::vector<std::string> shown = ShownToolButtons();
+    std::sort(expected.begin(), expected.end());
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, expected);
+  }
+
   std::unique_ptr<TAppWindows> windows_;
   TMainF* f_ = nullptr;
 };
@@ -97,15 +115,21 @@ TEST_F(LayoutWindowTest, FreeBoardStacksTheDrawingToolsOverTheColumn) {
   Pump();
   EXPECT_TRUE(f_->ToolsP->Visible());
   EXPECT_EQ(f_->ToolsP->BoundsRect(), Bounds(0, 60, 60, 964));
-  EXPECT_FALSE(f_->Layout->ToolPaintManualGB->Visible());
-  EXPECT_EQ(ShownToolButtons().size(), 17u);
-  EXPECT_EQ(f_->Layout->ToolPaintNewGB->BoundsRect(), Bounds(16, 70, 30, 30));
-  EXPECT_EQ(f_->Layout->ToolPaintUndoGB->Top(), 209);
-  EXPECT_EQ(f_->Layout->ToolPaintBrushGB->Top(), 249);
-  EXPECT_EQ(f_->ToolPaintColorGB->Top(), 520);
-  EXPECT_EQ(f_->Layout->ToolPaintTextGB->Top(), 626);
-  EXPECT_EQ(f_->Layout->ToolPaintVectorGB->Hint(), "Интрумент \"стрелка\"");
-  EXPECT_TRUE(f_->Layout->ToolPaintBrushGB->DownFixing());
+  ExpectStack(tsPaint, false);
+  EXPECT_EQ(f_->Layout->ToolPaintNewGB->BoundsRect().Width(), kToolButtonSize);
+  // Each button is made from its table entry.
+  for (int i = 0; i < kToolButtonCount; ++i) {
+    const TToolButtonInfo& info = ToolButtonInfo(TToolButton(i));
+    const TGButton* b = f_->Layout->ToolButton(i);
+    if (i == tbPaintColor) {
+      EXPECT_EQ(b, f_->ToolPaintColorGB.get());
+      continue;
+    }
+    EXPECT_EQ(b->Name, info.Name);
+    EXPECT_EQ(b->Hint(), info.Hint) << info.Name;
+    EXPECT_EQ(b->DownFixing(), info.Latching) << info.Name;
+    EXPECT_EQ(b->ImageIndex(), info.ImageIndex) << info.Name;
+  }
 
   // The buttons lie over the column, which shows between them.
   EXPECT_EQ(PixelAt(f_->Client(), 20, 240), f_->ToolsP->Brush.Color);
@@ -145,26 +169,30 @@ TEST_F(LayoutWindowTest, StacksForEachScreen) {
   f_->State.Mode = mTeacherDemonstration;
   f_->Layout->ToolButtonsHide();
   f_->Layout->ToolPaintButtonsShow();
-  EXPECT_EQ(f_->Layout->ToolPaintManualGB->Top(), 249);
-  EXPECT_EQ(f_->Layout->ToolPaintBrushGB->Top(), 282);
-  EXPECT_EQ(ShownToolButtons().size(), 18u);
+  ExpectStack(tsPaint, true);
 
   f_->State.SlideEditing = true;
   f_->Layout->ToolButtonsHide();
   f_->Layout->ToolPaintButtonsShow();
-  EXPECT_FALSE(f_->Layout->ToolPaintManualGB->Visible());
+  ExpectStack(tsPaint, false);
   f_->State.SlideEditing = false;
 
   f_->Layout->ToolButtonsHide();
   f_->Layout->ToolResultButtonsShow();
-  EXPECT_EQ(ShownToolButtons(), (std::vector<std::string>{"ToolSaveGB", "ToolPrintGB",
-                                                          "ToolResultDeleteGB", "ToolStatGB"}));
-  EXPECT_EQ(f_->Layout->ToolResultDeleteGB->Top(), 169);
+  ExpectStack(tsResult, false);
 
   f_->Layout->ToolButtonsHide();
   f_->Layout->ToolMusicButtonsShow();
-  EXPECT_EQ(ShownToolButtons(), (std::vector<std::string>{"ToolSaveGB", "ToolMusicGB"}));
-  EXPECT_EQ(f_->Layout->ToolSaveGB->Top(), 103);
+  ExpectStack(tsMusic, false);
+
+  for (auto [show, stack] : {std::pair{&TLayoutArea::ToolGraphButtonsShow, tsGraph},
+                             std::pair{&TLayoutArea::ToolStatButtonsShow, tsStat},
+                             std::pair{&TLayoutArea::ToolAboutButtonsShow, tsAbout}}) {
+    SCOPED_TRACE(stack);
+    f_->Layout->ToolButtonsHide();
+    ((*f_->Layout).*show)();
+    ExpectStack(stack, false);
+  }
 }
 
 TEST_F(LayoutWindowTest, QuizBarWithItsAnswerButtonsCentred) {
@@ -250,13 +278,15 @@ TEST_F(LayoutWindowTest, ContentAreasFollowTheModeAndTheVisibleText) {
   f_->SlideTextAndVariantsL->Show();
   f_->Layout->SetMusicBoxPosition();
   EXPECT_EQ(f_->MusicBoxP->BoundsRect(), Bounds(120, 100, 1100, 874));
-  // The music box's controls along its bottom, the play button in its middle.
-  EXPECT_EQ(f_->MusicBox->MusicVolumeGPB->BoundsRect(),
-            Bounds(120 + 1100 - 125, 100 + 874 - 57, 100, 32));
-  EXPECT_EQ(f_->MusicBox->MusicPositionGPB->BoundsRect(), Bounds(145, 917, 925, 32));
-  EXPECT_EQ(f_->MusicBox->MusicPlayGB->BoundsRect(), Bounds(120 + 475, 100 + 362, 150, 150));
-  EXPECT_EQ(f_->MusicBox->MusicTimeL->Left(), 145);
-  EXPECT_EQ(f_->MusicBox->MusicTimeL->Top(), 917 - f_->MusicBox->MusicTimeL->Height() - 10);
+  // The music box's controls where the formula puts them in the box.
+  const TMusicBoxArea& m = *f_->MusicBox;
+  const TMusicBoxPlaces p = MusicBoxPlaces(f_->MusicBoxP->BoundsRect(), m.MusicVolumeGPB->Height(),
+                                           m.MusicPositionGPB->Height(), m.MusicTimeL->Height());
+  EXPECT_EQ(m.MusicVolumeGPB->BoundsRect(), p.MusicVolumeGPB);
+  EXPECT_EQ(m.MusicPositionGPB->BoundsRect(), p.MusicPositionGPB);
+  EXPECT_EQ(m.MusicPlayGB->BoundsRect(), p.MusicPlayGB);
+  EXPECT_EQ(m.MusicTimeL->Left(), p.MusicTimeL.X);
+  EXPECT_EQ(m.MusicTimeL->Top(), p.MusicTimeL.Y);
   f_->Layout->SetMusicBoxVisible(true);
   for (TControl* c : {static_cast<TControl*>(f_->MusicBoxP.get()),
                       static_cast<TControl*>(f_->MusicBox->MusicVolumeGPB.get()),

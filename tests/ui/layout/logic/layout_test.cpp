@@ -92,26 +92,53 @@ TEST(LayoutToolStacks, ManualButtonOnlyWhileBrowsingSlides) {
         << c.mode << c.making << c.editing;
 }
 
-TEST(LayoutToolButtons, HintsPicturesAndLatching) {
-  EXPECT_EQ(ToolButtonInfo(tbPaintBrush).Hint, "Инструмент \"кисть\"");
+// The table's rules: unique control names, a hint for every button, a picture
+// for every button but the two that show text, pictures in table order, and
+// exactly the tools and the two placing buttons latching.
+TEST(LayoutToolButtons, NamesPicturesAndLatchingFollowTheirRules) {
+  const std::set<TToolButton> latching = {tbPaintManual,        tbPaintBrush,   tbPaintEraser,
+                                          tbPaintLine,          tbPaintVector,  tbPaintRectangle,
+                                          tbPaintFillRectangle, tbPaintEllipse, tbPaintFillEllipse,
+                                          tbPaintImage,         tbPaintText};
+  std::set<std::string> names;
+  int lastPicture = 0;
+  for (int i = 0; i < kToolButtonCount; ++i) {
+    const auto b = static_cast<TToolButton>(i);
+    const TToolButtonInfo& info = ToolButtonInfo(b);
+    const std::string name = info.Name;
+    SCOPED_TRACE(name);
+    EXPECT_EQ(name.rfind("Tool", 0), 0u);
+    EXPECT_EQ(name.substr(name.size() - 2), "GB");
+    EXPECT_TRUE(names.insert(name).second);
+    EXPECT_FALSE(info.Hint.empty());
+    EXPECT_EQ(info.Latching, latching.count(b) == 1);
+    if (b == tbPaintColor || b == tbPaintSize) {
+      EXPECT_EQ(info.ImageIndex, -1);
+    } else {
+      EXPECT_GT(info.ImageIndex, lastPicture);
+      lastPicture = info.ImageIndex;
+    }
+  }
+  EXPECT_EQ(names.size(), static_cast<std::size_t>(kToolButtonCount));
+}
+
+// The drawing tools' hints name the tool; the arrow's keeps its old spelling.
+TEST(LayoutToolButtons, DrawingToolHintsNameTheirTool) {
+  const std::pair<TToolButton, const char*> tools[] = {
+      {tbPaintBrush, "кисть"},
+      {tbPaintEraser, "ластик"},
+      {tbPaintLine, "линия"},
+      {tbPaintRectangle, "прямоугольник без заливки"},
+      {tbPaintFillRectangle, "прямоугольник с заливкой"},
+      {tbPaintEllipse, "эллипс без заливки"},
+      {tbPaintFillEllipse, "эллипс с заливкой"},
+  };
+  for (auto [b, tool] : tools)
+    EXPECT_EQ(ToolButtonInfo(b).Hint, std::string("Инструмент \"") + tool + "\"") << tool;
   EXPECT_EQ(ToolButtonInfo(tbPaintVector).Hint, "Интрумент \"стрелка\"");
-  EXPECT_EQ(ToolButtonInfo(tbPaintFillEllipse).Hint, "Инструмент \"эллипс с заливкой\"");
   EXPECT_EQ(ToolButtonInfo(tbPaintNewPic).Hint, "Очистить и создать на основе файла изображения");
   EXPECT_EQ(ToolButtonInfo(tbStat).Hint, "Статистика по результатам викторин");
   EXPECT_EQ(ToolButtonInfo(tbMusic).ImageIndex, 20);
-  EXPECT_EQ(ToolButtonInfo(tbPaintColor).ImageIndex, -1);
-  EXPECT_EQ(std::string(ToolButtonInfo(tbResultDelete).Name), "ToolResultDeleteGB");
-
-  std::set<std::string> names;
-  int latching = 0;
-  for (int i = 0; i < kToolButtonCount; ++i) {
-    const auto& info = ToolButtonInfo(static_cast<TToolButton>(i));
-    names.insert(info.Name);
-    latching += info.Latching;
-  }
-  EXPECT_EQ(names.size(), 23u);
-  // The manual button, the eight drawing tools, the picture and the text tool.
-  EXPECT_EQ(latching, 11);
 }
 
 TEST(LayoutTopBar, MenuButtonAtTheRightAndTitleBetween) {
