@@ -43,6 +43,14 @@ bool ShadowUp(const TMenuArea& m) {
   return m.ShadowBGRA && m.ShadowBGRA->Visible();
 }
 
+// A JPEG picture chosen through the window's open-picture dialog.
+std::optional<std::string> ChoosePictureFile(TMainF& f) {
+  if (!f.ShowStandartDialog(f.OpenPictureDialog.get(), ".jpg", "Файл JPG|*.jpg", "",
+                            ShadowDialogBackground))
+    return std::nullopt;
+  return f.OpenPictureDialog->FileName;
+}
+
 }  // namespace
 
 // The quiz run: the catalog's lists, the question display, the tools' look.
@@ -87,11 +95,7 @@ TDrawingLinks TMainF::DrawingLinks() {
   l.PenColorChanged = [this](TColor c) {
     if (Placed) Placed->PenColorChanged(c);
   };
-  l.ChoosePicture = [this]() -> std::optional<std::string> {
-    if (!ShowStandartDialog(OpenPictureDialog.get(), ".jpg", "Файл JPG|*.jpg", "", true))
-      return std::nullopt;
-    return OpenPictureDialog->FileName;
-  };
+  l.ChoosePicture = [this] { return ChoosePictureFile(*this); };
   l.ChooseColor = [this](TColor current) -> std::optional<TColor> {
     ColorDialog->Color = current;
     if (!ShowStandartColorDialog(true)) return std::nullopt;
@@ -128,12 +132,7 @@ TPlacedLinks TMainF::PlacedLinks() {
   l.Frame = PaintBoxP.get();
   l.ImageButton = Layout->ToolPaintImageGB.get();
   l.TextButton = Layout->ToolPaintTextGB.get();
-  l.ChoosePicture = [this]() -> std::optional<std::string> {
-    if (!ShowStandartDialog(OpenPictureDialog.get(), ".jpg", "Файл JPG|*.jpg", "",
-                            ShadowDialogBackground))
-      return std::nullopt;
-    return OpenPictureDialog->FileName;
-  };
+  l.ChoosePicture = [this] { return ChoosePictureFile(*this); };
   l.MakeScreenshot = [this] { Drawing->MakeScreenshot(); };
   l.SetToolPaintToolDownAndCursor = [this] { Drawing->SetToolPaintToolDownAndCursor(); };
   return l;
