@@ -1,3 +1,5 @@
+#include "ui/drawing/drawing_area.h"
+
 #include <gdk/gdkkeysyms.h>
 #include <gtkmm/window.h>
 
@@ -14,7 +16,6 @@
 #include "toolkit/image.h"
 #include "toolkit/jpeg.h"
 #include "toolkit/shape.h"
-#include "ui/drawing/drawing_area.h"
 #include "ui/layout/logic/layout.h"
 #include "ui/main/window.h"
 
