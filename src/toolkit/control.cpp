@@ -17,7 +17,13 @@ TControl::~TControl() {
   if (parent_) parent_->RemoveChild(this);
 }
 
+void TControl::SettleNow() {
+  sizeDeferred_ = false;
+  SettleSize();
+}
+
 void TControl::SetBounds(int left, int top, int width, int height) {
+  Settled();
   width = std::max(0, width);
   height = std::max(0, height);
   if (left == left_ && top == top_ && width == width_ && height == height_) return;
@@ -38,6 +44,7 @@ void TControl::BoundsChanged(const TRect& old) {
 
 void TControl::SetVisible(bool v) {
   if (v == visible_) return;
+  Settled();
   visible_ = v;
   if (!v && parent_) parent_->ChildHidden(this);
   VisibleChanged();

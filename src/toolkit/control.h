@@ -33,18 +33,18 @@ class TControl : public TObject, public sigc::trackable {
   std::string Name;
   long Tag = 0;
 
-  int Left() const { return left_; }
-  int Top() const { return top_; }
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  void SetLeft(int v) { SetBounds(v, top_, width_, height_); }
-  void SetTop(int v) { SetBounds(left_, v, width_, height_); }
-  void SetWidth(int v) { SetBounds(left_, top_, v, height_); }
-  void SetHeight(int v) { SetBounds(left_, top_, width_, v); }
+  int Left() const { return Settled().left_; }
+  int Top() const { return Settled().top_; }
+  int Width() const { return Settled().width_; }
+  int Height() const { return Settled().height_; }
+  void SetLeft(int v) { SetBounds(v, Top(), Width(), Height()); }
+  void SetTop(int v) { SetBounds(Left(), v, Width(), Height()); }
+  void SetWidth(int v) { SetBounds(Left(), Top(), v, Height()); }
+  void SetHeight(int v) { SetBounds(Left(), Top(), Width(), v); }
   void SetBounds(int left, int top, int width, int height);
   // In the parent's coordinates, and in the control's own.
-  TRect BoundsRect() const { return Bounds(left_, top_, width_, height_); }
-  TRect ClientRect() const { return Rect(0, 0, width_, height_); }
+  TRect BoundsRect() const { return Bounds(Left(), Top(), Width(), Height()); }
+  TRect ClientRect() const { return Rect(0, 0, Width(), Height()); }
 
   bool Visible() const { return visible_; }
   void SetVisible(bool v);
@@ -116,9 +116,20 @@ class TControl : public TObject, public sigc::trackable {
   virtual void ParentChanged(TWinControl* old);
   virtual void CursorChanged() {}
   virtual bool IsWindowed() const { return false; }
+  // A hidden control whose size follows its content may leave working it out
+  // (text measurement, fonts) until its bounds are asked for or it is shown:
+  // SettleSize then sets them, as it would have at the time of DeferSize.
+  void DeferSize() { sizeDeferred_ = true; }
+  virtual void SettleSize() {}
 
  private:
   friend class TWinControl;
+  const TControl& Settled() const {
+    if (sizeDeferred_) const_cast<TControl*>(this)->SettleNow();
+    return *this;
+  }
+  void SettleNow();
+  bool sizeDeferred_ = false;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   bool visible_ = true, enabled_ = true;
   std::string hint_;

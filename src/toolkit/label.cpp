@@ -73,31 +73,51 @@ void TLabel::SetMaxWidth(int w) {
   AdjustSize();
 }
 
-TSize TLabel::TextSize(int width) const {
-  const TFont& f = Font();
-  TMeasureKey key{f.Name, f.Size, f.Style, f.Quality, width, caption_};
+namespace {
+
+TSize MeasureCaption(const TFont& f, const std::string& caption, int width) {
+  TMeasureKey key{f.Name, f.Size, f.Style, f.Quality, width, caption};
   auto& measured = Measured();
   if (auto it = measured.find(key); it != measured.end()) return it->second;
-  PangoLayout* layout =
-      CaptionLayout(ScratchContext(), f, caption_.empty() ? " " : caption_, width);
+  PangoLayout* layout = CaptionLayout(ScratchContext(), f, caption.empty() ? " " : caption, width);
   PangoRectangle logical;
   pango_layout_get_pixel_extents(layout, nullptr, &logical);
   g_object_unref(layout);
-  const TSize size{caption_.empty() ? 0 : logical.width, logical.height};
+  const TSize size{caption.empty() ? 0 : logical.width, logical.height};
   if (measured.size() >= kMaxMeasured) measured.clear();
   measured.emplace(std::move(key), size);
   return size;
 }
 
+}  // namespace
+
+TSize TLabel::TextSize(int width) const {
+  return MeasureCaption(Font(), caption_, width);
+}
+
 void TLabel::AdjustSize() {
   if (!auto_size_) return;
+  // Wraps within the widest allowed; narrower text keeps its own width.
+  const int limit = word_wrap_ ? (max_width_ > 0 ? max_width_ : Width()) : 0;
+  if (!Visible()) {
+    // Measured when first needed: at start-up most hidden labels are not.
+    deferredFont_ = Font();
+    deferredLimit_ = limit;
+    DeferSize();
+    return;
+  }
+  ApplySize(Font(), limit);
+}
+
+void TLabel::SettleSize() {
+  if (auto_size_) ApplySize(deferredFont_, deferredLimit_);
+}
+
+void TLabel::ApplySize(const TFont& font, int limit) {
+  const TSize s = MeasureCaption(font, caption_, limit);
   if (word_wrap_) {
-    // Wraps within the widest allowed; narrower text keeps its own width.
-    const int limit = max_width_ > 0 ? max_width_ : Width();
-    const TSize s = TextSize(limit);
     SetBounds(Left(), Top(), std::min(limit > 0 ? limit : s.cx, std::max(s.cx, 1)), s.cy);
   } else {
-    const TSize s = TextSize(0);
     SetBounds(Left(), Top(), s.cx, s.cy);
   }
 }

@@ -34,9 +34,18 @@ class TLabel : public TGraphicControl {
 
   void Paint(TCanvas& Canvas) override;
 
+ protected:
+  void SettleSize() override;
+
  private:
+  // Sets the size of the caption in font, wrapped at limit when it wraps.
+  void ApplySize(const TFont& font, int limit);
+
   std::string caption_;
   bool word_wrap_ = false;
   bool auto_size_ = false;
   int max_width_ = 0;
+  // What a hidden label's put-off sizing measures with.
+  TFont deferredFont_;
+  int deferredLimit_ = 0;
 };

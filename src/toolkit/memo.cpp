@@ -11,9 +11,11 @@
 TMemo::TMemo() {
   scroller_.set_policy(Gtk::POLICY_NEVER, Gtk::POLICY_NEVER);
   scroller_.set_shadow_type(Gtk::SHADOW_NONE);
-  scroller_.add(view_);
   Fixed().put(scroller_, 0, 0);
-  scroller_.show_all();
+  scroller_.show();
+  view_.show();
+  // The view goes into its scroller once it is needed (see AttachView).
+  Fixed().signal_realize().connect([this] { AttachView(); });
   SetColor(clWhite);
   view_.set_wrap_mode(Gtk::WRAP_WORD_CHAR);
   view_.set_left_margin(2);
@@ -34,6 +36,14 @@ TMemo::TMemo() {
 }
 
 TMemo::~TMemo() = default;
+
+// In its scroller the view lays out its first line at once, loading its font:
+// milliseconds that a memo which stays hidden (or is not shown yet) is spared.
+// The view's buffer, look and signals need no scroller meanwhile.
+void TMemo::AttachView() {
+  if (view_.get_parent()) return;
+  scroller_.add(view_);
+}
 
 std::vector<std::string> TMemo::Lines() const {
   std::vector<std::string> lines;
@@ -119,6 +129,7 @@ void TMemo::ScrollToCaret() {
 }
 
 int TMemo::TopLine() const {
+  const_cast<TMemo*>(this)->AttachView();
   auto& view = const_cast<Gtk::TextView&>(view_);
   Gdk::Rectangle visible;
   view.get_visible_rect(visible);
@@ -139,6 +150,7 @@ void TMemo::SetFont(const TFont& f) {
 }
 
 void TMemo::SetFocus() {
+  AttachView();
   view_.grab_focus();
 }
 

@@ -74,6 +74,7 @@ class TMemo : public TWinControl {
 
  private:
   void ApplyLook();
+  void AttachView();
   bool ViewButtonPress(GdkEventButton* e);
   bool ViewButtonRelease(GdkEventButton* e);
   bool ViewMotion(GdkEventMotion* e);

@@ -7,6 +7,8 @@
 #include <gtkmm/main.h>
 #include <gtkmm/window.h>
 
+#include <memory>
+
 #include "support/screen.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/edit.h"
@@ -33,6 +35,45 @@ TEST(Label, AutoSizeWrapsWithinTheWidestAllowed) {
   // Line feeds start new lines.
   l.SetCaption("a\n\nb");
   EXPECT_EQ(l.Height(), 3 * oneLine);
+}
+
+// A hidden self-sizing label works its size out when it is first asked for
+// or shown, yet ends up exactly as if measured at once: with the font and
+// width it had when its caption or setting changed.
+TEST(Label, HiddenLabelSizesAsIfMeasuredAtOnce) {
+  struct Case {
+    const char* caption;
+    bool wrap;
+    int maxWidth;
+  };
+  for (const Case& c :
+       {Case{"Слово", false, 0}, Case{"", false, 0},
+        Case{"Авторизуйтесь для получения доступа к полному функционалу", true, 120},
+        Case{"Авторизуйтесь для получения доступа", true, 0}}) {
+    SCOPED_TRACE(c.caption);
+    auto make = [&](bool hidden) {
+      auto l = std::make_unique<TLabel>();
+      l->SetBounds(7, 9, 150, 10);
+      l->Font().Style = fsBold;
+      l->Font().Size = 14;
+      if (hidden) l->Hide();
+      l->SetWordWrap(c.wrap);
+      l->SetMaxWidth(c.maxWidth);
+      l->SetCaption(c.caption);
+      l->SetAutoSize(true);
+      // Changed in place afterwards: the size stays that of the font it was set for.
+      l->Font().Size = 30;
+      return l;
+    };
+    const auto shown = make(false);
+    const auto askedFor = make(true);
+    EXPECT_EQ(askedFor->BoundsRect(), shown->BoundsRect());
+    const auto movedThenShown = make(true);
+    movedThenShown->SetLeft(7);
+    movedThenShown->Show();
+    EXPECT_EQ(movedThenShown->BoundsRect(), shown->BoundsRect());
+    EXPECT_GT(shown->Height(), 0);
+  }
 }
 
 TEST(Label, PaintsBackgroundWhenOpaqueAndAlignsText) {

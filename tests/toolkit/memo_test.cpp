@@ -45,6 +45,35 @@ class MemoTest : public ::testing::Test {
   TMemo memo;
 };
 
+// A memo that was never shown keeps and reports its text and caret, and
+// shows the text once it is put in a window.
+TEST(Memo, WorksBeforeItIsShownAndShowsItsTextLater) {
+  TMemo memo;
+  memo.SetBounds(0, 0, 300, 100);
+  memo.SetColor(clWhite);
+  TFont f;
+  f.Size = 20;
+  f.Color = clBlack;
+  memo.SetFont(f);
+  memo.SetLines({"Первая строка", "вторая"});
+  memo.SetSelStart(3);
+  EXPECT_EQ(memo.Lines(), (std::vector<std::string>{"Первая строка", "вторая"}));
+  EXPECT_EQ(memo.SelStart(), 3);
+  EXPECT_EQ(memo.TopLine(), 0);
+
+  Gtk::Window window;
+  window.add(memo.Widget());
+  window.set_size_request(300, 100);
+  window.show_all();
+  Pump();
+  GdkWindow* text = memo.View().get_window(Gtk::TEXT_WINDOW_TEXT)->gobj();
+  bool ink = false;
+  for (int y = 0; y < 30 && !ink; ++y)
+    for (int x = 0; x < 150 && !ink; ++x) ink = zelmora::test::PixelOf(text, x, y) != clWhite;
+  EXPECT_TRUE(ink) << "the first line is painted";
+  EXPECT_EQ(memo.SelStart(), 3);
+}
+
 TEST_F(MemoTest, LineListAndCaretCountCharacters) {
   EXPECT_EQ(memo.LineCount(), 0);
   memo.SetLines({"Привет", "", "мир"});
