@@ -19,15 +19,27 @@ inline PangoFontDescription* NewFontDescription(const TFont& font) {
   return desc;
 }
 
-// An empty layout in the font's family, size, weight and slant, with the given
-// antialiasing; the caller sets the text and unrefs it.
-inline PangoLayout* NewFontLayout(cairo_t* cr, const TFont& font, cairo_antialias_t antialias) {
-  PangoLayout* layout = pango_cairo_create_layout(cr);
+// The antialiasing a label draws its text in the font with.
+inline cairo_antialias_t LabelAntialias(const TFont& font) {
+  return font.Quality == fqNonAntialiased ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_GRAY;
+}
+
+// The font options text sets over those of the surface it goes to; the
+// caller destroys them.
+inline cairo_font_options_t* NewTextFontOptions(cairo_antialias_t antialias) {
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_antialias(options, antialias);
   // Metrics must not depend on the screen's hinting: text measured on an
   // offscreen bitmap has to match what is painted in a window.
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
+  return options;
+}
+
+// An empty layout in the font's family, size, weight and slant, with the given
+// antialiasing; the caller sets the text and unrefs it.
+inline PangoLayout* NewFontLayout(cairo_t* cr, const TFont& font, cairo_antialias_t antialias) {
+  PangoLayout* layout = pango_cairo_create_layout(cr);
+  cairo_font_options_t* options = NewTextFontOptions(antialias);
   pango_cairo_context_set_font_options(pango_layout_get_context(layout), options);
   pango_layout_context_changed(layout);
   cairo_font_options_destroy(options);

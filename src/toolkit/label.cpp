@@ -13,8 +13,7 @@ namespace {
 // A layout of the whole caption (line feeds start new lines), wrapped at
 // blanks within width when width > 0; the caller unrefs it.
 PangoLayout* CaptionLayout(cairo_t* cr, const TFont& font, const std::string& text, int width) {
-  PangoLayout* layout = NewFontLayout(
-      cr, font, font.Quality == fqNonAntialiased ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_GRAY);
+  PangoLayout* layout = NewFontLayout(cr, font, LabelAntialias(font));
   if (width > 0) {
     pango_layout_set_width(layout, width * PANGO_SCALE);
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD);

@@ -2,7 +2,9 @@
 
 #include <gtkmm/main.h>
 
+#include "toolkit/font_warm_up.h"
 #include "toolkit/guard.h"
+#include "toolkit/label.h"
 #include "ui/dialogs/custom_dialog.h"
 #include "ui/dialogs/graph_constructor.h"
 #include "ui/dialogs/insert_text.h"
@@ -38,10 +40,13 @@ void TAppWindows::Create() {
   MainF = Main.get();
   Main->SetMainForm();
   Guarded([this] { Main->FormCreate(); });
+  // The title's font loads on a thread while the window is shown and mapped.
+  TFontWarmUp titleFont({{Main->MenuTextL->Font(), Main->MenuTextL->Caption()}});
   // Shown at its final size, so that it is laid out once, and painted before
   // the dialogs, which nobody sees yet, are built.
   Main->Maximize();
   Main->Show();
+  titleFont.Adopt();
   Main->PaintNow();
   SlideSelectType = std::make_unique<TSlideSelectTypeF>();
   SlideSelectTypeF = SlideSelectType.get();
