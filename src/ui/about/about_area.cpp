@@ -50,8 +50,6 @@ void TAboutArea::CreateControls() {
   AboutLogoI->Stretch = true;
   AboutLogoI->Proportional = true;
   AboutLogoI->Center = true;
-  if (auto png = FindResource("logo", "PNG"))
-    AboutLogoI->Picture().LoadFromPngData(png->data(), png->size());
   AboutLogoI->Hide();
 
   AboutInfoL = BoldLabel(Host);
@@ -61,7 +59,6 @@ void TAboutArea::CreateControls() {
   AboutQRI = std::make_unique<TImage>();
   AboutQRI->SetParent(&Host);
   AboutQRI->SetBounds(0, 0, kQRSide, kQRSide);
-  AboutQRI->Picture() = MakeQRPicture(AboutQRText(), kQRSide);
   AboutQRI->Hide();
 
   AgreementM = std::make_unique<TMemo>();
@@ -106,7 +103,17 @@ void TAboutArea::CreateControls() {
   AboutCreditsL->SetAutoSize(true);
 }
 
+// Decoded and drawn when the screen is first shown, not at start-up.
+void TAboutArea::LoadPictures() {
+  if (picturesLoaded_) return;
+  picturesLoaded_ = true;
+  if (auto png = FindResource("logo", "PNG"))
+    AboutLogoI->Picture().LoadFromPngData(png->data(), png->size());
+  AboutQRI->Picture() = MakeQRPicture(AboutQRText(), kQRSide);
+}
+
 void TAboutArea::ShowAbout() {
+  LoadPictures();
   std::vector<std::string> lines;
   if (auto text = FindResource("AgreementText", "TXT")) lines = AgreementLines(std::string(*text));
   AboutInfoL->SetCaption(AboutInfoText());

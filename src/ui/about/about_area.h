@@ -62,6 +62,7 @@ class TAboutArea : public TArea {
   void Place() override;
 
  private:
+  void LoadPictures();
   // Moves the text to the bar's new position. The bar has already stored it
   // when it reports the press or drag step; the move goes from the position
   // the text was last brought to.
@@ -72,4 +73,5 @@ class TAboutArea : public TArea {
   TAboutLinks Links;
   // The bar's position that the text was last brought to.
   int shownPosition_ = 0;
+  bool picturesLoaded_ = false;
 };
