@@ -120,7 +120,14 @@ void TForm::PaintNow() {
     }
   }
   if (gdk_window_is_viewable(win->gobj())) {
+    // Nothing is on the new window yet that could flicker: its first frame
+    // goes straight to it, which spares the server a pixmap as large as the
+    // window, its clearing and the copy. Later frames are buffered again.
+    Gtk::Widget& client = client_.Widget();
+    const bool buffered = client.get_double_buffered();
+    client.set_double_buffered(false);
     gdk_window_process_all_updates();
+    client.set_double_buffered(buffered);
     gdk_flush();
   }
   for (GdkEvent* e : kept) {

@@ -74,7 +74,8 @@ class TForm : public TObject, public sigc::trackable {
   // Paints the shown window at once when the server has already put it on
   // the screen (as it does without a window manager), instead of on the
   // loop's next round: work that follows then does not hold up the first
-  // frame. Mouse and key events that came meanwhile are kept for the loop.
+  // frame, which goes straight to the window, unbuffered. Mouse and key
+  // events that came meanwhile are kept for the loop.
   void PaintNow();
   void Hide();
   // Hides the form; a modal form ends its loop with mrCancel unless a

@@ -35,9 +35,15 @@ TEST(FormPaintNow, ShownFormIsOnTheScreenBeforeTheLoopRunsAndInputWaitsForIt) {
   EXPECT_EQ(zelmora::test::PixelAsItStands(client, 100, 100), clRed);
   EXPECT_EQ(zelmora::test::PixelAsItStands(client, 30, 30), clBlue);
   EXPECT_EQ(presses, 0);
+  // Only the first frame goes straight to the window: later ones are
+  // buffered, so that a repaint never shows half-drawn.
+  EXPECT_TRUE(form.Client().Widget().get_double_buffered());
 
   zelmora::test::Pump();
   EXPECT_EQ(presses, 1);
+  box.Brush.Color = clGreen;
+  box.Invalidate();
+  EXPECT_EQ(zelmora::test::PixelOf(client, 30, 30), clGreen);
   form.Hide();
   zelmora::test::Pump();
 }
