@@ -3,6 +3,7 @@
 #include <gdk/gdkx.h>
 #include <gtkmm/main.h>
 
+#include <memory>
 #include <vector>
 
 #include "toolkit/guard.h"
@@ -123,10 +124,16 @@ void TForm::PaintNow() {
     // Nothing is on the new window yet that could flicker: its first frame
     // goes straight to it, which spares the server a pixmap as large as the
     // window, its clearing and the copy. Later frames are buffered again.
+    // GDK makes that pixmap before it asks anyone to paint, unless something
+    // already draws to the window directly: a Cairo context held on it
+    // meanwhile tells it so.
     Gtk::Widget& client = client_.Widget();
     const bool buffered = client.get_double_buffered();
     client.set_double_buffered(false);
+    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> direct(gdk_cairo_create(win->gobj()),
+                                                              cairo_destroy);
     gdk_window_process_all_updates();
+    direct.reset();
     client.set_double_buffered(buffered);
     gdk_flush();
   }
