@@ -143,6 +143,21 @@ void TForm::PaintNow() {
   }
 }
 
+void TForm::ShowAndPaintNow(const std::function<void()>& meanwhile) {
+  sigc::connection bare;
+  if (!window_.get_realized()) {
+    // After GTK has given the new window its background.
+    bare = window_.signal_realize().connect(
+        [this] { gdk_window_set_back_pixmap(window_.get_window()->gobj(), nullptr, FALSE); }, true);
+  }
+  Show();
+  bare.disconnect();
+  if (meanwhile) meanwhile();
+  PaintNow();
+  if (Glib::RefPtr<Gdk::Window> win = window_.get_window())
+    gtk_style_set_background(window_.get_style()->gobj(), win->gobj(), GTK_STATE_NORMAL);
+}
+
 void TForm::Hide() {
   visible_ = false;
   window_.hide();

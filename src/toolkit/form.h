@@ -7,6 +7,7 @@
 // form is hidden.
 #include <gtkmm/window.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -77,6 +78,11 @@ class TForm : public TObject, public sigc::trackable {
   // frame, which goes straight to the window, unbuffered. Mouse and key
   // events that came meanwhile are kept for the loop.
   void PaintNow();
+  // Shows the form and paints its first frame at once, as PaintNow does;
+  // `meanwhile` runs while the server maps the window. Everything on the
+  // new window is painted over at once, so the server does not clear it
+  // first; later exposures are cleared as usual.
+  void ShowAndPaintNow(const std::function<void()>& meanwhile);
   void Hide();
   // Hides the form; a modal form ends its loop with mrCancel unless a
   // result was set, the main form ends the program's loop.

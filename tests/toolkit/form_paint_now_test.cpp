@@ -8,6 +8,9 @@
 #include "toolkit/form.h"
 #include "toolkit/shape.h"
 
+// Last: Xlib's macros would clash with names in the headers above.
+#include <gdk/gdkx.h>
+
 namespace {
 
 TEST(FormPaintNow, ShownFormIsOnTheScreenBeforeTheLoopRunsAndInputWaitsForIt) {
@@ -44,6 +47,31 @@ TEST(FormPaintNow, ShownFormIsOnTheScreenBeforeTheLoopRunsAndInputWaitsForIt) {
   box.Brush.Color = clGreen;
   box.Invalidate();
   EXPECT_EQ(zelmora::test::PixelOf(client, 30, 30), clGreen);
+  form.Hide();
+  zelmora::test::Pump();
+}
+
+// Shown and painted in one go: the window is not cleared by the server when
+// it is mapped, but whatever the server clears later gets the window's
+// background as before.
+TEST(FormPaintNow, ShownAndPaintedInOneGoClearsLaterExposuresAsBefore) {
+  zelmora::test::Pump();
+  TForm form;
+  form.SetClientSize(200, 120);
+  form.Client().SetColor(clRed);
+  int meanwhile = 0;
+  form.ShowAndPaintNow([&] { ++meanwhile; });
+  EXPECT_EQ(meanwhile, 1);
+  GdkWindow* top = form.Window().get_window()->gobj();
+  EXPECT_EQ(zelmora::test::PixelAsItStands(top, 100, 60), clRed);
+  EXPECT_TRUE(form.Client().Widget().get_double_buffered());
+
+  const Gdk::Color bg = form.Window().get_style()->get_bg(Gtk::STATE_NORMAL);
+  const TColor background = RGBToColor(bg.get_red() >> 8, bg.get_green() >> 8, bg.get_blue() >> 8);
+  ASSERT_NE(background, clRed);
+  XClearArea(GDK_WINDOW_XDISPLAY(top), GDK_WINDOW_XID(top), 0, 0, 10, 10, False);
+  EXPECT_EQ(zelmora::test::PixelAsItStands(top, 5, 5), background);
+  EXPECT_EQ(zelmora::test::PixelAsItStands(top, 100, 60), clRed);
   form.Hide();
   zelmora::test::Pump();
 }

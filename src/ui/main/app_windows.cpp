@@ -45,9 +45,7 @@ void TAppWindows::Create() {
   // Shown at its final size, so that it is laid out once, and painted before
   // the dialogs, which nobody sees yet, are built.
   Main->Maximize();
-  Main->Show();
-  titleFont.Adopt();
-  Main->PaintNow();
+  Main->ShowAndPaintNow([&] { titleFont.Adopt(); });
   SlideSelectType = std::make_unique<TSlideSelectTypeF>();
   SlideSelectTypeF = SlideSelectType.get();
   SlideTextAndVariants = std::make_unique<TSlideTextAndVariantsF>();
