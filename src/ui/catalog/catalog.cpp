@@ -312,14 +312,24 @@ void SetHeading(TLabel& label, const std::string& caption) {
 
 }  // namespace
 
-void TCatalogArea::LoadTreeView() {
+void TCatalogArea::ResetTrees(const std::string& treeHeading, const std::string& listHeading,
+                              bool editRows) {
   CreateCatalogControls();
-  SetHeading(*TreeViewL, "  ТЕМЫ");
-  SetHeading(*ListL, "  СЛАЙДЫ");
-  Links.SetEditRowsVisible(true);
+  SetHeading(*TreeViewL, treeHeading);
+  SetHeading(*ListL, listHeading);
+  Links.SetEditRowsVisible(editRows);
   W.ShowSlide(nullptr);
   TreeViewTV->Clear();
   ListTV->Clear();
+}
+
+void TCatalogArea::ShowFromFirstRow(TTreeView& TV, TGScrollBar& bar) {
+  UpdateTreeViewScrollBar(&TV, &bar);
+  if (TV.TopLevelCount() > 0) TV.SetSelected(TV.GetFirstNode());
+}
+
+void TCatalogArea::LoadTreeView() {
+  ResetTrees("  ТЕМЫ", "  СЛАЙДЫ", true);
   const std::string catalog = TeacherFolderPath(S().Teacher.TeacherName);
   if (DirectoryExists(catalog)) {
     for (const std::string& topic : ListSubfolders(catalog)) {
@@ -331,24 +341,16 @@ void TCatalogArea::LoadTreeView() {
   }
   TreeViewTV->AlphaSort();
   TreeViewTV->FullCollapse();
-  UpdateTreeViewScrollBar(TreeViewTV.get(), TreeViewGSB.get());
-  if (TreeViewTV->TopLevelCount() > 0) TreeViewTV->SetSelected(TreeViewTV->GetFirstNode());
+  ShowFromFirstRow(*TreeViewTV, *TreeViewGSB);
 }
 
 void TCatalogArea::LoadVictorinaTreeView() {
-  CreateCatalogControls();
-  SetHeading(*TreeViewL, "  УЧИТЕЛЯ");
-  SetHeading(*ListL, "  ВИКТОРИНЫ");
-  Links.SetEditRowsVisible(false);
-  W.ShowSlide(nullptr);
-  TreeViewTV->Clear();
-  ListTV->Clear();
+  ResetTrees("  УЧИТЕЛЯ", "  ВИКТОРИНЫ", false);
   for (const std::string& teacher : ListSubfolders(GetGlobalPath() + "/teacher"))
     TreeViewTV->Add(teacher)->SetHeight(kTopicRowHeight);
   TreeViewTV->AlphaSort();
   TreeViewTV->FullCollapse();
-  UpdateTreeViewScrollBar(TreeViewTV.get(), TreeViewGSB.get());
-  if (TreeViewTV->TopLevelCount() > 0) TreeViewTV->SetSelected(TreeViewTV->GetFirstNode());
+  ShowFromFirstRow(*TreeViewTV, *TreeViewGSB);
 }
 
 void TCatalogArea::LoadList(const std::string& tema, const std::string& podtema) {
@@ -389,8 +391,7 @@ void TCatalogArea::LoadList(const std::string& tema, const std::string& podtema)
   }
   ListTV->AlphaSort();
   ListTV->EndUpdate();
-  UpdateTreeViewScrollBar(ListTV.get(), ListGSB.get());
-  if (ListTV->TopLevelCount() > 0) ListTV->SetSelected(ListTV->GetFirstNode());
+  ShowFromFirstRow(*ListTV, *ListGSB);
   if (badPictures > 0) {
     const std::string more = badPictures == 1 ? "" : " (+" + std::to_string(badPictures - 1) + ")";
     ReportError(pictureError + more, pictureDetail + more);
@@ -404,8 +405,7 @@ void TCatalogArea::LoadVictorinaList(const std::string& FTeacher) {
   for (const std::string& row : ListQuizRows(TeacherFolderPath(FTeacher)))
     ListTV->Add(row)->SetHeight(kQuizRowHeight);
   ListTV->AlphaSort();
-  UpdateTreeViewScrollBar(ListTV.get(), ListGSB.get());
-  if (ListTV->TopLevelCount() > 0) ListTV->SetSelected(ListTV->GetFirstNode());
+  ShowFromFirstRow(*ListTV, *ListGSB);
 }
 
 void TCatalogArea::TreeViewTVChange(TTreeNode* Node) {

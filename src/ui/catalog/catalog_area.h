@@ -89,6 +89,11 @@ class TCatalogArea : public TArea {
   TMainState& S() const;
   // Binds the bars, the wheel, resizing and opening or closing rows.
   void BindCatalogScrolling();
+  // Empties both trees under new headings, the edit rows shown or hidden.
+  void ResetTrees(const std::string& treeHeading, const std::string& listHeading, bool editRows);
+  // Sets the bar of the filled tree TV and selects its first row, which
+  // loads what the row stands for.
+  void ShowFromFirstRow(TTreeView& TV, TGScrollBar& bar);
 
   TMainWindow& W;
   TCatalogLinks Links;

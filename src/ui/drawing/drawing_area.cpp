@@ -136,10 +136,10 @@ void TDrawingArea::PaintBoxMouseDown(TObject*, TMouseButton, TShiftState, int X,
     b.StartSliding({X, Y});
   } else if (s.Mode == mPaint) {
     // A placed object waits to be drawn in or thrown away: no stroke meanwhile.
-    if (!Links.PlacedShown()) b.StartStroke(PaintBox->Picture(), {X, Y});
+    if (!Links.PlacedButton()) b.StartStroke(PaintBox->Picture(), {X, Y});
   } else if (kind == tiGraph) {
     b.StartSliding({X, Y});
-  } else if (kind == tiImage && !Links.PlacedShown()) {
+  } else if (kind == tiImage && !Links.PlacedButton()) {
     b.StartStroke(PaintBox->Picture(), {X, Y});
   }
 }

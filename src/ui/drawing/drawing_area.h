@@ -28,9 +28,8 @@ struct TDrawingLinks {
   std::function<TGButton*(int Button)> ToolButton;
   // The dimming layer, which lies over the board.
   TDimLayer* Shadow = nullptr;
-  // Whether a placed picture or text waits over the board, and the tool
-  // button it latches in place of the tool's (null when none shows).
-  std::function<bool()> PlacedShown;
+  // The tool button of the placed picture or text that waits over the board,
+  // latched in place of the tool's; null while none shows.
   std::function<TGButton*()> PlacedButton;
   std::function<void(TColor)> PenColorChanged;
   // The window's dialogs: a picture to load, a pen colour, a pen width;

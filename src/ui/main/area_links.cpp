@@ -85,7 +85,6 @@ TDrawingLinks TMainF::DrawingLinks() {
   TDrawingLinks l;
   l.ToolButton = [this](int b) { return Layout->ToolButton(b); };
   l.Shadow = Menu->ShadowBGRA.get();
-  l.PlacedShown = [this] { return Placed && Placed->Shown(); };
   l.PlacedButton = [this]() -> TGButton* {
     if (!Placed) return nullptr;
     if (Placed->InsertImageI->Visible()) return Layout->ToolPaintImageGB.get();
