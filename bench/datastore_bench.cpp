@@ -21,17 +21,13 @@
 #include <string>
 #include <vector>
 
+#include "alternate.h"
 #include "bench_data_root.h"
 #include "datastore/datastore.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-int EnvCount(const char* name, int fallback) {
-  const char* v = std::getenv(name);
-  return v && std::atoi(v) > 0 ? std::atoi(v) : fallback;
-}
 
 const int kResults = EnvCount("ZELMORA_BENCH_RESULTS", 10000);
 const int kSlides = EnvCount("ZELMORA_BENCH_SLIDES", 2000);
@@ -177,30 +173,21 @@ void BM_CatResults(benchmark::State& state) {
 void Paired(benchmark::State& state, const std::function<TRun()>& ours,
             const std::function<TRun()>& anchor) {
   const int rounds = EnvCount("ZELMORA_BENCH_ROUNDS", 5);
-  auto median = [](std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-  };
   for (auto _ : state) {
     std::vector<double> mine, theirs;
     long peak = 0;
-    for (int r = 0; r < rounds; ++r) {
-      TRun a, b;
-      if (r % 2 == 0) {
-        a = ours();
-        b = anchor();
-      } else {
-        b = anchor();
-        a = ours();
-      }
-      mine.push_back(a.seconds);
-      theirs.push_back(b.seconds);
-      peak = std::max(peak, a.peakKiB);
-    }
-    state.SetIterationTime(median(mine));
-    state.counters["ours_s"] = median(mine);
-    state.counters["anchor_s"] = median(theirs);
-    state.counters["ratio"] = median(mine) / median(theirs);
+    Alternate(
+        rounds,
+        [&] {
+          const TRun run = ours();
+          mine.push_back(run.seconds);
+          peak = std::max(peak, run.peakKiB);
+        },
+        [&] { theirs.push_back(anchor().seconds); });
+    state.SetIterationTime(Median(mine));
+    state.counters["ours_s"] = Median(mine);
+    state.counters["anchor_s"] = Median(theirs);
+    state.counters["ratio"] = Median(mine) / Median(theirs);
     state.counters["peak_MiB"] = static_cast<double>(peak) / 1024.0;
   }
 }
