@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "alternate.h"
+#include "drawing_moves.h"
 #include "private_xvfb.h"
 #include "toolkit/image.h"
 #include "toolkit/shape.h"
@@ -36,12 +37,8 @@ constexpr int kBoardWidth = 1920;
 constexpr int kBoardHeight = 1080;
 constexpr int kMovesPerRound = 60;
 
-TMainF* Main() {
-  return MainF;
-}
-
 GdkWindow* ClientWindow() {
-  return Main()->Client().Widget().get_window()->gobj();
+  return MainF->Client().Widget().get_window()->gobj();
 }
 
 void Pump() {
@@ -62,8 +59,8 @@ void Put(GdkEventType type, TPoint boardPos) {
   GdkEvent* e = gdk_event_new(type);
   e->any.window = GDK_WINDOW(g_object_ref(ClientWindow()));
   e->any.send_event = TRUE;
-  const double x = Main()->Drawing->PaintBox->Left() + boardPos.X;
-  const double y = Main()->Drawing->PaintBox->Top() + boardPos.Y;
+  const double x = MainF->Drawing->PaintBox->Left() + boardPos.X;
+  const double y = MainF->Drawing->PaintBox->Top() + boardPos.Y;
   if (type == GDK_MOTION_NOTIFY) {
     e->motion.x = x;
     e->motion.y = y;
@@ -80,21 +77,19 @@ void Put(GdkEventType type, TPoint boardPos) {
   gdk_event_free(e);
 }
 
-// Where the i-th move of a drag of `tool` goes: shapes sway around a far corner
-// (a shape of about 1300 × 750), the brush and eraser zigzag in 20-pixel steps.
+// Where the i-th move of a drag of `tool` goes.
 TPoint MoveTarget(int tool, int i) {
-  if (tool == ptBrush || tool == ptEraser || tool == ptManual)
-    return {100 + (i * 20) % 1700, 100 + (i % 2) * 20 + (i / 85 % 40) * 20};
-  return {1500 + (i % 7) * 30, 900 - (i % 5) * 20};
+  return tool == ptBrush || tool == ptEraser || tool == ptManual ? FreehandTarget(i)
+                                                                 : ShapeTarget(i);
 }
 
 // One drag of kMovesPerRound moves with `tool`; the time of each move in seconds.
 std::vector<double> Drag(int tool) {
-  TMainF& f = *Main();
+  TMainF& f = *MainF;
   f.State.Board.PaintTool.Tool = tool;
   f.State.Board.PaintTool.Size = 10;
   f.Drawing->SetToolPaintToolDownAndCursor();
-  const TPoint start = tool == ptBrush || tool == ptEraser ? TPoint{100, 100} : TPoint{200, 150};
+  const TPoint start = tool == ptBrush || tool == ptEraser ? kFreehandStart : kShapeStart;
   Put(GDK_BUTTON_PRESS, start);
   Settle();
   std::vector<double> times;
@@ -132,12 +127,7 @@ BENCHMARK(BM_DragMoveVsEmptyMove)
     ->ArgName("tool")
     ->Arg(ptBrush)
     ->Arg(ptEraser)
-    ->Arg(ptLine)
-    ->Arg(ptVector)
-    ->Arg(ptRectangle)
-    ->Arg(ptFillRectangle)
-    ->Arg(ptEllipse)
-    ->Arg(ptFillEllipse)
+    ->Apply(ShapeToolArgs)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

@@ -5,6 +5,7 @@
 // to the new frame and draw the copy back fitted.
 #include <benchmark/benchmark.h>
 
+#include "drawing_moves.h"
 #include "ui/drawing/drawing_board.h"
 
 namespace {
@@ -17,16 +18,10 @@ void BrushMove(benchmark::State& state) {
   TBitmap bmp;
   board.DrawClear(bmp, kWidth, kHeight);
   board.PaintTool.Tool = ptBrush;
-  board.StartStroke(bmp, {100, 100});
+  board.StartStroke(bmp, kFreehandStart);
   int i = 0;
-  for (auto _ : state) {
-    // A zigzag of 20-pixel steps across the board, as a quick hand makes.
-    const int x = 100 + (i * 20) % 1700;
-    const int y = 100 + (i % 2) * 20 + (i / 85 % 40) * 20;
-    board.PaintMouseMove(bmp, {x, y});
-    ++i;
-  }
-  benchmark::DoNotOptimize(bmp.Pixel(100, 100));
+  for (auto _ : state) board.PaintMouseMove(bmp, FreehandTarget(i++));
+  benchmark::DoNotOptimize(bmp.Pixel(kFreehandStart.X, kFreehandStart.Y));
 }
 BENCHMARK(BrushMove)->Unit(benchmark::kMicrosecond);
 
@@ -35,22 +30,12 @@ void ShapeMove(benchmark::State& state) {
   TBitmap bmp;
   board.DrawClear(bmp, kWidth, kHeight);
   board.PaintTool.Tool = static_cast<int>(state.range(0));
-  board.StartStroke(bmp, {200, 150});
+  board.StartStroke(bmp, kShapeStart);
   int i = 0;
-  for (auto _ : state) {
-    board.PaintMouseMove(bmp, {1500 + (i % 7) * 30, 900 - (i % 5) * 20});
-    ++i;
-  }
-  benchmark::DoNotOptimize(bmp.Pixel(200, 150));
+  for (auto _ : state) board.PaintMouseMove(bmp, ShapeTarget(i++));
+  benchmark::DoNotOptimize(bmp.Pixel(kShapeStart.X, kShapeStart.Y));
 }
-BENCHMARK(ShapeMove)
-    ->Arg(ptLine)
-    ->Arg(ptVector)
-    ->Arg(ptRectangle)
-    ->Arg(ptFillRectangle)
-    ->Arg(ptEllipse)
-    ->Arg(ptFillEllipse)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(ShapeMove)->Apply(ShapeToolArgs)->Unit(benchmark::kMicrosecond);
 
 void KeepDrawingAcrossResize(benchmark::State& state) {
   TDrawingBoard board;
