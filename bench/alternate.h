@@ -1,6 +1,8 @@
 #pragma once
 // Timing ours beside its anchor: `rounds` rounds, each running both, the one
 // that goes first alternating from round to round; medians of what they give.
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -29,4 +31,10 @@ inline void Alternate(int rounds, const std::function<void()>& ours,
       ours();
     }
   }
+}
+
+// Registration of a benchmark whose one iteration runs all its rounds and
+// reports their median as the iteration's time.
+inline void OneIterationOfRounds(benchmark::internal::Benchmark* b) {
+  b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 }

@@ -233,14 +233,8 @@ void BM_ImportPackageVsTarExtractAndSync(benchmark::State& state) {
 
 BENCHMARK(BM_LoadResults)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_CatResults)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_ExportPackageVsTarCreateAndSync)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
-BENCHMARK(BM_ImportPackageVsTarExtractAndSync)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+BENCHMARK(BM_ExportPackageVsTarCreateAndSync)->Apply(OneIterationOfRounds);
+BENCHMARK(BM_ImportPackageVsTarExtractAndSync)->Apply(OneIterationOfRounds);
 
 }  // namespace
 

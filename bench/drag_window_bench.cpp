@@ -128,9 +128,7 @@ BENCHMARK(BM_DragMoveVsEmptyMove)
     ->Arg(ptBrush)
     ->Arg(ptEraser)
     ->Apply(ShapeToolArgs)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+    ->Apply(OneIterationOfRounds);
 
 }  // namespace
 

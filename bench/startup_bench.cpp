@@ -164,10 +164,7 @@ void BM_StartUpVsMinimalGtkmmWindow(benchmark::State& state) {
     state.counters["minimal_gtkmm_server_cpu_ms"] = Median(anchorServer) * 1e3;
   }
 }
-BENCHMARK(BM_StartUpVsMinimalGtkmmWindow)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+BENCHMARK(BM_StartUpVsMinimalGtkmmWindow)->Apply(OneIterationOfRounds);
 
 }  // namespace
 
