@@ -42,6 +42,7 @@ class TControl : public TObject, public sigc::trackable {
   void SetWidth(int v) { SetBounds(Left(), Top(), v, Height()); }
   void SetHeight(int v) { SetBounds(Left(), Top(), Width(), v); }
   void SetBounds(int left, int top, int width, int height);
+  void SetBoundsRect(const TRect& r) { SetBounds(r.Left, r.Top, r.Width(), r.Height()); }
   // In the parent's coordinates, and in the control's own.
   TRect BoundsRect() const { return Bounds(Left(), Top(), Width(), Height()); }
   TRect ClientRect() const { return Rect(0, 0, Width(), Height()); }

@@ -71,7 +71,7 @@ void TStringGrid::PlaceEditor() {
     SetEditorMode(false);
     return;
   }
-  editor_->SetBounds(shown.Left, shown.Top, shown.Width(), shown.Height());
+  editor_->SetBoundsRect(shown);
 }
 
 bool TStringGrid::EditorKey(unsigned key) {

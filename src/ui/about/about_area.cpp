@@ -20,10 +20,6 @@ constexpr int kBandHeight = 120;
 constexpr int kQRSide = 120;
 constexpr int kBarWidth = 15;
 
-void SetPlace(TControl& c, const TRect& r) {
-  c.SetBounds(r.Left, r.Top, r.Width(), r.Height());
-}
-
 std::unique_ptr<TLabel> BoldLabel(TWinControl& host) {
   auto l = std::make_unique<TLabel>();
   l->SetParent(&host);
@@ -144,12 +140,12 @@ void TAboutArea::SetAboutControlsPosition() {
   const int creditsWidth = s.ClientWidth - s.ToolsWidth - 10;
   s.CreditsHeight = AboutCreditsL->TextSize(creditsWidth).cy;
   const TAboutLayout l = AboutLayout(s);
-  SetPlace(*AboutLogoI, l.LogoI);
-  SetPlace(*AboutQRI, l.QRI);
-  SetPlace(*AboutInfoL, l.InfoL);
-  SetPlace(*AboutCreditsL, l.CreditsL);
-  SetPlace(*AgreementM, l.AgreementM);
-  SetPlace(*AgreementGSB, l.AgreementGSB);
+  AboutLogoI->SetBoundsRect(l.LogoI);
+  AboutQRI->SetBoundsRect(l.QRI);
+  AboutInfoL->SetBoundsRect(l.InfoL);
+  AboutCreditsL->SetBoundsRect(l.CreditsL);
+  AgreementM->SetBoundsRect(l.AgreementM);
+  AgreementGSB->SetBoundsRect(l.AgreementGSB);
 }
 
 void TAboutArea::FollowBar() {

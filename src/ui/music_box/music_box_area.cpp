@@ -270,12 +270,9 @@ void TMusicBoxArea::SettleVolume() {
 void TMusicBoxArea::PlaceControls(const TRect& Box) {
   const TMusicBoxPlaces p = MusicBoxPlaces(Box, MusicVolumeGPB->Height(),
                                            MusicPositionGPB->Height(), MusicTimeL->Height());
-  auto place = [](TControl& c, const TRect& r) {
-    c.SetBounds(r.Left, r.Top, r.Width(), r.Height());
-  };
-  place(*MusicVolumeGPB, p.MusicVolumeGPB);
-  place(*MusicPositionGPB, p.MusicPositionGPB);
-  place(*MusicPlayGB, p.MusicPlayGB);
+  MusicVolumeGPB->SetBoundsRect(p.MusicVolumeGPB);
+  MusicPositionGPB->SetBoundsRect(p.MusicPositionGPB);
+  MusicPlayGB->SetBoundsRect(p.MusicPlayGB);
   MusicPlayGB->SetRadius(kMusicPlaySize);
   MusicTimeL->SetLeft(p.MusicTimeL.X);
   MusicTimeL->SetTop(p.MusicTimeL.Y);

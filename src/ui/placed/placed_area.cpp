@@ -116,7 +116,7 @@ void TPlacedArea::PlaceInsertImage(const std::string& filename, bool resize) {
   if (resize) {
     const TRect r =
         StartingPictureBounds(links_.Frame->BoundsRect(), picture.Width(), picture.Height());
-    InsertImageI->SetBounds(r.Left, r.Top, r.Width(), r.Height());
+    InsertImageI->SetBoundsRect(r);
   }
   ShowObject(*InsertImageI);
   links_.SetToolPaintToolDownAndCursor();
@@ -140,7 +140,7 @@ void TPlacedArea::ShowInsertTextDialog(bool resize) {
       const TBitmap& board = links_.Board->Picture();
       const TRect r = StartingTextBounds({links_.Board->Left(), links_.Board->Top()}, board.Width(),
                                          board.Height());
-      InsertTextI->SetBounds(r.Left, r.Top, r.Width(), r.Height());
+      InsertTextI->SetBoundsRect(r);
       picture.SetSize(links_.Frame->Width(), links_.Frame->Height());
     }
     ShowObject(*InsertTextI);
@@ -259,7 +259,7 @@ void TPlacedArea::InsertImageIMouseMove(TObject* Sender, TShiftState, int X, int
                              MovingAndResizeStartSize);
   if (r == old) return;
   // Moving the control repaints the board where it was and where it is.
-  o.SetBounds(r.Left, r.Top, r.Width(), r.Height());
+  o.SetBoundsRect(r);
   if (&o == InsertTextI.get() && (r.Width() != old.Width() || r.Height() != old.Height()))
     InsertTextIResize(Sender);
 }
