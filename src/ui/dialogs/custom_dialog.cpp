@@ -59,14 +59,9 @@ TCustomDialogF::TCustomDialogF() : TDialogForm(kDialogWidth, 283) {
   Value3L = makeLabel(160, false);
 
   auto makeEdit = [this](int top) {
-    auto e = std::make_unique<TEdit>();
-    e->SetParent(&Client());
-    e->SetColor(kPanelColor);
-    e->Font().Color = clWhite;
-    e->Font().Style = fsBold;
+    auto e = MakeDialogEdit(Client(), Bounds(kTextLeft, top, kTextWidth, 23));
     e->Font().Size = 13;
     e->ApplyLook();
-    e->SetBounds(kTextLeft, top, kTextWidth, 23);
     e->OnKeyPress = [this](TObject*, char& Key) { Value1EKeyPress(Key); };
     return e;
   };

@@ -1,7 +1,10 @@
 #include "ui/dialogs/dialog_form.h"
 
 #include "controls/gbutton.h"
+#include "toolkit/edit.h"
 #include "toolkit/label.h"
+#include "toolkit/memo.h"
+#include "ui/palette.h"
 
 TDialogForm::TDialogForm(int width, int height, const std::string& caption) {
   SetDialogStyle();
@@ -22,7 +25,7 @@ std::unique_ptr<TGButton> MakeDialogButton(TWinControl& parent, const std::strin
                                            const TRect& r, const std::string& hint) {
   auto b = std::make_unique<TGButton>();
   b->SetParent(&parent);
-  b->SetBounds(r.Left, r.Top, r.Width(), r.Height());
+  b->SetBoundsRect(r);
   b->SetText(text);
   if (!hint.empty()) b->SetHint(hint);
   return b;
@@ -32,10 +35,32 @@ std::unique_ptr<TLabel> MakeDialogHeading(TWinControl& parent, const std::string
                                           const TRect& r) {
   auto l = std::make_unique<TLabel>();
   l->SetParent(&parent);
-  l->SetBounds(r.Left, r.Top, r.Width(), r.Height());
+  l->SetBoundsRect(r);
   l->Alignment = taCenter;
   l->Font().Color = clWhite;
   l->Font().Style = fsBold;
   l->SetCaption(text);
   return l;
+}
+
+std::unique_ptr<TEdit> MakeDialogEdit(TWinControl& parent, const TRect& r) {
+  auto e = std::make_unique<TEdit>();
+  e->SetParent(&parent);
+  e->SetBoundsRect(r);
+  e->SetColor(kPanelColor);
+  e->Font().Color = clWhite;
+  e->Font().Style = fsBold;
+  e->ApplyLook();
+  return e;
+}
+
+std::unique_ptr<TMemo> MakeDialogMemo(TWinControl& parent, const TRect& r) {
+  auto m = std::make_unique<TMemo>();
+  m->SetParent(&parent);
+  m->SetBoundsRect(r);
+  m->SetColor(kPanelColor);
+  TFont font = m->Font();
+  font.Color = clWhite;
+  m->SetFont(font);
+  return m;
 }

@@ -7,8 +7,10 @@
 
 #include "toolkit/form.h"
 
+class TEdit;
 class TGButton;
 class TLabel;
+class TMemo;
 
 class TDialogForm : public TForm {
  public:
@@ -24,3 +26,7 @@ std::unique_ptr<TGButton> MakeDialogButton(TWinControl& parent, const std::strin
 // A dialog's heading: white, bold, centred, at r of parent.
 std::unique_ptr<TLabel> MakeDialogHeading(TWinControl& parent, const std::string& text,
                                           const TRect& r);
+// A dialog's one-line field: white bold text on the panel colour, at r of parent.
+std::unique_ptr<TEdit> MakeDialogEdit(TWinControl& parent, const TRect& r);
+// A dialog's text field: white text on the panel colour, at r of parent.
+std::unique_ptr<TMemo> MakeDialogMemo(TWinControl& parent, const TRect& r);

@@ -32,13 +32,7 @@ TInsertTextF::TInsertTextF() : TDialogForm(413, 328, "Вставка текст�
 
   TextL = MakeDialogHeading(client, "Вставка текста", Bounds(1, 10, 411, 24));
 
-  TextM = std::make_unique<TMemo>();
-  TextM->SetParent(&client);
-  TextM->SetBounds(22, 42, 368, 168);
-  TextM->SetColor(kPanelColor);
-  TFont memoFont = TextM->Font();
-  memoFont.Color = clWhite;
-  TextM->SetFont(memoFont);
+  TextM = MakeDialogMemo(client, Bounds(22, 42, 368, 168));
   TextM->OnChange = [this](TObject*) { TextMChange(); };
 
   TextBoldGB = MakeLatching(client, "B", "Жирный шрифт", Bounds(22, 222, 30, 30), fsBold);
@@ -50,16 +44,10 @@ TInsertTextF::TInsertTextF() : TDialogForm(413, 328, "Вставка текст�
   TextSizeDownGB =
       MakeDialogButton(client, "-", Bounds(140, 225, 24, 24), "Уменьшить размер шрифта");
   TextSizeDownGB->OnClick = [this](TObject*) { TextSizeDownGBClick(); };
-  TextSizeE = std::make_unique<TEdit>();
-  TextSizeE->SetParent(&client);
-  TextSizeE->SetBounds(168, 225, 48, 24);
+  TextSizeE = MakeDialogEdit(client, Bounds(168, 225, 48, 24));
   TextSizeE->SetHint("Размер шрифта");
   TextSizeE->SetMaxLength(3);
   TextSizeE->SetAlignment(taCenter);
-  TextSizeE->SetColor(kPanelColor);
-  TextSizeE->Font().Color = clWhite;
-  TextSizeE->Font().Style = fsBold;
-  TextSizeE->ApplyLook();
   TextSizeE->Tag = kTextSizeStart;
   TextSizeE->SetText(std::to_string(kTextSizeStart));
   TextSizeE->OnChange = [this](TObject*) { TextSizeEChange(); };

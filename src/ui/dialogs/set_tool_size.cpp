@@ -39,15 +39,9 @@ TSetToolSizeF::TSetToolSizeF() : TDialogForm(300, 142, "Выбор толщин�
 
   ToolSizeL = MakeDialogHeading(client, "Толщина линий", Bounds(1, 12, 298, 24));
 
-  ToolSizeE = std::make_unique<TEdit>();
-  ToolSizeE->SetParent(&client);
-  ToolSizeE->SetBounds(120, 48, 60, 24);
+  ToolSizeE = MakeDialogEdit(client, Bounds(120, 48, 60, 24));
   ToolSizeE->SetMaxLength(3);
   ToolSizeE->SetAlignment(taCenter);
-  ToolSizeE->SetColor(kPanelColor);
-  ToolSizeE->Font().Color = clWhite;
-  ToolSizeE->Font().Style = fsBold;
-  ToolSizeE->ApplyLook();
   ToolSizeE->Tag = MINTOOLSIZE;
   ToolSizeE->OnChange = [this](TObject*) { ToolSizeEChange(); };
   ToolSizeE->OnKeyPress = [this](TObject*, char& Key) { ToolSizeEKeyPress(Key); };

@@ -40,13 +40,7 @@ TSlideTextAndVariantsF::TSlideTextAndVariantsF() : TDialogForm(428, 414) {
 
   TextL = Heading(client, "", Rect(24, 16, 24 + 377, 16 + 17));
 
-  TextM = std::make_unique<TMemo>();
-  TextM->SetParent(&client);
-  TextM->SetBounds(24, 40, 376, 98);
-  TextM->SetColor(kPanelColor);
-  TFont memoFont = TextM->Font();
-  memoFont.Color = clWhite;
-  TextM->SetFont(memoFont);
+  TextM = MakeDialogMemo(client, Bounds(24, 40, 376, 98));
   TextM->SetWordWrap(true);
   TextM->WantReturns = true;
 
@@ -62,14 +56,8 @@ TSlideTextAndVariantsF::TSlideTextAndVariantsF() : TDialogForm(428, 414) {
                                           &Variant5GB};
   for (int i = 0; i < 5; ++i) {
     const int top = 8 + 32 * i;
-    auto e = std::make_unique<TEdit>();
+    auto e = MakeDialogEdit(*VariantsP, Bounds(32, top, 344, 23));
     e->Name = "Variant" + std::to_string(i + 1) + "E";
-    e->SetParent(VariantsP.get());
-    e->SetBounds(32, top, 344, 23);
-    e->SetColor(kPanelColor);
-    e->Font().Color = clWhite;
-    e->Font().Style = fsBold;
-    e->ApplyLook();
     *edits[i] = std::move(e);
 
     auto b = std::make_unique<TGButton>();
