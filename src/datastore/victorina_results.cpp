@@ -50,6 +50,10 @@ void TVictorinaResults::LoadVictorinaResults(const TStudents& sStudents, std::in
   }
 }
 
+std::string TVictorinaFile::ScoreText() const {
+  return IntToStr(GoodAnswerCount) + " / " + IntToStr(QuestionCount);
+}
+
 std::int32_t TVictorinaResults::FindVictorina(const std::string& vtp, const std::string& vun,
                                               const std::string& vd, const std::string& vuc,
                                               const std::string& vug,
@@ -57,8 +61,7 @@ std::int32_t TVictorinaResults::FindVictorina(const std::string& vtp, const std:
   for (std::size_t i = VictorinaFiles.size(); i-- > 0;) {
     const TVictorinaFile& r = VictorinaFiles[i];
     if (r.TemaPodtema == vtp && r.StudentName == vun && r.StudentGroup == vug &&
-        r.StudentClass == vuc && r.EndTime == vd &&
-        IntToStr(r.GoodAnswerCount) + " / " + IntToStr(r.QuestionCount) == vgac)
+        r.StudentClass == vuc && r.EndTime == vd && r.ScoreText() == vgac)
       return static_cast<std::int32_t>(i);
   }
   return -1;

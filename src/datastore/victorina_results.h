@@ -16,6 +16,10 @@ struct TVictorinaFile {
   std::int32_t TimeVictorina = 0;  // minutes
   std::int32_t QuestionCount = 0;
   std::int32_t GoodAnswerCount = 0;
+
+  // The score as the results grid shows it and FindVictorina compares it,
+  // "good / questions".
+  std::string ScoreText() const;
 };
 
 // The results of one teacher's quizzes, read from the data root's "student"

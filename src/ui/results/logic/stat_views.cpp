@@ -48,16 +48,12 @@ std::vector<int> StatColWidths(std::int32_t StatMode, int gridWidth) {
   return widths;
 }
 
-std::string ScoreText(std::int32_t good, std::int32_t questions) {
-  return std::to_string(good) + " / " + std::to_string(questions);
-}
-
 TStatRow ResultRow(const TVictorinaFile& r) {
   return {r.EndTime,
           r.StudentName,
           r.StudentClass,
           r.StudentGroup,
           r.TemaPodtema,
-          ScoreText(r.GoodAnswerCount, r.QuestionCount),
+          r.ScoreText(),
           std::to_string(r.TimeVictorina)};
 }

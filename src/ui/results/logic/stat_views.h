@@ -28,6 +28,3 @@ std::vector<int> StatColWidths(std::int32_t StatMode, int gridWidth);
 
 // The seven cells of one result in the results view.
 TStatRow ResultRow(const TVictorinaFile& r);
-
-// The score as the results view shows it, "good / questions".
-std::string ScoreText(std::int32_t good, std::int32_t questions);
