@@ -6,6 +6,7 @@
 #include "controls/gbutton.h"
 #include "datastore/teachers.h"
 #include "datastore/victorina_results.h"
+#include "toolkit/error_text.h"
 #include "toolkit/form.h"
 #include "toolkit/label.h"
 #include "toolkit/message_box.h"
@@ -18,11 +19,6 @@
 namespace {
 
 constexpr TColor kGridLineColor = 0x808000;
-
-std::string BaseName(const std::string& path) {
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 }  // namespace
 
@@ -80,15 +76,20 @@ void TResultsArea::EnterMode(std::int32_t Mode) {
   if (Mode != mTeacherVictorinaStat) return;
   auto& s = S();
   LoadResults();
+  ShowResultsByName();
+  const auto& skipped = s.VictorinaResults->SkippedFiles;
+  if (skipped.empty()) return;
+  std::string msg = "Файлы результатов с ошибкой пропущены:";
+  for (const std::string& f : skipped) msg += "\n" + FileNameOnly(f);
+  ShowMessage(msg, TMessageKind::Error);
+}
+
+void TResultsArea::ShowResultsByName() {
+  auto& s = S();
   s.StatMode = smResults;
   s.StatColumn = 1;
   s.StatSortUp = true;
   ShowResults();
-  const auto& skipped = s.VictorinaResults->SkippedFiles;
-  if (skipped.empty()) return;
-  std::string msg = "Файлы результатов с ошибкой пропущены:";
-  for (const std::string& f : skipped) msg += "\n" + BaseName(f);
-  ShowMessage(msg, TMessageKind::Error);
 }
 
 void TResultsArea::Place() {
@@ -207,13 +208,9 @@ void TResultsArea::StatSGMouseWheel(TObject*, TShiftState, int, TPoint, bool& Ha
 }
 
 void TResultsArea::ToolResultGBClick() {
-  auto& s = S();
   Links.ToolButtonsHide();
   Links.ToolResultButtonsShow();
-  s.StatMode = smResults;
-  s.StatColumn = 1;
-  s.StatSortUp = true;
-  ShowResults();
+  ShowResultsByName();
 }
 
 void TResultsArea::ToolStatGBClick() {

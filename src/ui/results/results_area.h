@@ -67,6 +67,8 @@ class TResultsArea : public TArea {
  private:
   // Loads the logged-in teacher's results into the working state.
   void LoadResults();
+  // The results view, sorted by student name, ascending.
+  void ShowResultsByName();
   TMainState& S();
 
   TMainWindow& W;
