@@ -122,12 +122,8 @@ void TSavingArea::SaveGrid(TStringGrid& grid) {
   auto path = Links.ChooseFile(fdSave, ".csv", "Файл таблицы CSV|*.csv",
                                GridFileName(s.StatMode, s.Teacher.TeacherName));
   if (!path) return;
-  std::vector<std::vector<std::string>> rows;
-  for (int r = 0; r < grid.RowCount(); ++r) {
-    std::vector<std::string> cells;
-    for (int c = 0; c < grid.ColCount(); ++c) cells.push_back(grid.Cells(c, r));
-    rows.push_back(std::move(cells));
-  }
+  std::vector<TGridRow> rows;
+  for (int r = 0; r < grid.RowCount(); ++r) rows.push_back(grid.Rows(r));
   WriteFileAtomically(*path, CsvTable(rows));
   Links.ShowMessage(SavedFileMessage(*path));
 }
