@@ -42,7 +42,7 @@ TChartArea::TChartArea(TMainWindow& w, TWinControl& host, TChartLinks links)
   S().ListChartSource = ListChartSource.get();
 
   const double offsets[] = {-kBarOffsetPercent, 0, kBarOffsetPercent};
-  TBarSeries* series[] = {&GraphCBarSeries1, &GraphCBarSeries2, &GraphCBarSeries3};
+  const auto series = Series();
   for (int i = 0; i < 3; ++i) {
     series[i]->Name = "GraphCBarSeries" + std::to_string(i + 1);
     series[i]->SetBarWidthPercent(kBarWidthPercent);
@@ -77,14 +77,15 @@ TMainState& TChartArea::S() {
 }
 
 TBarSeries* TChartArea::FindSeries(const std::string& Name) {
-  for (TBarSeries* s : {&GraphCBarSeries1, &GraphCBarSeries2, &GraphCBarSeries3})
+  for (TBarSeries* s : Series())
     if (s->Name == Name) return s;
   return nullptr;
 }
 
 void TChartArea::DrawGraph(const TGraph& g) {
   ListChartSource->Clear();
-  for (TBarSeries* s : {&GraphCBarSeries1, &GraphCBarSeries2, &GraphCBarSeries3}) {
+  const auto series = Series();
+  for (TBarSeries* s : series) {
     s->Clear();
     s->SetActive(false);
   }
@@ -94,7 +95,7 @@ void TChartArea::DrawGraph(const TGraph& g) {
   for (int i = 2; i <= 4; ++i) {
     const std::string& name = g.Data[i][1];
     if (name.empty()) continue;
-    TBarSeries* s = FindSeries("GraphCBarSeries" + std::to_string(i - 1));
+    TBarSeries* s = series[static_cast<std::size_t>(i - 2)];
     s->SetActive(true);
     s->SetTitle(name);
     s->SetSeriesColor(colors[i - 2]);
@@ -165,7 +166,7 @@ void TChartArea::ToolGraphGBClick() {
 
 void TChartArea::ApplyChartLook(bool Shadow) {
   auto& s = S();
-  TBarSeries* series[] = {&GraphCBarSeries1, &GraphCBarSeries2, &GraphCBarSeries3};
+  const auto series = Series();
   TColor* kept[] = {&s.ChBarSeries1Color, &s.ChBarSeries2Color, &s.ChBarSeries3Color};
   if (Shadow && !dimmed_)
     for (int i = 0; i < 3; ++i) *kept[i] = series[i]->SeriesColor();

@@ -3,6 +3,7 @@
 // the label source of its category axis, filling it from a graph, its dimmed
 // look, its cursor, the drag over it that turns slides, and the tool button
 // that opens the graph constructor.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -75,6 +76,10 @@ class TChartArea : public TArea {
 
  private:
   TMainState& S();
+  // The three series, first to third.
+  std::array<TBarSeries*, 3> Series() {
+    return {&GraphCBarSeries1, &GraphCBarSeries2, &GraphCBarSeries3};
+  }
 
   TMainWindow& W;
   TChartLinks Links;
