@@ -66,21 +66,20 @@ TEST(PlacedGeometry, ZonesUnderThePointerAndTheirCursors) {
   EXPECT_EQ(ZoneCursor(posNone), crDefault);
 }
 
-TEST(PlacedGeometry, DragMovesTheWholeObjectFromTheCentre) {
-  // Grabbed at (50, 40); the pointer now at (80, 10) of the object.
-  EXPECT_EQ(DragPlaced(posCenter, Bounds(100, 100, 200, 150), {80, 10}, {50, 40}, {200, 150}),
-            Bounds(130, 70, 200, 150));
-}
+// One drag step: grabbed in this zone at start, the pointer now at pointer,
+// both in the object's own pixels.
+struct DragCase {
+  std::int32_t zone;
+  TPoint start, pointer;
+  TRect expected;
+};
 
-TEST(PlacedGeometry, DragResizesByEachEdgeAndCorner) {
+TEST(PlacedGeometry, DragMovesFromTheCentreAndResizesByEachEdgeAndCorner) {
   const TRect b = Bounds(100, 100, 200, 150);
   const TPoint size{200, 150};
-  struct Case {
-    std::int32_t zone;
-    TPoint start, pointer;
-    TRect expected;
-  };
-  const Case cases[] = {
+  const DragCase cases[] = {
+      // The centre moves the whole object.
+      {posCenter, {50, 40}, {80, 10}, Bounds(130, 70, 200, 150)},
       // Left and top: the edge follows the pointer, the opposite one stays.
       {posL, {5, 70}, {-15, 90}, Bounds(80, 100, 220, 150)},
       {posT, {100, 5}, {90, 25}, Bounds(100, 120, 200, 130)},
@@ -93,7 +92,7 @@ TEST(PlacedGeometry, DragResizesByEachEdgeAndCorner) {
       {posRB, {195, 145}, {175, 165}, Bounds(100, 100, 180, 170)},
       {posNone, {50, 50}, {90, 90}, b},
   };
-  for (const Case& c : cases)
+  for (const DragCase& c : cases)
     EXPECT_EQ(DragPlaced(c.zone, b, c.pointer, c.start, size), c.expected) << c.zone;
 }
 
@@ -101,12 +100,7 @@ TEST(PlacedGeometry, NoDragMakesASide50PixelsOrLess) {
   const TRect b = Bounds(100, 100, 120, 80);
   const TPoint size{120, 80};
   // Each step lands exactly on 50 (refused) or on 51 (taken).
-  struct Case {
-    std::int32_t zone;
-    TPoint start, pointer;
-    TRect expected;
-  };
-  const Case cases[] = {
+  const DragCase cases[] = {
       {posL, {5, 40}, {75, 40}, b},
       {posL, {5, 40}, {74, 40}, Bounds(169, 100, 51, 80)},
       {posR, {115, 40}, {45, 40}, b},
@@ -121,7 +115,7 @@ TEST(PlacedGeometry, NoDragMakesASide50PixelsOrLess) {
       {posRT, {115, 5}, {0, 29}, Bounds(100, 124, 120, 56)},
       {posLB, {5, 75}, {500, 500}, Bounds(100, 100, 120, 505)},
   };
-  for (const Case& c : cases) {
+  for (const DragCase& c : cases) {
     const TRect r = DragPlaced(c.zone, b, c.pointer, c.start, size);
     EXPECT_EQ(r, c.expected) << c.zone << " to " << c.pointer.X << "," << c.pointer.Y;
     EXPECT_GT(r.Width(), kMinPlacedSide);
