@@ -304,18 +304,24 @@ TEST_F(DrawingBoardTest, FilledRectangleCoversRightAndBottomExclusiveWithoutOutl
 }
 
 TEST_F(DrawingBoardTest, OutlinedShapesLeaveTheirInsideAlone) {
-  Drag(ptRectangle, {40, 40}, {{160, 160}});
-  EXPECT_EQ(bmp_.Pixel(100, 100), kWhite);
-  EXPECT_EQ(bmp_.Pixel(100, 42), kInk);
-  board_.DrawClear(bmp_, 200, 200);
-  Drag(ptEllipse, {40, 40}, {{160, 160}});
-  EXPECT_EQ(bmp_.Pixel(100, 100), kWhite);
-  EXPECT_EQ(bmp_.Pixel(100, 44), kInk);
-  board_.DrawClear(bmp_, 200, 200);
-  Drag(ptFillEllipse, {40, 40}, {{160, 160}});
-  EXPECT_EQ(bmp_.Pixel(100, 100), kInk);
-  EXPECT_EQ(bmp_.Pixel(100, 44), kInk);
-  EXPECT_EQ(bmp_.Pixel(45, 45), kWhite);  // outside the ellipse, inside its box
+  struct Case {
+    int tool;
+    TColor centre;
+    int edgeY;  // a point of the top edge, on the centre's column
+  };
+  const Case cases[] = {
+      {ptRectangle, kWhite, 42},
+      {ptEllipse, kWhite, 44},
+      {ptFillEllipse, kInk, 44},
+  };
+  for (const Case& c : cases) {
+    board_.DrawClear(bmp_, 200, 200);
+    Drag(c.tool, {40, 40}, {{160, 160}});
+    EXPECT_EQ(bmp_.Pixel(100, 100), c.centre) << "tool " << c.tool;
+    EXPECT_EQ(bmp_.Pixel(100, c.edgeY), kInk) << "tool " << c.tool;
+  }
+  // The filled ellipse last drawn: outside the ellipse, inside its box.
+  EXPECT_EQ(bmp_.Pixel(45, 45), kWhite);
 }
 
 TEST_F(DrawingBoardTest, ArrowToolDrawsTheLineAndItsHead) {
