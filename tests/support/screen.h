@@ -44,6 +44,22 @@ inline bool PumpUntil(const std::function<bool()>& cond, std::chrono::millisecon
   return cond();
 }
 
+// Lets events that the server sends late (crossings after a dialog closed) arrive.
+inline void Settle() {
+  for (int i = 0; i < 10; ++i) {
+    Pump();
+    g_usleep(5000);
+  }
+  Pump();
+}
+
+// Moves the real pointer over (x, y) of w.
+inline void WarpPointer(GdkWindow* w, int x, int y) {
+  int ox = 0, oy = 0;
+  gdk_window_get_origin(w, &ox, &oy);
+  gdk_display_warp_pointer(gdk_display_get_default(), gdk_screen_get_default(), ox + x, oy + y);
+}
+
 // A new event of the given type for w, marked as sent, to be filled in and
 // handed to PutEvent.
 inline GdkEvent* NewEvent(GdkEventType type, GdkWindow* w) {

@@ -67,9 +67,7 @@ class WindowHost {
   void Scroll(int x, int y, GdkScrollDirection dir) { zelmora::test::PutScroll(Gdk(), x, y, dir); }
   // Moves the real pointer (what GTK's tooltips look at) over (x, y).
   void WarpPointer(int x, int y) {
-    int ox = 0, oy = 0;
-    gdk_window_get_origin(Gdk(), &ox, &oy);
-    gdk_display_warp_pointer(gdk_display_get_default(), gdk_screen_get_default(), ox + x, oy + y);
+    zelmora::test::WarpPointer(Gdk(), x, y);
     warped_ = true;
     Pump();
   }

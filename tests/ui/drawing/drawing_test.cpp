@@ -40,6 +40,7 @@ extern "C" void* gdk_x11_display_get_xdisplay(GdkDisplay* display);
 using zelmora::test::ColorDialogAnswer;
 using zelmora::test::GdkOf;
 using zelmora::test::Pump;
+using zelmora::test::Settle;
 
 namespace {
 
@@ -57,21 +58,9 @@ class DrawingWindowTest : public zelmora::test::AppWindowsSuite {
     EnterMode(mPaint);
     // The real pointer rests on the board, so the crossing events the server
     // sends when windows come and go agree with the synthesised ones.
-    int ox = 0, oy = 0;
-    gdk_window_get_origin(Gdk(), &ox, &oy);
-    gdk_display_warp_pointer(gdk_display_get_default(), gdk_screen_get_default(),
-                             ox + Board().Left() + Board().Width() / 2,
-                             oy + Board().Top() + Board().Height() / 2);
+    zelmora::test::WarpPointer(Gdk(), Board().Left() + Board().Width() / 2,
+                               Board().Top() + Board().Height() / 2);
     Settle();
-  }
-
-  // Lets events that the server sends late (crossings after a dialog closed) arrive.
-  void Settle() {
-    for (int i = 0; i < 10; ++i) {
-      Pump();
-      g_usleep(5000);
-    }
-    Pump();
   }
 
   void EnterMode(std::int32_t mode) {

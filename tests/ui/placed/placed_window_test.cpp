@@ -34,6 +34,7 @@
 using zelmora::test::ColorDialogAnswer;
 using zelmora::test::GdkOf;
 using zelmora::test::Pump;
+using zelmora::test::Settle;
 using zelmora::test::WhenReady;
 
 namespace {
@@ -59,10 +60,7 @@ class PlacedWindowTest : public zelmora::test::AppWindowsSuite {
     f_->ShowMode();
     Pump();
     // The real pointer rests on the board, so crossings agree with the events sent.
-    int ox = 0, oy = 0;
-    gdk_window_get_origin(Gdk(), &ox, &oy);
-    gdk_display_warp_pointer(gdk_display_get_default(), gdk_screen_get_default(),
-                             ox + Board().Left() + 40, oy + Board().Top() + 40);
+    zelmora::test::WarpPointer(Gdk(), Board().Left() + 40, Board().Top() + 40);
     Settle();
     // Every test starts from the dialog's first settings.
     d_->TextM->Clear();
@@ -80,14 +78,6 @@ class PlacedWindowTest : public zelmora::test::AppWindowsSuite {
     P().InsertTextI->Hide();
     f_->State.Board.PaintTool = TPaintTool{};
     f_->Drawing->SetToolPaintToolDownAndCursor();
-  }
-
-  void Settle() {
-    for (int i = 0; i < 10; ++i) {
-      Pump();
-      g_usleep(5000);
-    }
-    Pump();
   }
 
   TPlacedArea& P() { return *f_->Placed; }
