@@ -77,6 +77,27 @@ inline void PutEvent(GdkEvent* e) {
   Pump();
 }
 
+// A press or release of the left button at (x, y) of w at the given time.
+inline void PutLeftButton(GdkWindow* w, GdkEventType type, int x, int y, guint32 time) {
+  GdkEvent* e = NewEvent(type, w);
+  e->button.x = x;
+  e->button.y = y;
+  e->button.button = 1;
+  e->button.state = type == GDK_BUTTON_RELEASE ? GDK_BUTTON1_MASK : 0;
+  e->button.time = time;
+  PutEvent(e);
+}
+
+// The pointer moved to (x, y) of w, the left button held or not.
+inline void PutMotion(GdkWindow* w, int x, int y, bool held, guint32 time) {
+  GdkEvent* e = NewEvent(GDK_MOTION_NOTIFY, w);
+  e->motion.x = x;
+  e->motion.y = y;
+  e->motion.state = held ? GDK_BUTTON1_MASK : 0;
+  e->motion.time = time;
+  PutEvent(e);
+}
+
 // A turn of the mouse wheel at (x, y) of w.
 inline void PutScroll(GdkWindow* w, int x, int y, GdkScrollDirection dir) {
   GdkEvent* e = NewEvent(GDK_SCROLL, w);

@@ -78,22 +78,9 @@ class DrawingWindowTest : public zelmora::test::AppWindowsSuite {
   GdkEvent* New(GdkEventType type) { return zelmora::test::NewEvent(type, Gdk()); }
   void Put(GdkEvent* e) { zelmora::test::PutEvent(e); }
   void Button(GdkEventType type, int x, int y) {
-    GdkEvent* e = New(type);
-    e->button.x = x;
-    e->button.y = y;
-    e->button.button = 1;
-    e->button.state = type == GDK_BUTTON_PRESS ? 0 : GDK_BUTTON1_MASK;
-    e->button.time = ++time_;
-    Put(e);
+    zelmora::test::PutLeftButton(Gdk(), type, x, y, ++time_);
   }
-  void Move(int x, int y) {
-    GdkEvent* e = New(GDK_MOTION_NOTIFY);
-    e->motion.x = x;
-    e->motion.y = y;
-    e->motion.state = GDK_BUTTON1_MASK;
-    e->motion.time = ++time_;
-    Put(e);
-  }
+  void Move(int x, int y) { zelmora::test::PutMotion(Gdk(), x, y, true, ++time_); }
   void Scroll(int x, int y, GdkScrollDirection dir) { zelmora::test::PutScroll(Gdk(), x, y, dir); }
   void CtrlZ() {
     GdkEvent* e = zelmora::test::NewEvent(GDK_KEY_PRESS, f_->Window().get_window()->gobj());

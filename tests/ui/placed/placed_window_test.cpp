@@ -156,22 +156,9 @@ class PlacedWindowTest : public zelmora::test::AppWindowsSuite {
 
   // Mouse events on the main window's client area, as the user makes them.
   void Button(GdkEventType type, int x, int y) {
-    GdkEvent* e = zelmora::test::NewEvent(type, Gdk());
-    e->button.x = x;
-    e->button.y = y;
-    e->button.button = 1;
-    e->button.state = type == GDK_BUTTON_RELEASE ? GDK_BUTTON1_MASK : 0;
-    e->button.time = ++time_;
-    zelmora::test::PutEvent(e);
+    zelmora::test::PutLeftButton(Gdk(), type, x, y, ++time_);
   }
-  void Move(int x, int y, bool held) {
-    GdkEvent* e = zelmora::test::NewEvent(GDK_MOTION_NOTIFY, Gdk());
-    e->motion.x = x;
-    e->motion.y = y;
-    e->motion.state = held ? GDK_BUTTON1_MASK : 0;
-    e->motion.time = ++time_;
-    zelmora::test::PutEvent(e);
-  }
+  void Move(int x, int y, bool held) { zelmora::test::PutMotion(Gdk(), x, y, held, ++time_); }
   // A drag from one point of the window to another in small steps.
   void Drag(TPoint from, TPoint to) {
     Move(from.X, from.Y, false);
