@@ -30,14 +30,8 @@ inline bool Viewable(TWinControl& c) {
 }
 
 inline void PutButton(GdkWindow* w, GdkEventType type, int x, int y) {
-  GdkEvent* e = NewEvent(type, w);
-  e->button.x = x;
-  e->button.y = y;
-  e->button.button = 1;
-  e->button.state = type == GDK_BUTTON_RELEASE ? GDK_BUTTON1_MASK : 0;
   static guint32 time = 1;
-  e->button.time = ++time;
-  PutEvent(e);
+  PutLeftButton(w, type, x, y, ++time);
 }
 
 // A left click at (x, y) of a windowed control, as the user makes it.

@@ -201,7 +201,7 @@ void TDrawingArea::LoadBitmap(const TBitmap& bmp) {
   PaintBox->Invalidate();
   const TRect r = S().Board.LoadBitmap(PaintBox->Picture(), bmp, W.Frame().PaintBoxP->BoundsRect(),
                                        PaintBox->BoundsRect());
-  PaintBox->SetBounds(r.Left, r.Top, r.Width(), r.Height());
+  PaintBox->SetBoundsRect(r);
   PaintBox->Invalidate();
 }
 

@@ -72,10 +72,6 @@ std::unique_ptr<TGButton>* ToolMember(TLayoutArea& f, TToolButton b) {
   return nullptr;
 }
 
-void SetPlace(TControl& c, const TRect& r) {
-  c.SetBounds(r.Left, r.Top, r.Width(), r.Height());
-}
-
 }  // namespace
 
 // Made after the window's own shapes (the tool column, the quiz bar, the music box), so these
@@ -247,15 +243,15 @@ void TLayoutArea::SetMenuPanelPosition() {
   TLabel* const MenuTextL = w.MenuTextL;
   const TTopBarPlaces p =
       TopBarPlaces(Host.Width(), MenuNavigationGB->Width(), MenuGB->Width(), MenuTextL->Height());
-  SetPlace(*w.MenuP, p.MenuP);
+  w.MenuP->SetBoundsRect(p.MenuP);
   MenuNavigationGB->SetBounds(p.MenuNavigationGB.X, p.MenuNavigationGB.Y, MenuNavigationGB->Width(),
                               MenuNavigationGB->Height());
   MenuGB->SetBounds(p.MenuGB.X, p.MenuGB.Y, MenuGB->Width(), MenuGB->Height());
-  SetPlace(*MenuTextL, p.MenuTextL);
+  MenuTextL->SetBoundsRect(p.MenuTextL);
 }
 
 void TLayoutArea::SetToolsControlsPosition() {
-  SetPlace(*W.Frame().ToolsP, ToolColumnBounds(Host.Height(), Links.QuizBarShown()));
+  W.Frame().ToolsP->SetBoundsRect(ToolColumnBounds(Host.Height(), Links.QuizBarShown()));
 }
 
 void TLayoutArea::ToolButtonsHide() {
@@ -286,8 +282,8 @@ void TLayoutArea::ToolResultButtonsShow() {
 void TLayoutArea::SetGraphBoxPosition() {
   TControl* GraphC = Links.Chart();
   if (!GraphC) return;
-  SetPlace(*GraphC, ContentBounds(caChart, S().Mode, Host.Width(), Host.Height(), TitleHeight(),
-                                  TextHeight()));
+  GraphC->SetBoundsRect(
+      ContentBounds(caChart, S().Mode, Host.Width(), Host.Height(), TitleHeight(), TextHeight()));
 }
 
 void TLayoutArea::SetGraphBoxVisible(bool v) {
@@ -295,14 +291,14 @@ void TLayoutArea::SetGraphBoxVisible(bool v) {
 }
 
 void TLayoutArea::SetPaintBoxPosition() {
-  SetPlace(*W.Frame().PaintBoxP, ContentBounds(caPaintFrame, S().Mode, Host.Width(), Host.Height(),
-                                               TitleHeight(), TextHeight()));
+  W.Frame().PaintBoxP->SetBoundsRect(ContentBounds(caPaintFrame, S().Mode, Host.Width(),
+                                                   Host.Height(), TitleHeight(), TextHeight()));
 }
 
 void TLayoutArea::SetMusicBoxPosition() {
   TShape& box = *W.Frame().MusicBoxP;
-  SetPlace(box, ContentBounds(caMusicBox, S().Mode, Host.Width(), Host.Height(), TitleHeight(),
-                              TextHeight()));
+  box.SetBoundsRect(ContentBounds(caMusicBox, S().Mode, Host.Width(), Host.Height(), TitleHeight(),
+                                  TextHeight()));
   Links.PlaceMusicControls(box.BoundsRect());
   box.Invalidate();
 }
@@ -340,8 +336,8 @@ void TLayoutArea::SetNavButtonsPosition() {
 
 void TLayoutArea::SetStatControlsPosition() {
   const TStatPlaces p = StatPlaces(Host.Width(), Host.Height(), StatL->Height());
-  SetPlace(*StatL, p.StatL);
-  if (TControl* StatSG = Links.StatGrid()) SetPlace(*StatSG, p.StatSG);
+  StatL->SetBoundsRect(p.StatL);
+  if (TControl* StatSG = Links.StatGrid()) StatSG->SetBoundsRect(p.StatSG);
 }
 
 void TLayoutArea::SetStatControlsVisible(bool v) {

@@ -102,7 +102,7 @@ TGButton* TQuizArea::VariantButton(int i) const {
 void TQuizArea::SetVictorinaControlsPosition() {
   const TQuizBarPlaces p = QuizBarPlaces(Host.Width(), Host.Height(), VictorinaNextGB->Width());
   const TRect& r = p.VictorinaP;
-  VictorinaP->SetBounds(r.Left, r.Top, r.Width(), r.Height());
+  VictorinaP->SetBoundsRect(r);
   VictorinaTimerGB->SetLeft(p.VictorinaTimerGB.X);
   VictorinaTimerGB->SetTop(p.VictorinaTimerGB.Y);
   VictorinaNextGB->SetLeft(p.VictorinaNextGB.X);
