@@ -103,7 +103,7 @@ void TMainF::CreateAreas() {
   BindAuthoringButtons();
 }
 
-// The order the Parts give: a placed object is resolved over the board
+// The hooks' order matters: a placed object is resolved over the board
 // before the board hides for a new mode.
 void TMainF::RegisterHooks() {
   Areas = {Menu.get(),     Layout.get(), Results.get(),  Quiz.get(),    Slides.get(),
