@@ -247,11 +247,38 @@ bool DirectoryExists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-void ForceDirectories(const std::string& path) {
-  if (path.empty() || DirectoryExists(path)) return;
-  const std::string parent = ParentFolder(path);
-  if (parent != path) ForceDirectories(parent);
-  ::mkdir(path.c_str(), 0777);
+std::string ForceDirectories(const std::string& path) {
+  if (path.empty() || DirectoryExists(path)) return {};
+  // One copy of the path, cut at each "/" in turn: time and memory grow with
+  // the path's length, however many folders it names.
+  std::string prefix = path;
+  std::string made;
+  auto make = [&](std::size_t end) {
+    prefix[end] = '\0';
+    const bool ok = ::mkdir(prefix.c_str(), 0777) == 0;
+    const int err = errno;
+    if (end < path.size()) prefix[end] = '/';
+    if (ok && made.empty()) made = path.substr(0, end);
+    return ok || err == EEXIST;
+  };
+  for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
+       slash = path.find('/', slash + 1)) {
+    // Below a folder that could not be made, nothing can be.
+    if (path[slash - 1] != '/' && !make(slash)) return made;
+  }
+  make(path.size());
+  return made;
+}
+
+void RemoveFoldersMade(const std::string& folder, const std::string& top) {
+  if (top.empty() || folder.compare(0, top.size(), top) != 0) return;
+  if (folder.size() > top.size() && folder[top.size()] != '/') return;
+  std::string path = folder;
+  while (path.size() > top.size()) {
+    ::rmdir(path.c_str());
+    path.resize(path.rfind('/'));
+  }
+  ::rmdir(top.c_str());
 }
 
 bool RenameNoReplace(const std::string& from, const std::string& to) {

@@ -95,7 +95,12 @@ std::vector<std::string> FolderEntries(const std::string& folder);
 // system.
 std::vector<std::string> FilesMatching(const std::string& folder, const std::string& pattern);
 // Creates the folder with every missing folder above it; failure is ignored.
-void ForceDirectories(const std::string& path);
+// Returns the highest folder it made (every folder on the path below it was
+// made too), or "" when it made none.
+std::string ForceDirectories(const std::string& path);
+// Removes, deepest first, the folders from folder up to top that are empty:
+// those that ForceDirectories(folder) made when it returned top.
+void RemoveFoldersMade(const std::string& folder, const std::string& top);
 // Renames a file or folder in one step, never over an existing target.
 // Returns false when it did not happen.
 bool RenameNoReplace(const std::string& from, const std::string& to);

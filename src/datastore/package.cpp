@@ -8,16 +8,21 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <set>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "datastore/errors.h"
 #include "datastore/line_file.h"
+#include "datastore/stale_temporaries.h"
 #include "datastore/tema.h"
 
 namespace {
 
 constexpr std::size_t kChunk = std::size_t{1} << 20;
+// No path the system could write is longer; a longer name is damage.
+constexpr std::uint64_t kMaxNameBytes = 4096;
 
 // The part of the last path component from its last "." on, or "".
 std::string ExtensionOf(const std::string& path) {
@@ -287,7 +292,11 @@ class TPackageReader {
     return n;
   }
 
-  std::string ReadText(std::uint64_t n) {
+  // A record's name, its claimed length checked against kMaxNameBytes before
+  // anything is read or allocated for it.
+  std::string ReadName() {
+    const std::uint64_t n = ReadLength();
+    if (n > kMaxNameBytes) throw Damaged("a record's name is longer than 4096 bytes");
     std::string text(static_cast<std::size_t>(n), '\0');
     Read(text.data(), text.size());
     return text;
@@ -358,17 +367,21 @@ class TPackageReader {
   std::size_t pos_ = 0, end_ = 0;
 };
 
-// A record name may only lead to a file inside the catalog.
-bool IsInsideName(const std::string& name) {
-  if (name.empty() || name.front() == '/' || name.back() == '/') return false;
-  if (name.find('\0') != std::string::npos) return false;
+// Why a record's name cannot be unpacked, or nullptr when it can. Each part
+// must be one plain name: the file then lands inside the catalog, in the
+// folder the name says and nowhere else.
+const char* NameFault(const std::string& name) {
   std::size_t start = 0;
   for (;;) {
     const auto slash = name.find('/', start);
-    const std::string_view part(name.data() + start,
-                                (slash == std::string::npos ? name.size() : slash) - start);
-    if (part == "..") return false;
-    if (slash == std::string::npos) return true;
+    const std::string part(name, start, (slash == std::string::npos ? name.size() : slash) - start);
+    if (!TTema::IsFolderName(part)) return "a record would be written outside the catalog";
+    // A folder named with a line break could never hold a quiz whose result
+    // is stored, and no line file may name it.
+    if (HoldsLineBreak(part)) return "a record's name holds a line break";
+    // The next start-up would take it for a leftover and delete it.
+    if (IsTemporaryName(part)) return "a record is named as a temporary file";
+    if (slash == std::string::npos) return nullptr;
     start = slash + 1;
   }
 }
@@ -379,6 +392,9 @@ void TPackage::ExportPac(const std::string& TeacherName, const std::string& Pack
   const std::string root = TeacherFolderPath(TeacherName);
   if (!DirectoryExists(root)) return;
   const std::vector<std::string> files = CatalogFiles(root);
+  // The package may go anywhere, where no start-up looks: the leftovers of
+  // killed exports there go before this one adds its own.
+  RemoveStaleTemporariesIn(ParentFolder(PackFileName));
   TPendingFile out(PackFileName);
   for (const auto& path : files)
     if (IsPacked(ExtensionOf(path))) PackFile(out, path, path.substr(root.size() + 1));
@@ -386,6 +402,30 @@ void TPackage::ExportPac(const std::string& TeacherName, const std::string& Pack
 }
 
 namespace {
+
+// The folders that one record's file needed and that did not exist: removed
+// again, deepest first, when the record is not written after all.
+class TMadeFolders {
+ public:
+  explicit TMadeFolders(std::string folder)
+      : folder_(std::move(folder)), top_(ForceDirectories(folder_)) {}
+  TMadeFolders(TMadeFolders&& other) noexcept
+      : folder_(std::move(other.folder_)), top_(std::exchange(other.top_, std::string())) {}
+  TMadeFolders& operator=(TMadeFolders&& other) noexcept {
+    RemoveFoldersMade(folder_, top_);
+    folder_ = std::move(other.folder_);
+    top_ = std::exchange(other.top_, std::string());
+    return *this;
+  }
+  ~TMadeFolders() { RemoveFoldersMade(folder_, top_); }
+
+  // The record's file is in place: its folders stay.
+  void Keep() { top_.clear(); }
+
+ private:
+  std::string folder_;
+  std::string top_;
+};
 
 // The files of one import, written under hidden names and moved into place
 // together: one sync of the file system makes them all durable before the
@@ -396,13 +436,25 @@ class TImportBatch {
   TImportBatch(const TImportBatch&) = delete;
   TImportBatch& operator=(const TImportBatch&) = delete;
   ~TImportBatch() {
-    for (const auto& [temp, target] : pending_) ::unlink(temp.c_str());
+    for (const auto& file : pending_) ::unlink(file.temp.c_str());
+    // Then the folders that only the dropped files needed, the latest first.
+    while (!pending_.empty()) pending_.pop_back();
   }
 
-  void Add(TPendingFile& file, const std::string& target) {
+  // A file of this batch stands where the path needs a folder: written one
+  // after the other, the later record could not be written.
+  void RequireNoFileAbove(const std::string& path) const {
+    for (auto slash = path.find('/', root_.size() + 1); slash != std::string::npos;
+         slash = path.find('/', slash + 1))
+      if (targets_.count(std::string_view(path.data(), slash)) != 0)
+        throw EFileError(FileErrorText("write", path, ENOTDIR));
+  }
+
+  void Add(TPendingFile& file, const std::string& target, TMadeFolders folders) {
     std::string temp;
     file.Keep(temp);
-    pending_.emplace_back(std::move(temp), target);
+    targets_.insert(target);
+    pending_.push_back({std::move(temp), target, std::move(folders)});
   }
 
   // Moves every file into place in the order they came; a file that cannot
@@ -412,8 +464,10 @@ class TImportBatch {
     SyncFileSystem();
     std::size_t moved = 0;
     try {
-      for (; moved < pending_.size(); ++moved)
-        TPendingFile::MoveIntoPlace(pending_[moved].first, pending_[moved].second);
+      for (; moved < pending_.size(); ++moved) {
+        TPendingFile::MoveIntoPlace(pending_[moved].temp, pending_[moved].target);
+        pending_[moved].folders.Keep();
+      }
     } catch (...) {
       pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(moved));
       SyncFileSystem();
@@ -424,6 +478,11 @@ class TImportBatch {
   }
 
  private:
+  struct TPending {
+    std::string temp, target;
+    TMadeFolders folders;
+  };
+
   void SyncFileSystem() const {
     const int fd = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) throw EFileError(FileErrorText("write", root_, errno));
@@ -433,38 +492,42 @@ class TImportBatch {
   }
 
   std::string root_;
-  std::vector<std::pair<std::string, std::string>> pending_;
+  std::vector<TPending> pending_;
+  std::set<std::string, std::less<>> targets_;
 };
+
+// Reads one record and writes its file under a hidden name into the batch.
+// Nothing of a record that is refused or fails stays behind: neither its
+// hidden file nor a folder made for it.
+void ImportRecord(TPackageReader& in, TImportBatch& batch, const std::string& root) {
+  std::string name = in.ReadName();
+  std::replace(name.begin(), name.end(), '\\', '/');
+  if (const char* fault = NameFault(name)) throw in.Damaged(fault);
+  const std::uint64_t size = in.ReadLength();
+
+  const std::string path = root + "/" + name;
+  batch.RequireNoFileAbove(path);
+  TMadeFolders folders(ParentFolder(path));
+  TPendingFile out(path);
+  if (IsLineFile(ExtensionOf(path))) {
+    TLineNormaliser lines(out);
+    in.ForEachPiece(size, [&](std::string_view piece) { lines.Write(piece); });
+    lines.Finish();
+  } else {
+    in.CopyTo(out, size);
+  }
+  batch.Add(out, path, std::move(folders));
+}
 
 }  // namespace
 
 void TPackage::ImportPac(const std::string& TeacherName, const std::string& PackFileName) {
-  if (!FileExists(PackFileName)) return;
   const std::string root = TeacherFolderPath(TeacherName);
+  if (!FileExists(PackFileName)) return;
   TPackageReader in(PackFileName);
   TImportBatch batch(root);
   try {
-    while (!in.AtEnd()) {
-      std::string name = in.ReadText(in.ReadLength());
-      std::replace(name.begin(), name.end(), '\\', '/');
-      if (!IsInsideName(name)) throw in.Damaged("a record would be written outside the catalog");
-      // A folder named with a line break could never hold a quiz whose result
-      // is stored, and no line file may name it.
-      if (HoldsLineBreak(name)) throw in.Damaged("a record's name holds a line break");
-      const std::uint64_t size = in.ReadLength();
-
-      const std::string path = root + "/" + name;
-      ForceDirectories(ParentFolder(path));
-      TPendingFile out(path);
-      if (IsLineFile(ExtensionOf(path))) {
-        TLineNormaliser lines(out);
-        in.ForEachPiece(size, [&](std::string_view piece) { lines.Write(piece); });
-        lines.Finish();
-      } else {
-        in.CopyTo(out, size);
-      }
-      batch.Add(out, path);
-    }
+    while (!in.AtEnd()) ImportRecord(in, batch, root);
   } catch (...) {
     // The records before the bad one stay written.
     batch.Commit();

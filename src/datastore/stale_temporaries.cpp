@@ -46,6 +46,14 @@ void Sweep(const std::string& folder, int depth) {
 
 }  // namespace
 
+bool IsTemporaryName(std::string_view name) {
+  return WriterOf(name) != 0;
+}
+
+void RemoveStaleTemporariesIn(const std::string& folder) {
+  Sweep(folder, 0);
+}
+
 void RemoveStaleTemporaries() {
   const std::string root = GetGlobalPath();
   Sweep(root, 0);

@@ -94,18 +94,18 @@ void TTeachers::ReplaceAndSave(const std::string& oldn, const std::string& newn,
                                const std::string& news, const std::string& newp) {
   RequireOneLineValues(kTeachersFile, {&newn, &news, &newp});
   if (!Find(oldn)) return;
+  const bool renamed = newn != oldn;
+  // A changed name moves the catalog: both names must be folder names
+  // (TeacherFolderPath refuses "" or ".."), checked before anything changes.
+  const std::string oldFolder = renamed ? TeacherFolderPath(oldn) : std::string();
+  const std::string newFolder = renamed ? TeacherFolderPath(newn) : std::string();
   SettleInterruptedRename();
 
-  const std::string oldFolder = TeacherFolderPath(oldn);
-  const std::string newFolder = TeacherFolderPath(newn);
-  // A name that cannot be a folder ("" or "..") has no catalog of its own to
-  // move; as a new name it would point the catalog at another folder.
-  const bool moveFolder = newn != oldn && TTema::IsFolderName(oldn) && DirectoryExists(oldFolder);
-  const bool refused = newn != oldn && !TTema::IsFolderName(newn);
+  const bool moveFolder = renamed && DirectoryExists(oldFolder);
   const std::string record = RenameRecordPath();
-  if (moveFolder && !refused) WriteLineFile(record, {oldn, newn});
-  if (refused || (moveFolder && !RenameNoReplace(oldFolder, newFolder))) {
-    if (moveFolder) ::unlink(record.c_str());
+  if (moveFolder) WriteLineFile(record, {oldn, newn});
+  if (moveFolder && !RenameNoReplace(oldFolder, newFolder)) {
+    ::unlink(record.c_str());
     throw EFileError("Cannot rename the catalog folder \"" + oldFolder + "\" to \"" + newFolder +
                      "\"");
   }

@@ -1,5 +1,6 @@
 #include "datastore/tema.h"
 
+#include "datastore/errors.h"
 #include "datastore/global_path.h"
 #include "datastore/line_file.h"
 
@@ -32,6 +33,11 @@ bool AreFolderNames(const std::string& TeacherName, const std::string& tema,
 }  // namespace
 
 std::string TeacherFolderPath(const std::string& TeacherName) {
+  // "..", "." or "" would name the data root or the teachers' folder itself,
+  // and "a/b" another teacher's folder: no such name has a catalog.
+  if (!TTema::IsFolderName(TeacherName))
+    throw EFileError("Cannot use \"" + TeacherName +
+                     "\" as a teacher's catalog folder: it is not one plain folder name");
   return GetGlobalPath() + "/teacher/" + TeacherName;
 }
 

@@ -2,7 +2,8 @@
 #include <string>
 #include <string_view>
 
-// The data root's folder of one teacher's catalog.
+// The data root's folder of one teacher's catalog. Throws EFileError for a
+// name that is no single folder name (see TTema::IsFolderName).
 std::string TeacherFolderPath(const std::string& TeacherName);
 
 // Topic and subtopic folders of a teacher's catalog, and the rule for every
@@ -19,6 +20,7 @@ class TTema {
   static std::string TrimFileName(const std::string& fn);
 
   // The topic folder, or the subtopic folder when podtema is not empty.
+  // Throws EFileError as TeacherFolderPath does.
   static std::string GetPath(const std::string& TeacherName, const std::string& tema,
                              const std::string& podtema);
 

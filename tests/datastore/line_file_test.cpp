@@ -10,6 +10,7 @@
 #include <locale>
 
 #include "datastore/errors.h"
+#include "limited_child.h"
 #include "support/relaunch.h"
 #include "test_files.h"
 
@@ -309,4 +310,47 @@ TEST_F(LineFileTest, CopyFileWholeReplacesTheTargetOrLeavesIt) {
   EXPECT_THROW(CopyFileWhole(root + "/missing.mp3", root + "/copy.mp3"), EFileError);
   EXPECT_EQ(ReadBytes(root + "/copy.mp3"), bytes);
   EXPECT_EQ(EntriesIn(root), 2);  // no temporary file left behind
+}
+
+TEST_F(LineFileTest, ForceDirectoriesTellsTheHighestFolderItMadeForRemovingThemAgain) {
+  ForceDirectories(root + "/kept");
+  EXPECT_EQ(ForceDirectories(root + "/kept/a//b/c"), root + "/kept/a");
+  EXPECT_TRUE(DirectoryExists(root + "/kept/a/b/c"));
+  EXPECT_EQ(ForceDirectories(root + "/kept/a/b/c"), "");
+  EXPECT_EQ(ForceDirectories(root + "/new"), root + "/new");
+
+  // Only empty folders go, deepest first, and none above the highest made.
+  PutBytes(root + "/kept/a/b/file", "x");
+  RemoveFoldersMade(root + "/kept/a/b/c", root + "/kept/a");
+  EXPECT_FALSE(DirectoryExists(root + "/kept/a/b/c"));
+  EXPECT_TRUE(FileExists(root + "/kept/a/b/file"));
+  ::unlink((root + "/kept/a/b/file").c_str());
+  RemoveFoldersMade(root + "/kept/a/b", root + "/kept/a");
+  EXPECT_FALSE(DirectoryExists(root + "/kept/a"));
+  EXPECT_TRUE(DirectoryExists(root + "/kept"));
+  RemoveFoldersMade(root + "/kept", "");            // nothing was made
+  RemoveFoldersMade(root + "/kept", root + "/ke");  // not a folder above it
+  EXPECT_TRUE(DirectoryExists(root + "/kept"));
+}
+
+TEST_F(LineFileTest, ForceDirectoriesNeedsMemoryInProportionToThePathOnly) {
+  // 50,000 folders in a path of 100 KB: the folders below a file cannot be
+  // made, and in an open folder as many are made as the system allows.
+  std::string folders;
+  for (int i = 0; i < 50000; ++i) folders += "/a";
+  PutBytes(root + "/file", "x");
+  EXPECT_EQ(zelmora::test::OutcomeUnderLimit(
+                [&] {
+                  if (!ForceDirectories(root + "/file" + folders).empty()) throw std::exception();
+                },
+                rlim_t{1} << 30),
+            "returned");
+  EXPECT_EQ(zelmora::test::OutcomeUnderLimit(
+                [&] {
+                  if (ForceDirectories(root + "/open" + folders) != root + "/open")
+                    throw std::exception();
+                },
+                rlim_t{1} << 30),
+            "returned");
+  EXPECT_TRUE(DirectoryExists(root + "/open" + folders.substr(0, 2000)));
 }

@@ -1,7 +1,11 @@
 #include "datastore/package.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -10,6 +14,7 @@
 
 #include "datastore/errors.h"
 #include "datastore/test_files.h"
+#include "limited_child.h"
 #include "support/relaunch.h"
 
 namespace fs = std::filesystem;
@@ -61,6 +66,12 @@ std::map<std::string, std::string> Tree(const std::string& folder) {
   for (const auto& e : fs::recursive_directory_iterator(folder))
     if (!e.is_directory())
       out[fs::relative(e.path(), folder).string()] = ReadBytes(e.path().string());
+  return out;
+}
+
+std::string Repeat(const std::string& piece, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += piece;
   return out;
 }
 
@@ -247,6 +258,15 @@ TEST_F(Package, HostileRecordsAreRefusedBeforeAnythingOfThemIsWritten) {
       {"negative content length", Length(5) + "Т/x.d" + Length(-1) + "x"},
       {"huge name length", Length(std::int64_t{1} << 62) + "Т/a.d"},
       {"huge content length", Length(5) + "Т/x.d" + Length(std::int64_t{1} << 62) + "x"},
+      {"empty part", Record("Т//x.d", "x")},
+      {"empty part by backslash", Record("Т\\\\x.d", "x")},
+      {"dot part", Record("Т/./x.d", "x")},
+      {"dot first", Record("./x.d", "x")},
+      {"name longer than 4096 bytes", Record("Т/" + std::string(4096, 'a') + ".d", "x")},
+      {"named as a temporary", Record("Т/.zelmora-123-0.part", "x")},
+      {"named as a temporary of this process",
+       Record("Т/.zelmora-" + std::to_string(::getpid()) + "-7.tmp", "x")},
+      {"in a folder named as a temporary", Record("Т/.zelmora-99-1.tmp/x.d", "x")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -272,6 +292,92 @@ TEST_F(Package, RecordThatCannotBeWrittenEndsTheImport) {
   PutBytes(pac_, Record("Т/first.d", "1\n") + Record("Т/a.d", "x\n") + Record("Т/z.d", "z\n"));
   EXPECT_THROW(TPackage::ImportPac("B", pac_), EFileError);
   EXPECT_EQ(Tree(Catalog("B")), (std::map<std::string, std::string>{{"Т/first.d", "1\n"}}));
+}
+
+TEST_F(Package, ClaimedLengthsAreBoundedBeforeAnythingIsReadOrAllocated) {
+  // A name claimed at 3 GB in a (sparse) package that really is that long,
+  // and a name of 50,000 folders: either would need gigabytes if trusted.
+  const std::int64_t claim = std::int64_t{3} << 30;
+  const std::string sparse = fs::path(pac_).parent_path().string() + "/sparse.pac";
+  PutBytes(sparse, Record("Т/first.d", "1\n") + Length(claim));
+  fs::resize_file(sparse, fs::file_size(sparse) + static_cast<std::uintmax_t>(claim) + 16);
+  PutBytes(pac_, Record("Т/first.d", "1\n") + Record(Repeat("a/", 50000) + "x.d", "x"));
+  for (const std::string& package : {sparse, pac_}) {
+    SCOPED_TRACE(package);
+    zelmora::test::ClearDataRoot();
+    EXPECT_EQ(zelmora::test::OutcomeUnderLimit([&] { TPackage::ImportPac("B", package); },
+                                               rlim_t{1} << 30),
+              "EFileError");
+    EXPECT_EQ(Tree(DataRoot()),
+              (std::map<std::string, std::string>{{"teacher/B/Т/first.d", "1\n"}}));
+  }
+  fs::remove(sparse);
+}
+
+TEST_F(Package, AFailedRecordTakesBackTheFoldersMadeForItAndNothingElse) {
+  const std::string bom = "\xEF\xBB\xBF";
+  const struct {
+    const char* what;
+    std::vector<std::string> folders;  // there before the import
+    std::string package;
+    std::map<std::string, std::string> files;  // afterwards
+    std::vector<std::string> foldersAfter;
+  } cases[] = {
+      {"a record inside a file that an earlier record writes",
+       {},
+       Record("t/a.jpg", "J") + Record("t/a.jpg/b.jpg", "x"),
+       {{"t/a.jpg", "J"}},
+       {"t"}},
+      {"a line file refused half-way in new folders",
+       {},
+       Record("Т/first.d", "1\n") + Record("Новая/Под/b.d", bom + bom + "a\n"),
+       {{"Т/first.d", "1\n"}},
+       {"Т"}},
+      {"a line file refused half-way below an empty folder that was there",
+       {"Пустая"},
+       Record("Пустая/Под/c.d", bom + bom + "a\n"),
+       {},
+       {"Пустая"}},
+      {"the records after a file that cannot be moved into place",
+       {"Т/a.d"},
+       Record("Т/first.d", "1\n") + Record("Т/a.d", "x\n") + Record("Новая/Под/z.d", "z\n"),
+       {{"Т/first.d", "1\n"}},
+       {"Т", "Т/a.d"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    zelmora::test::ClearDataRoot();
+    for (const auto& folder : c.folders) fs::create_directories(Catalog("B") + "/" + folder);
+    PutBytes(pac_, c.package);
+    EXPECT_THROW(TPackage::ImportPac("B", pac_), EFileError);
+    EXPECT_EQ(Tree(Catalog("B")), c.files);
+    std::vector<std::string> folders;
+    for (const auto& e : fs::recursive_directory_iterator(Catalog("B")))
+      if (e.is_directory()) folders.push_back(fs::relative(e.path(), Catalog("B")).string());
+    std::sort(folders.begin(), folders.end());
+    EXPECT_EQ(folders, c.foldersAfter);
+  }
+}
+
+TEST_F(Package, ExportRemovesTheLeftoversOfKilledWritersBesideThePackage) {
+  const pid_t ended = ::fork();
+  if (ended == 0) ::_exit(0);
+  ::waitpid(ended, nullptr, 0);
+  const std::string folder = fs::path(pac_).parent_path().string();
+  const std::string dead = std::to_string(ended);
+  const std::vector<std::string> stale = {".zelmora-" + dead + "-0.part",
+                                          ".zelmora-" + dead + "-17.tmp"};
+  const std::vector<std::string> kept = {
+      ".zelmora-" + std::to_string(::getppid()) + "-0.part",  // its writer still runs
+      ".zelmora-x-1.part", "zelmora-" + dead + "-1.part", "Под/.zelmora-" + dead + "-2.part"};
+  for (const auto& name : stale) PutBytes(folder + "/" + name, "x");
+  for (const auto& name : kept) PutBytes(folder + "/" + name, "x");
+  Put("A", "Т/a.d", "1\n");
+
+  TPackage::ExportPac("A", pac_);
+  EXPECT_EQ(ReadBytes(pac_), Record("Т/a.d", "1\n"));
+  for (const auto& name : stale) EXPECT_FALSE(fs::exists(folder + "/" + name)) << name;
+  for (const auto& name : kept) EXPECT_TRUE(fs::exists(folder + "/" + name)) << name;
 }
 
 }  // namespace

@@ -82,6 +82,12 @@ void TLogins::ShowTeacherLoginDlg() {
   const std::string &name = v[0], &password = v[1];
   // The stored list comes first: a stored "admin" hides the built-in profile.
   if (S.Teachers->Find(name)) {
+    // A hand-edited list may hold a name such as "..": as his catalog folder
+    // it would name the data root itself, so he cannot work here.
+    if (BadTeacherName(name)) {
+      Ui.ShowMessage("Недопустимое имя учителя");
+      return;
+    }
     if (!S.Teachers->Find(name, password)) {
       Ui.ShowMessage("Неверный пароль");
       return;

@@ -402,6 +402,28 @@ TEST_F(LoginsTest, TeacherLoginTakesTheSubjectFromTheList) {
             (std::vector<std::string>{"ShowUser ut=1 mode=0 Сидорова/", "ShowMode mode=4"}));
 }
 
+TEST_F(LoginsTest, AListedTeacherWhoseNameIsNoFolderNameCannotLogIn) {
+  for (const std::string bad : {"..", ".", "", "a/b"}) {
+    for (const std::string password : {"pw", "wrong"}) {
+      SCOPED_TRACE("\"" + bad + "\" with " + password);
+      // A list edited by hand.
+      WriteBytes(TeachersPath(), kTeachersBytes + bad + "\nФизика\npw\n");
+      LoadLists();
+      St.UserType = utNone;
+      St.Mode = mNone;
+      St.Teacher = {};
+      Win = TFakeWindow{};
+      Win.Answer = {bad, password};
+      Run(&TLogins::ShowTeacherLoginDlg);
+      EXPECT_EQ(Win.Messages, std::vector<std::string>{"Недопустимое имя учителя"});
+      EXPECT_TRUE(Win.Events.empty());
+      EXPECT_EQ(St.UserType, utNone);
+      EXPECT_EQ(St.Mode, mNone);
+      EXPECT_EQ(St.Teacher.TeacherName, "");
+    }
+  }
+}
+
 TEST_F(LoginsTest, BuiltInAdministratorStartsOnTheStartScreen) {
   St.Mode = mPaint;
   Win.Answer = {"admin", "zelmora1"};
