@@ -4,6 +4,7 @@
 
 #include "datastore/stale_temporaries.h"
 #include "toolkit/font_preload.h"
+#include "toolkit/program_end.h"
 #include "ui/main/app_windows.h"
 
 int main(int argc, char* argv[]) {
@@ -12,6 +13,8 @@ int main(int argc, char* argv[]) {
   RegisterCompiledResources();
   RemoveStaleTemporaries();
   Gtk::Main kit(argc, argv);
+  // Before anything plays: a signal or a lost display ends the player too.
+  EndChildrenWithTheProgram();
   fonts.Wait();
   TAppWindows windows;
   windows.Create();

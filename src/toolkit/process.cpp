@@ -1,15 +1,19 @@
 #include "toolkit/process.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <functional>
 #include <string_view>
 #include <system_error>
 
@@ -36,18 +40,149 @@ int DecodeWaitStatus(int status) {
   return -1;
 }
 
-// Frees the spawn descriptions on every way out of Execute.
-struct SpawnSetup {
-  posix_spawn_file_actions_t actions;
-  posix_spawnattr_t attributes;
-  SpawnSetup() {
-    posix_spawn_file_actions_init(&actions);
-    posix_spawnattr_init(&attributes);
+// Slots of the children that run now, read by TerminateChildProcesses from a
+// signal handler: plain atomics, no lock. 0 marks a free slot.
+constexpr int kChildSlots = 64;
+std::atomic<pid_t> running_children[kChildSlots];
+
+void NoteRunning(pid_t pid) {
+  for (auto& slot : running_children) {
+    pid_t expected = 0;
+    if (slot.compare_exchange_strong(expected, pid)) return;
   }
-  ~SpawnSetup() {
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
+  // All taken: this child still ends with the program through its
+  // parent-death signal.
+}
+
+void NoteEnded(pid_t pid) {
+  for (auto& slot : running_children) {
+    pid_t expected = pid;
+    if (slot.compare_exchange_strong(expected, 0)) return;
   }
+}
+
+// What a child needs between fork and exec, all made before the fork: the
+// child may only make async-signal-safe calls.
+struct TChildSetup {
+  const char* path;
+  char* const* argv;
+  int outputFd;  // the pipe's end for standard output, or -1 for /dev/null
+  int errorFd;   // where the child writes errno when exec fails
+  pid_t parent;
+};
+
+[[noreturn]] void ExecChild(const TChildSetup& c) {
+  // Handlers of this program mean nothing in the child; back to the defaults
+  // while every signal is still blocked.
+  struct sigaction defaults {};
+  defaults.sa_handler = SIG_DFL;
+  for (int sig = 1; sig < NSIG; ++sig) sigaction(sig, &defaults, nullptr);
+  // The child dies with the program however the program ends, killed or
+  // crashed included. Should the program have died before this line, the
+  // child has another parent already: it ends at once.
+  if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != c.parent) _exit(127);
+  const int null = open("/dev/null", O_RDWR);
+  if (null < 0) _exit(127);
+  dup2(null, 0);
+  dup2(c.outputFd >= 0 ? c.outputFd : null, 1);
+  dup2(null, 2);
+  // Descriptors that others opened without close-on-exec stay with us; the
+  // error pipe closes itself on exec.
+  for (int fd = 3; fd < c.errorFd; ++fd) close(fd);
+  closefrom(c.errorFd + 1);
+  sigset_t none;
+  sigemptyset(&none);
+  pthread_sigmask(SIG_SETMASK, &none, nullptr);
+  execv(c.path, c.argv);
+  const int error = errno;
+  [[maybe_unused]] const ssize_t written = write(c.errorFd, &error, sizeof error);
+  _exit(127);
+}
+
+// Forks and execs; returns the child's id, or throws the errno of a failed
+// fork or exec as std::system_error.
+pid_t ForkChild(const std::string& path, char* const* argv, int outputFd) {
+  int errorPipe[2];
+  if (pipe2(errorPipe, O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category());
+  const TChildSetup setup{path.c_str(), argv, outputFd, errorPipe[1], getpid()};
+  // No handler of this program may run in the child before exec.
+  sigset_t all, old;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &old);
+  const pid_t pid = fork();
+  if (pid == 0) ExecChild(setup);
+  const int forkError = errno;
+  pthread_sigmask(SIG_SETMASK, &old, nullptr);
+  close(errorPipe[1]);
+  if (pid < 0) {
+    close(errorPipe[0]);
+    throw std::system_error(forkError, std::generic_category());
+  }
+  int execError = 0;
+  ssize_t n;
+  do {
+    n = read(errorPipe[0], &execError, sizeof execError);
+  } while (n < 0 && errno == EINTR);
+  close(errorPipe[0]);
+  if (n == sizeof execError) {
+    while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    throw std::system_error(execError, std::generic_category());
+  }
+  return pid;
+}
+
+// A child's parent-death signal comes when the thread that forked it ends,
+// not the program. The main thread lasts as long as the program; any other
+// thread hands its forks to one that does too.
+class TLastingForker {
+ public:
+  static pid_t Fork(const std::string& path, char* const* argv, int outputFd) {
+    if (gettid() == getpid()) return ForkChild(path, argv, outputFd);
+    // Never freed: the thread waits on it until the program ends.
+    static TLastingForker* forker = new TLastingForker;
+    return forker->Run(path, argv, outputFd);
+  }
+
+ private:
+  TLastingForker() {
+    std::thread([this] { Serve(); }).detach();
+  }
+
+  pid_t Run(const std::string& path, char* const* argv, int outputFd) {
+    std::lock_guard one(busy_);
+    std::unique_lock lock(lock_);
+    job_ = [&] { return ForkChild(path, argv, outputFd); };
+    error_ = nullptr;
+    done_ = false;
+    wake_.notify_all();
+    wake_.wait(lock, [this] { return done_; });
+    job_ = nullptr;
+    if (error_) std::rethrow_exception(error_);
+    return pid_;
+  }
+
+  void Serve() {
+    std::unique_lock lock(lock_);
+    while (true) {
+      wake_.wait(lock, [this] { return job_ && !done_; });
+      try {
+        pid_ = job_();
+      } catch (...) {
+        error_ = std::current_exception();
+      }
+      done_ = true;
+      wake_.notify_all();
+    }
+  }
+
+  std::mutex busy_;  // one fork at a time
+  std::mutex lock_;
+  std::condition_variable wake_;
+  std::function<pid_t()> job_;
+  bool done_ = false;
+  pid_t pid_ = -1;
+  std::exception_ptr error_;
 };
 
 }  // namespace
@@ -93,34 +228,16 @@ void TProcess::Execute() {
   if (PipeOutput && pipe2(pipeFds, O_CLOEXEC) != 0)
     throw EProcess("Cannot start \"" + Executable + "\": " + std::strerror(errno));
 
-  SpawnSetup setup;
-  posix_spawn_file_actions_addopen(&setup.actions, 0, "/dev/null", O_RDONLY, 0);
-  if (PipeOutput)
-    posix_spawn_file_actions_adddup2(&setup.actions, pipeFds[1], 1);
-  else
-    posix_spawn_file_actions_addopen(&setup.actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&setup.actions, 2, "/dev/null", O_WRONLY, 0);
-#if defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 34)
-  // Descriptors that others opened without close-on-exec stay with us.
-  posix_spawn_file_actions_addclosefrom_np(&setup.actions, 3);
-#endif
-  // The child starts with no blocked and no ignored signals, whatever this
-  // program did with its own, so the termination signal reaches it.
-  sigset_t none, all;
-  sigemptyset(&none);
-  sigfillset(&all);
-  posix_spawnattr_setsigmask(&setup.attributes, &none);
-  posix_spawnattr_setsigdefault(&setup.attributes, &all);
-  posix_spawnattr_setflags(&setup.attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-
   pid_t pid = -1;
-  const int rc =
-      posix_spawn(&pid, path.c_str(), &setup.actions, &setup.attributes, argv.data(), environ);
-  if (pipeFds[1] >= 0) close(pipeFds[1]);
-  if (rc != 0) {
+  try {
+    pid = TLastingForker::Fork(path, argv.data(), pipeFds[1]);
+  } catch (const std::system_error& e) {
     if (pipeFds[0] >= 0) close(pipeFds[0]);
-    throw EProcess("Cannot start \"" + Executable + "\": " + std::strerror(rc));
+    if (pipeFds[1] >= 0) close(pipeFds[1]);
+    throw EProcess("Cannot start \"" + Executable + "\": " + std::strerror(e.code().value()));
   }
+  if (pipeFds[1] >= 0) close(pipeFds[1]);
+  NoteRunning(pid);
 
   FPid = pid;
   FOutput = pipeFds[0];
@@ -134,6 +251,7 @@ void TProcess::Execute() {
   } catch (const std::system_error& e) {
     // Without a watcher nobody would reap the child: end it here.
     kill(pid, SIGKILL);
+    NoteEnded(pid);
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
@@ -156,6 +274,7 @@ void TProcess::WatchChild(pid_t pid) {
     rc = waitid(P_PID, pid, &info, WEXITED | WNOWAIT);
   } while (rc != 0 && errno == EINTR);
 
+  NoteEnded(pid);
   std::lock_guard lock(FLock);
   int status = 0;
   pid_t reaped;
@@ -224,4 +343,9 @@ void TProcess::Release() {
     close(FOutput);
     FOutput = -1;
   }
+}
+
+void TerminateChildProcesses() {
+  for (auto& slot : running_children)
+    if (const pid_t pid = slot.load(); pid > 0) kill(pid, SIGTERM);
 }

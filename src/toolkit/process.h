@@ -25,13 +25,20 @@ class EProcess : public std::runtime_error {
 // when nothing is found.
 std::string FindExecutableOnPath(const std::string& name);
 
+// Sends the termination signal to every child of every TProcess that still
+// runs, without waiting for them. Safe to call from a signal handler.
+void TerminateChildProcesses();
+
 // One child at a time. Its standard input reads /dev/null and its standard
 // error goes to /dev/null, so it neither waits for the terminal nor writes
 // into it, and no unread pipe can block it; its standard output goes to a
 // pipe when PipeOutput is set, else to /dev/null too.
 //
 // A child that ends by itself is reaped at once by a helper thread, so no
-// zombie is left even when nobody asks about the child again.
+// zombie is left even when nobody asks about the child again. No child
+// outlives the program: each is killed when the program ends, however it
+// ends (its parent-death signal), and TerminateChildProcesses ends them all
+// before an orderly exit.
 class TProcess {
  public:
   // How long Terminate waits after the termination signal before it kills.

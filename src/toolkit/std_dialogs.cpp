@@ -24,8 +24,6 @@ std::vector<std::string> Split(const std::string& s, char sep) {
   return parts;
 }
 
-// The folder of the file chosen last in any file dialog; the next dialog
-// without a folder of its own opens there, or in the user's home at first.
 std::string& LastFolder() {
   static std::string folder;
   return folder;
@@ -68,13 +66,21 @@ bool TFileDialog::Execute() {
   std::filesystem::path chosen(dialog.get_filename());
   // "Open" with nothing chosen confirms nothing.
   if (chosen.empty() || !chosen.has_filename()) return false;
-  LastFolder() = chosen.parent_path().string();
+  if (Kind == Open) RememberFileFolder(chosen.string());
   if (Kind == Save && !DefaultExt.empty() && !chosen.has_extension()) {
     // Both "jpg" and ".jpg" name the same extension.
     chosen += DefaultExt.front() == '.' ? DefaultExt : "." + DefaultExt;
   }
   FileName = chosen.string();
   return true;
+}
+
+const std::string& FileDialogFolder() {
+  return LastFolder();
+}
+
+void RememberFileFolder(const std::string& fileName) {
+  LastFolder() = std::filesystem::path(fileName).parent_path().string();
 }
 
 bool TColorDialog::Execute() {

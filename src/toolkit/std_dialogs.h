@@ -21,8 +21,20 @@ class TFileDialog {
   std::string Filter;
   std::string FileName;  // in: proposed name; out: the chosen file
 
+  // Confirming an Open dialog makes the chosen file's folder the one the next
+  // dialog opens in; a Save dialog leaves that to RememberFileFolder, once
+  // the file is written.
   bool Execute();
 };
+
+// The folder the next file dialog opens in when it is given none of its own;
+// empty until a file was opened or saved (the dialog then opens in the home
+// folder).
+const std::string& FileDialogFolder();
+// Makes the folder of this file the one the next file dialog opens in. Called
+// for a saved file only after it was written, so that a failed save does not
+// send the next dialog into a folder where nothing can be written.
+void RememberFileFolder(const std::string& fileName);
 
 class TColorDialog {
  public:

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <thread>
 
 #include "child_processes.h"
 #include "support/files.h"
@@ -198,4 +199,46 @@ TEST(Process, ANewStartAndTheDestructorEndTheChildBefore) {
     EXPECT_EQ(ChildPids(), std::vector<pid_t>{second});
   }
   EXPECT_TRUE(ChildPids().empty());
+}
+
+TEST(Process, AFileThatCannotBeExecutedIsAnErrorAndStartsNothing) {
+  const std::string root = MakeTestFolder();
+  WriteBytes(root + "/garbage",
+             "\x7f"
+             "ELF not really");
+  fs::permissions(root + "/garbage", fs::perms::owner_all);
+  TProcess process;
+  process.Executable = root + "/garbage";
+  EXPECT_THROW(process.Execute(), EProcess);
+  EXPECT_FALSE(process.Running());
+  EXPECT_TRUE(WaitFor([] { return ChildPids().empty(); }));
+}
+
+// A child dies with the program, but not with the thread that started it,
+// which may end long before the program does.
+TEST(Process, AChildOutlivesTheThreadThatStartedIt) {
+  TProcess process;
+  process.Executable = "sleep";
+  process.Parameters = {"30"};
+  std::thread([&] { process.Execute(); }).join();
+  std::this_thread::sleep_for(300ms);
+  EXPECT_TRUE(process.Running());
+  process.Terminate();
+  EXPECT_EQ(process.ExitStatus(), 128 + SIGTERM);
+}
+
+TEST(Process, EveryRunningChildCanBeTerminatedAtOnce) {
+  TProcess first, second, ended;
+  for (TProcess* p : {&first, &second}) {
+    p->Executable = "sleep";
+    p->Parameters = {"30"};
+    p->Execute();
+  }
+  ended.Executable = "true";
+  ended.Execute();
+  EXPECT_EQ(ended.WaitOnExit(), 0);
+  TerminateChildProcesses();
+  EXPECT_EQ(first.WaitOnExit(), 128 + SIGTERM);
+  EXPECT_EQ(second.WaitOnExit(), 128 + SIGTERM);
+  EXPECT_EQ(ended.ExitStatus(), 0);
 }

@@ -11,8 +11,11 @@
 namespace zelmora::test {
 
 std::vector<pid_t> ChildPids() {
+  return ChildPidsOf(getpid());
+}
+
+std::vector<pid_t> ChildPidsOf(pid_t parent) {
   std::vector<pid_t> children;
-  const pid_t self = getpid();
   DIR* proc = opendir("/proc");
   if (!proc) return children;
   while (const dirent* entry = readdir(proc)) {
@@ -26,7 +29,7 @@ std::vector<pid_t> ChildPids() {
     std::istringstream fields(stat.substr(paren + 1));
     std::string state;
     long ppid = 0;
-    if (fields >> state >> ppid && ppid == self) children.push_back(static_cast<pid_t>(pid));
+    if (fields >> state >> ppid && ppid == parent) children.push_back(static_cast<pid_t>(pid));
   }
   closedir(proc);
   return children;

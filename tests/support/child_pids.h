@@ -10,6 +10,8 @@ namespace zelmora::test {
 
 // Ids of this process's children, zombies included.
 std::vector<pid_t> ChildPids();
+// The same for any process.
+std::vector<pid_t> ChildPidsOf(pid_t parent);
 
 // The arguments a process was started with, its program first; empty once
 // it has gone.

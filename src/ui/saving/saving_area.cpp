@@ -11,6 +11,7 @@
 #include "toolkit/jpeg.h"
 #include "toolkit/memo.h"
 #include "toolkit/printer.h"
+#include "toolkit/std_dialogs.h"
 #include "toolkit/string_grid.h"
 #include "ui/drawing/draw_text.h"
 #include "ui/main/window.h"
@@ -61,7 +62,7 @@ void TSavingArea::ToolSaveGBClick() {
       W.HideInsertObjects();
       if (auto path = Links.ChooseFile(fdSavePicture, ".jpg", kJpgFilter, "Изображение")) {
         SavePicture(*path);
-        Links.ShowMessage(SavedFileMessage(*path));
+        ReportSaved(*path);
       }
     } else if (kind == tiGraph) {
       SaveChart();
@@ -71,6 +72,13 @@ void TSavingArea::ToolSaveGBClick() {
   }
   if (Shown(Links.AgreementM())) SaveAgreement();
   if (TStringGrid* grid = Links.StatSG(); Shown(grid)) SaveGrid(*grid);
+}
+
+// Only a file that was written moves the dialogs' folder: a failed write has
+// thrown before this.
+void TSavingArea::ReportSaved(const std::string& path) {
+  RememberFileFolder(path);
+  Links.ShowMessage(SavedFileMessage(path));
 }
 
 void TSavingArea::SavePicture(const std::string& path) {
@@ -89,7 +97,7 @@ void TSavingArea::SaveChart() {
   } else {
     SavePicture(*path);
   }
-  Links.ShowMessage(SavedFileMessage(*path));
+  ReportSaved(*path);
 }
 
 void TSavingArea::SaveTrack() {
@@ -107,14 +115,14 @@ void TSavingArea::SaveTrack() {
     return;
   }
   CopyFileWhole(track, *path);
-  Links.ShowMessage(SavedFileMessage(*path));
+  ReportSaved(*path);
 }
 
 void TSavingArea::SaveAgreement() {
   auto path = Links.ChooseFile(fdSave, ".txt", "Текстовый файл TXT|*.txt", "Лицензия");
   if (!path) return;
   WriteLineFile(*path, Links.AgreementM()->Lines());
-  Links.ShowMessage(SavedFileMessage(*path));
+  ReportSaved(*path);
 }
 
 void TSavingArea::SaveGrid(TStringGrid& grid) {
@@ -125,7 +133,7 @@ void TSavingArea::SaveGrid(TStringGrid& grid) {
   std::vector<TGridRow> rows;
   for (int r = 0; r < grid.RowCount(); ++r) rows.push_back(grid.Rows(r));
   WriteFileAtomically(*path, CsvTable(rows));
-  Links.ShowMessage(SavedFileMessage(*path));
+  ReportSaved(*path);
 }
 
 void TSavingArea::ToolPrintGBClick() {
@@ -223,6 +231,7 @@ void TSavingArea::ShowExportPackageDlg() {
     return;
   }
   TPackage::ExportPac(teacher, *path);
+  RememberFileFolder(*path);
   Links.ShowMessage(PackageSavedMessage(*path));
 }
 

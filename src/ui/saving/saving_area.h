@@ -59,6 +59,7 @@ class TSavingArea : public TArea {
  private:
   TMainState& S();
   bool SlideAreaShown();
+  void ReportSaved(const std::string& path);
   void SavePicture(const std::string& path);
   void SaveChart();
   void SaveTrack();

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <regex>
 
 #include "controls/gbutton.h"
 #include "controls/gscrollbar.h"
@@ -100,6 +103,68 @@ TEST_F(AboutScreen, TextsPicturesAndLeavingTheMode) {
                                                       A().AboutQRI.get(), A().AboutCreditsL.get(),
                                                       A().AgreementM.get(), A().AgreementGSB.get()})
     EXPECT_FALSE(c->Visible());
+}
+
+// Whether a line starts with a paragraph number such as "3." or "3.2.";
+// gives the number without its last dot.
+std::optional<std::string> ParagraphNumber(const std::string& line) {
+  static const std::regex number(R"(^(\d+(\.\d+)*)\. )");
+  std::smatch m;
+  if (!std::regex_search(line, m, number)) return std::nullopt;
+  return m[1].str();
+}
+
+// The compiled-in agreement holds one paragraph a line, so that the memo
+// wraps each paragraph to its own width and never shows a half line, and the
+// saved and printed agreement carry no breaks of another width either.
+TEST_F(AboutScreen, TheAgreementHoldsOneParagraphALine) {
+  const auto resource = FindResource("AgreementText", "TXT");
+  ASSERT_TRUE(resource);
+  const std::string text(*resource);
+  ASSERT_GE(text.size(), 2u);
+  EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = text.find("\r\n", start);
+    ASSERT_NE(end, std::string::npos);
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  EXPECT_EQ(lines, AgreementFileLines());
+  EXPECT_EQ(lines.size(), 46u);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), ""), 2);
+
+  // From the first numbered paragraph to the last every line starts with its
+  // number, and the numbers run on ("3.", "3.1.", "3.2.", "4.", ...): a
+  // paragraph broken in two leaves a line without one.
+  std::vector<std::size_t> numbered;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (ParagraphNumber(lines[i])) numbered.push_back(i);
+  ASSERT_FALSE(numbered.empty());
+  int section = 0, clause = 0;
+  for (std::size_t i = numbered.front(); i <= numbered.back(); ++i) {
+    const auto number = ParagraphNumber(lines[i]);
+    ASSERT_TRUE(number) << "a broken paragraph: \"" << lines[i] << "\"";
+    const std::string next = number->find('.') == std::string::npos
+                                 ? std::to_string(section + 1)
+                                 : std::to_string(section) + "." + std::to_string(clause + 1);
+    EXPECT_EQ(*number, next) << lines[i];
+    if (number->find('.') == std::string::npos) {
+      ++section;
+      clause = 0;
+    } else {
+      ++clause;
+    }
+  }
+
+  // The memo holds the paragraphs as its lines and wraps each to its width:
+  // a narrower memo shows more display lines.
+  TMemo& m = *A().AgreementM;
+  EXPECT_EQ(m.Lines(), lines);
+  const std::int32_t wide = TCatalogArea::GetTotalLinesCount(&m);
+  EXPECT_GE(wide, static_cast<std::int32_t>(lines.size()));
+  m.SetBounds(m.Left(), m.Top(), 500, m.Height());
+  EXPECT_GT(TCatalogArea::GetTotalLinesCount(&m), wide);
 }
 
 TEST_F(AboutScreen, KeysAreSwallowedAndDraggingSelectsNothing) {

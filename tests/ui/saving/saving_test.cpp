@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <memory>
+#include <sstream>
 
 #include "audio/audio_player.h"
 #include "controls/gbutton.h"
@@ -30,6 +32,7 @@
 #include "toolkit/memo.h"
 #include "toolkit/printer.h"
 #include "toolkit/resources.h"
+#include "toolkit/std_dialogs.h"
 #include "toolkit/string_grid.h"
 #include "toolkit/tree_view.h"
 #include "ui/about/about_area.h"
@@ -72,6 +75,7 @@ class SavingWindow : public zelmora::test::ShownMainWindow {
     fs::remove_all(out_);
     fs::create_directories(out_);
     TSavingLinks& l = Saving().Links;
+    realChooseFile_ = l.ChooseFile;
     l.ChooseFile = [this](TFileDialogKind d, const std::string& ext, const std::string& filter,
                           const std::string& name) -> std::optional<std::string> {
       choices_.push_back({d, ext, filter, name});
@@ -147,6 +151,7 @@ class SavingWindow : public zelmora::test::ShownMainWindow {
   }
 
   std::string out_;
+  decltype(TSavingLinks::ChooseFile) realChooseFile_;  // the window's own dialogs
   std::string answer_;  // the file the next dialog gives; empty: cancelled
   std::string pdf_;     // where the next print job goes; empty: cancelled
   std::vector<TChoice> choices_;
@@ -154,6 +159,12 @@ class SavingWindow : public zelmora::test::ShownMainWindow {
   std::vector<std::string> messages_;
   int reloads_ = 0;
 };
+
+// The blank-separated words of a text.
+std::vector<std::string> Words(const std::string& text) {
+  std::istringstream in(text);
+  return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
+}
 
 bool IsRed(TColor c) {
   return Red(c) > 200 && Green(c) < 60 && Blue(c) < 60;
@@ -361,6 +372,99 @@ TEST_F(SavingWindow, TheAgreementSavesAsALineFile) {
   EXPECT_EQ(messages_, std::vector<std::string>{"Файл \"Лицензия.txt\" сохранен."});
 }
 
+// Where nothing can be written, not even by root.
+constexpr const char* kUnwritableFolder = "/proc";
+
+// Every kind of saving: a failed write leaves the folder the next file dialog
+// opens in as it was, a written file moves it to its own folder.
+TEST_F(SavingWindow, OnlyAWrittenFileMovesTheDialogsFolder) {
+  const std::string root = zelmora::test::DataRoot() + "/teacher/";
+  fs::create_directories(root + kTeacher + "/Дроби");
+  zelmora::test::WriteBytes(root + kTeacher + "/Дроби/Сложение.d", "a\n");
+  struct Case {
+    const char* what;
+    const char* file;
+    std::function<void()> save;
+  };
+  const std::vector<Case> cases = {
+      {"board", "board.jpg",
+       [&] {
+         Enter(mPaint);
+         Saving().ToolSaveGBClick();
+       }},
+      {"agreement", "Лицензия.txt",
+       [&] {
+         Enter(mAbout);
+         Saving().ToolSaveGBClick();
+       }},
+      {"grid", "table.csv",
+       [&] {
+         Enter(mTeacherVictorinaStat);
+         ShowGrid({{"a", "b"}, {"1", "2"}});
+         Saving().ToolSaveGBClick();
+       }},
+      {"package", "pack.pac",
+       [&] {
+         Enter(mTeacherDemonstration);
+         main_->Menu->MenuActions.at("ShowExportPackageDlg")();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string before = out_ + "/before";
+    RememberFileFolder(before + "/old.txt");
+    answer_ = std::string(kUnwritableFolder) + "/" + c.file;
+    EXPECT_ANY_THROW(c.save());
+    EXPECT_EQ(FileDialogFolder(), before);
+
+    const std::string good = out_ + "/" + c.what;
+    fs::create_directories(good);
+    answer_ = good + "/" + c.file;
+    c.save();
+    EXPECT_TRUE(fs::exists(answer_));
+    EXPECT_EQ(FileDialogFolder(), good);
+  }
+}
+
+// The same through the window's own save dialog, answered as a user would.
+TEST_F(SavingWindow, AFailedSaveFromTheDialogKeepsTheNextDialogInItsFolder) {
+  Saving().Links.ChooseFile = realChooseFile_;
+  Enter(mAbout);
+  RememberFileFolder(out_ + "/Лицензия.txt");
+  // The chooser may hold back its answer until the folder is read: ask again
+  // until it closes.
+  const auto saveInto = [](const std::string& folder) {
+    return [folder, named = false](GtkWidget* d) mutable {
+      if (!named) {
+        gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(d), folder.c_str());
+        gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(d), "Лицензия.txt");
+        named = true;
+      }
+      gchar* shown = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(d));
+      const bool there = shown && folder == shown;
+      g_free(shown);
+      if (there) gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_OK);
+    };
+  };
+  {
+    zelmora::test::AnswerUntilClosed answer(GTK_TYPE_FILE_CHOOSER_DIALOG,
+                                            saveInto(kUnwritableFolder));
+    EXPECT_ANY_THROW(Saving().ToolSaveGBClick());
+    EXPECT_TRUE(answer.Done());
+  }
+  EXPECT_EQ(FileDialogFolder(), out_);
+
+  const std::string good = out_ + "/kept";
+  fs::create_directories(good);
+  {
+    zelmora::test::AnswerUntilClosed answer(GTK_TYPE_FILE_CHOOSER_DIALOG, saveInto(good));
+    Saving().ToolSaveGBClick();
+    EXPECT_TRUE(answer.Done());
+  }
+  EXPECT_TRUE(fs::exists(good + "/Лицензия.txt"));
+  EXPECT_EQ(FileDialogFolder(), good);
+}
+
 TEST_F(SavingWindow, TheGridSavesAsCsvInItsOrder) {
   Enter(mTeacherVictorinaStat);
   const std::vector<std::vector<std::string>> rows = {
@@ -522,6 +626,15 @@ TEST_F(SavingWindow, TheAgreementPrintsOnPortraitPagesAndACancelPrintsNothing) {
   const std::string last = main_->About->AgreementM->Lines().back();
   const std::string lastPage = PdfPageText(pdf_, std::stoi(PdfInfoField(pdf_, "Pages")));
   EXPECT_NE(lastPage.find(last.substr(0, 20)), std::string::npos);
+
+  // The pages carry the agreement's words in their order, each paragraph
+  // wrapped to the page's width.
+  std::string printed;
+  for (int page = 1; page <= std::stoi(PdfInfoField(pdf_, "Pages")); ++page)
+    printed += PdfPageText(pdf_, page) + " ";
+  std::string agreement = "Лицензионное соглашение";
+  for (const std::string& line : main_->About->AgreementM->Lines()) agreement += " " + line;
+  EXPECT_EQ(Words(printed), Words(agreement));
 }
 
 // ---------------------------------------------------------------- packages
