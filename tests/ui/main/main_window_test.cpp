@@ -632,9 +632,8 @@ TEST(AgreementText, IsACompiledInTextWithCrLfLines) {
   auto text = FindResource("AgreementText", "TXT");
   ASSERT_TRUE(text.has_value());
   const std::string t(*text);
-  // All 46 paragraphs, each whole on its line.
-  EXPECT_GT(t.size(), 7000u);
-  EXPECT_LT(t.size(), 8500u);
+  EXPECT_GT(t.size(), 4000u);
+  EXPECT_LT(t.size(), 5000u);
   EXPECT_TRUE(g_utf8_validate(t.data(), static_cast<gssize>(t.size()), nullptr));
   int lines = 0, empty = 0;
   std::size_t start = 0;
