@@ -94,6 +94,47 @@ TSize TLabel::TextSize(int width) const {
   return MeasureCaption(Font(), caption_, width);
 }
 
+TSize TLabel::TextSizeOf(const std::string& text, int width) const {
+  return MeasureCaption(Font(), text, width);
+}
+
+std::vector<std::string> TLabel::WrappedLines(std::string_view paragraph, int width, int maxLines,
+                                              bool& more) const {
+  more = false;
+  PangoLayout* layout = CaptionLayout(ScratchContext(), Font(), std::string(), width);
+  // A start of the paragraph, four times longer each round, until it wraps
+  // into more lines than wanted or is the whole paragraph.
+  std::size_t take = std::min<std::size_t>(paragraph.size(), 4096);
+  int count = 0;
+  for (;;) {
+    while (take < paragraph.size() && (static_cast<unsigned char>(paragraph[take]) & 0xC0) == 0x80)
+      ++take;
+    pango_layout_set_text(layout, paragraph.data(), static_cast<int>(take));
+    count = pango_layout_get_line_count(layout);
+    if (count > maxLines || take == paragraph.size()) break;
+    // A last line wider than the width is a word running past the edge, cut
+    // off there: nothing more of it can show.
+    PangoRectangle logical;
+    pango_layout_line_get_pixel_extents(pango_layout_get_line_readonly(layout, count - 1), nullptr,
+                                        &logical);
+    if (logical.width > width) {
+      more = true;
+      break;
+    }
+    take = std::min(paragraph.size(), take * 4);
+  }
+  more = more || count > maxLines;
+  // The layout's own copy of the text, which the line indices refer to.
+  const char* text = pango_layout_get_text(layout);
+  std::vector<std::string> lines;
+  for (int i = 0; i < std::min(count, maxLines); ++i) {
+    const PangoLayoutLine* line = pango_layout_get_line_readonly(layout, i);
+    lines.emplace_back(text + line->start_index, static_cast<std::size_t>(line->length));
+  }
+  g_object_unref(layout);
+  return lines;
+}
+
 void TLabel::AdjustSize() {
   if (!auto_size_) return;
   // Wraps within the widest allowed; narrower text keeps its own width.

@@ -3,6 +3,8 @@
 // aligned horizontally and vertically; AutoSize makes it take the size of its
 // text (the height only, when it wraps).
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "toolkit/control.h"
 
@@ -29,6 +31,14 @@ class TLabel : public TGraphicControl {
 
   // Size of the caption in the label's font, wrapped at width when > 0.
   TSize TextSize(int width) const;
+  // Size of any text in the label's font, wrapped at width when > 0.
+  TSize TextSizeOf(const std::string& text, int width) const;
+  // The first lines (at most maxLines) of one paragraph wrapped at width as
+  // the label wraps its caption, each as cut from the paragraph with its
+  // trailing blanks; more tells whether text follows them. Only as much of
+  // the paragraph is laid out as those lines need.
+  std::vector<std::string> WrappedLines(std::string_view paragraph, int width, int maxLines,
+                                        bool& more) const;
   // Recomputes the size when AutoSize is on.
   void AdjustSize();
 

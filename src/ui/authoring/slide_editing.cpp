@@ -4,7 +4,9 @@
 
 #include "datastore/file_copy.h"
 #include "datastore/graph.h"
+#include "datastore/line_file.h"
 #include "datastore/slide.h"
+#include "datastore/tema.h"
 #include "toolkit/form.h"
 #include "toolkit/guard.h"
 #include "toolkit/jpeg.h"
@@ -141,18 +143,23 @@ void TSlideEditing::EditSlideTextAndVariantsGBClick() {
 
 void TSlideEditing::SaveSlide(TSlide& SSlide) {
   TMainState& s = W.WorkState();
-  SSlide.SaveToFile(s.Teacher.TeacherName, SSlide.Tema, SSlide.Podtema, SSlide.Name,
-                    SSlide.GetExtension());
+  const std::string teacher = s.Teacher.TeacherName;
+  const std::string file =
+      TSlide::GetFilePath(teacher, SSlide.Tema, SSlide.Podtema, SSlide.Name, SSlide.GetExtension());
+  // The attachment lands first and the slide file last: the slide file's
+  // arrival completes the slide, so a save cut short never leaves a slide
+  // without its picture, graph or track, nor an edited text beside the old one.
+  ForceDirectories(TTema::GetPath(teacher, SSlide.Tema, SSlide.Podtema));
   switch (SSlide.TypeInteraktiv) {
     case tiImage:
-      JpegSaveToFile(SSlide.FileName + ".jpg", L.BoardPicture());
+      JpegSaveToFile(file + ".jpg", L.BoardPicture());
       break;
     case tiGraph:
-      s.SlideGraph->SaveToFile(SSlide.FileName + ".g");
+      s.SlideGraph->SaveToFile(file + ".g");
       break;
     case tiMusic: {
       W.MusicStop();
-      const std::string track = SSlide.FileName + ".mp3";
+      const std::string track = file + ".mp3";
       // The very same file (reached by another spelling of its path) is
       // never copied onto itself, which would empty it.
       if (!s.SlideMP3FileName.empty() && !SameFile(s.SlideMP3FileName, track))
@@ -162,6 +169,7 @@ void TSlideEditing::SaveSlide(TSlide& SSlide) {
     default:
       break;
   }
+  SSlide.SaveToFile(teacher, SSlide.Tema, SSlide.Podtema, SSlide.Name, SSlide.GetExtension());
 }
 
 bool TSlideEditing::TrySave(TSlide& SSlide) {
@@ -172,8 +180,8 @@ bool TSlideEditing::TrySave(TSlide& SSlide) {
     SaveSlide(SSlide);
     return true;
   } catch (const std::exception& e) {
-    // A slide file left without its attachment would take the name and
-    // refuse the next save.
+    // What this save wrote under a name that had no slide before would
+    // take that name and refuse the next save.
     if (!existed)
       TSlide::Delete(teacher, SSlide.Tema, SSlide.Podtema, SSlide.Name, SSlide.GetExtension());
     ReportError(e.what());

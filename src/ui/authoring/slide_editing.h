@@ -22,8 +22,8 @@ class TSlideEditing {
   void MusicBoxPMouseDown(int X, int Y);
   void MusicBoxPMouseUp(int X, int Y);
 
-  // Writes the slide file and its attachment; throws when either cannot be
-  // written.
+  // Writes the attachment, then the slide file, whose arrival completes the
+  // slide; throws when either cannot be written.
   void SaveSlide(TSlide& SSlide);
   // Selects the last row of the slide list named SName; none such leaves the
   // selection as it is.

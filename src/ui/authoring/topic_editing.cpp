@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* kTemaTaken = "Такая тема уже существует";
 constexpr const char* kPodtemaTaken = "Такая подтема уже существует";
+constexpr const char* kLeadingDot = "Имя не может начинаться с точки.";
 
 // What a folder operation that did not happen is answered with.
 std::string FailureText(const std::string& what, const std::string& tema,
@@ -37,6 +38,22 @@ std::optional<TTopicEditing::TFolderRow> TTopicEditing::BeginOnSelectedFolder() 
   return TFolderRow{false, row->Text(), ""};
 }
 
+bool TTopicEditing::NameRefused(const std::string& n, const std::string& failure) {
+  // "." and ".." name no folder of their own; checked first, as either of
+  // them "exists".
+  if (!TTema::IsFolderName(n)) {
+    L.ShowMessage(failure);
+    return true;
+  }
+  // The topic tree hides folders whose names start with a dot, while the
+  // quiz list still shows their questions.
+  if (n.front() == '.') {
+    L.ShowMessage(kLeadingDot);
+    return true;
+  }
+  return false;
+}
+
 bool TTopicEditing::Idle() {
   const TMainState& s = W.WorkState();
   return !s.SlideMaking && !s.SlideEditing;
@@ -47,13 +64,7 @@ void TTopicEditing::TreeViewAddTemaGBClick() {
   W.MenuHide(false);
   const std::string teacher = W.WorkState().Teacher.TeacherName;
   const std::string n = L.InputBox("Создание новой темы", "Название новой темы", "");
-  if (n.empty()) return;
-  // "." and ".." name no folder of their own; checked first, as either of
-  // them "exists".
-  if (!TTema::IsFolderName(n)) {
-    L.ShowMessage(FailureText("создать", n, ""));
-    return;
-  }
+  if (n.empty() || NameRefused(n, FailureText("создать", n, ""))) return;
   if (TTema::Exists(teacher, n, "")) {
     L.ShowMessage(kTemaTaken);
     return;
@@ -72,11 +83,7 @@ void TTopicEditing::TreeViewAddPodtemaGBClick() {
   const std::string t = row->Text();
   const std::string n =
       L.InputBox("Создание новой подтемы", "Название новой подтемы для темы " + Quoted(t), "");
-  if (n.empty()) return;
-  if (!TTema::IsFolderName(n)) {
-    L.ShowMessage(FailureText("создать", t, n));
-    return;
-  }
+  if (n.empty() || NameRefused(n, FailureText("создать", t, n))) return;
   if (TTema::Exists(teacher, t, n)) {
     L.ShowMessage(kPodtemaTaken);
     return;
@@ -113,10 +120,7 @@ void TTopicEditing::TreeViewEditGBClick() {
   const std::string nt = sub ? t : n;
   const std::string ns = sub ? n : "";
   const std::string renaming = "переименовать";
-  if (!TTema::IsFolderName(n)) {
-    L.ShowMessage(FailureText(renaming, t, s) + " в " + Quoted(n));
-    return;
-  }
+  if (NameRefused(n, FailureText(renaming, t, s) + " в " + Quoted(n))) return;
   if (TTema::Exists(teacher, nt, ns)) {
     L.ShowMessage(sub ? kPodtemaTaken : kTemaTaken);
     return;

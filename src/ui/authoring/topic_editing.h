@@ -30,6 +30,9 @@ class TTopicEditing {
   // The selected row's folder, the side panel closed; nothing while a slide
   // is made or edited or when no row is selected.
   std::optional<TFolderRow> BeginOnSelectedFolder();
+  // Shows why n cannot name a topic or subtopic (failure, for a name that is
+  // no folder of its own) and returns true; false when it can.
+  bool NameRefused(const std::string& n, const std::string& failure);
   // False while a slide is made or edited: then the buttons do nothing.
   bool Idle();
 

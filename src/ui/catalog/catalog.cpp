@@ -361,7 +361,7 @@ void TCatalogArea::LoadList(const std::string& tema, const std::string& podtema)
   const std::string ext = S().Mode == mTeacherDemonstration ? ".d" : ".v";
   const std::string folder = TTema::GetPath(S().Teacher.TeacherName, tema, podtema);
   // A picture that cannot be decoded leaves its row an empty thumbnail; the
-  // list is still filled, sorted and selected, and the error shown after.
+  // list is still filled, sorted and selected, and the error shown.
   std::string pictureError, pictureDetail;
   int badPictures = 0;
   ListTV->BeginUpdate();
@@ -391,11 +391,14 @@ void TCatalogArea::LoadList(const std::string& tema, const std::string& podtema)
   }
   ListTV->AlphaSort();
   ListTV->EndUpdate();
-  ShowFromFirstRow(*ListTV, *ListGSB);
+  // Reported before the first row is selected: the error box runs the event
+  // loop, which would otherwise show that slide, and any error of its own,
+  // while this box is still open.
   if (badPictures > 0) {
     const std::string more = badPictures == 1 ? "" : " (+" + std::to_string(badPictures - 1) + ")";
     ReportError(pictureError + more, pictureDetail + more);
   }
+  ShowFromFirstRow(*ListTV, *ListGSB);
 }
 
 void TCatalogArea::LoadVictorinaList(const std::string& FTeacher) {

@@ -213,7 +213,10 @@ void TCustomDialogF::YesGBClick() {
   if (Value1E->Visible()) Value1E->SetText(TTema::TrimFileName(Value1E->Text()));
   for (int i = 1; i <= 3; ++i) {
     TEdit* e = EditOf(i);
-    if (e->Visible() && e->Text().empty()) {
+    // The first field holds a name: blanks alone name nothing either.
+    const bool empty =
+        i == 1 ? e->Text().find_first_not_of(" \t") == std::string::npos : e->Text().empty();
+    if (e->Visible() && empty) {
       ShowMessage("Заполните все поля");
       return;
     }

@@ -13,9 +13,11 @@
 #include "toolkit/tree_view.h"
 #include "ui/drawing/drawing_area.h"
 #include "ui/layout/layout_area.h"
+#include "ui/layout/logic/layout.h"
 #include "ui/main/window.h"
 #include "ui/palette.h"
 #include "ui/quiz/quiz_area.h"
+#include "ui/slides/logic/fitted_text.h"
 #include "ui/slides/logic/slide_display.h"
 #include "ui/slides/slides_area.h"
 
@@ -30,6 +32,22 @@ void FixLabelWidth(TLabel& l, int w) {
   l.SetWidth(w);
   if (l.Height() < kMinSlideLabelHeight) l.SetHeight(kMinSlideLabelHeight);
 }
+
+// Wraps and measures as the label does, in its font.
+class TLabelLines : public TLineWrapper {
+ public:
+  explicit TLabelLines(const TLabel& l) : l_(l) {}
+  TWrappedLines Wrap(std::string_view paragraph, int width, int maxLines) override {
+    TWrappedLines w;
+    w.Lines = l_.WrappedLines(paragraph, width, maxLines, w.More);
+    return w;
+  }
+  int TextWidth(const std::string& text) override { return l_.TextSizeOf(text, 0).cx; }
+  int LineHeight() override { return l_.TextSizeOf("dp", 0).cy; }
+
+ private:
+  const TLabel& l_;
+};
 
 }  // namespace
 
@@ -222,23 +240,28 @@ void TSlidesArea::ShowSlideTextAndVariants(TSlide* SSlide) {
     }
   }
 
-  l.SetCaption(text);
   if (text.empty()) {
+    l.SetCaption(text);
     l.Hide();
     return;
   }
-  // The width is fixed first so that the top counts the wrapped height: the
-  // text then ends just above the quiz bar or the window's bottom edge.
-  if (student) {
-    l.SetLeft(10);
-    FixLabelWidth(l, Host.Width() - 20);
-    l.SetTop(Host.Height() - l.Height() - quiz.VictorinaP->Height() - 5);
-  } else {
-    const int left = w.ToolsP->Width() + 10 + layout.SlidePrevGB->Width() + 10;
-    l.SetLeft(left);
-    FixLabelWidth(l, Host.Width() - left - layout.SlideNextGB->Width() - 5);
-    l.SetTop(Host.Height() - l.Height() - 10);
+  const int left = student ? 10 : w.ToolsP->Width() + 10 + layout.SlidePrevGB->Width() + 10;
+  const int width =
+      student ? Host.Width() - 20 : Host.Width() - left - layout.SlideNextGB->Width() - 5;
+  const int most = SlideTextMaxHeight(s.Mode, Host.Width(), Host.Height(), w.SlideNameL->Height());
+  // Only what fits between the title and the bottom is laid out and shown,
+  // however long the text; should the label wrap the cut text into more
+  // lines than counted, it is cut a line shorter.
+  TLabelLines lines(l);
+  for (int h = most;; h -= lines.LineHeight()) {
+    l.SetCaption(FittedText(lines, text, width, h));
+    // The width is fixed first so that the top counts the wrapped height: the
+    // text then ends just above the quiz bar or the window's bottom edge.
+    FixLabelWidth(l, width);
+    if (l.Height() <= most || h <= lines.LineHeight()) break;
   }
+  l.SetLeft(left);
+  l.SetTop(Host.Height() - l.Height() - (student ? quiz.VictorinaP->Height() + 5 : 10));
   l.Show();
 }
 

@@ -6,6 +6,7 @@
 #include "ui/drawing/drawing_area.h"
 #include "ui/layout/layout_area.h"
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -336,6 +337,85 @@ TEST_F(SlideEditingTest, FailedSaveKeepsTheMakingWithItsDrawingAndNameAndNothing
   EXPECT_FALSE(f_->State.SlideMaking);
   EXPECT_EQ(Files(dir), (TStrings{"Рисунок.d", "Рисунок.d.jpg"}));
   EXPECT_EQ(errors_.size(), 1u);
+}
+
+// The order in which names appear in a folder while a save runs, read from
+// inotify: a file written whole lands by a rename onto its name.
+class FolderArrivals {
+ public:
+  explicit FolderArrivals(const std::string& dir) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    if (fd_ >= 0) inotify_add_watch(fd_, dir.c_str(), IN_MOVED_TO | IN_CREATE);
+  }
+  ~FolderArrivals() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool Watching() const { return fd_ >= 0; }
+  // Every name that arrived so far, in order; hidden temporaries left out.
+  std::vector<std::string> Names() {
+    alignas(inotify_event) char buf[64 * 1024];
+    for (ssize_t n; (n = ::read(fd_, buf, sizeof buf)) > 0;)
+      for (char* p = buf; p < buf + n;) {
+        const auto* e = reinterpret_cast<const inotify_event*>(p);
+        if (e->len > 0 && e->name[0] != '.') names_.push_back(e->name);
+        p += sizeof(inotify_event) + e->len;
+      }
+    return names_;
+  }
+
+ private:
+  int fd_;
+  std::vector<std::string> names_;
+};
+
+TEST_F(SlideEditingTest, SaveLandsTheAttachmentBeforeTheSlideFile) {
+  // The slide file's arrival completes a slide: a save cut short at any
+  // instant leaves no slide file without its attachment.
+  const std::string dir = catalog_ + "/T";
+  fs::create_directories(dir);
+  const std::string track = catalog_ + "/track.mp3";
+  WriteBytes(track, std::string(5000, 'm'));
+  struct Case {
+    int kindRow;
+    const char* name;
+    const char* attachment;
+  } cases[] = {{0, "Рисунок", ".jpg"}, {1, "График", ".g"}, {2, "Мелодия", ".mp3"}};
+  Enter(mTeacherDemonstration);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Make(c.kindRow);
+    ASSERT_TRUE(f_->State.SlideMaking);
+    Rename("Изменение названия слайда", c.name);
+    if (c.kindRow == 2) f_->State.SlideMP3FileName = track;
+    FolderArrivals arrivals(dir);
+    ASSERT_TRUE(arrivals.Watching());
+    Save();
+    ASSERT_FALSE(f_->State.SlideMaking);
+    const std::string slide = std::string(c.name) + ".d";
+    EXPECT_EQ(arrivals.Names(), (TStrings{slide + c.attachment, slide}));
+  }
+  EXPECT_TRUE(errors_.empty()) << errors_.front();
+}
+
+TEST_F(SlideEditingTest, FailedSaveOfAnEditedSlideLeavesItsStoredFileAsItWas) {
+  const std::string dir = catalog_ + "/T";
+  TSlide stored;
+  stored.SlideType = stDemonstration;
+  stored.TypeInteraktiv = tiImage;
+  stored.Text = "старый текст";
+  stored.SaveToFile(kAuthor, "T", "", "Рисунок", ".d");
+  const std::string before = ReadBytes(dir + "/Рисунок.d");
+  // A folder where the picture would go: the picture cannot be written.
+  fs::create_directories(dir + "/Рисунок.d.jpg");
+  Enter(mTeacherDemonstration);
+  ASSERT_EQ(Selected(), "Рисунок");
+  Press(*f_->Layout->ListEditGB);
+  ASSERT_TRUE(f_->State.SlideEditing);
+  Texts([](TSlideTextAndVariantsF& d) { d.TextM->SetText("новый текст"); });
+  Save();
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_TRUE(f_->State.SlideEditing);
+  // The new text never reached the slide file: it still goes with the old picture.
+  EXPECT_EQ(ReadBytes(dir + "/Рисунок.d"), before);
 }
 
 TEST_F(SlideEditingTest, AudioTrackIsNeverCopiedOntoItselfAndFollowsARename) {

@@ -200,4 +200,62 @@ TEST_F(TopicEditingTest, FolderOperationsThatFailAreReportedByName) {
   }
 }
 
+TEST_F(TopicEditingTest, NamesStartingWithADotAreRefusedAndBlankNamesCountAsEmpty) {
+  // The topic tree hides folders named with a leading dot: such a topic or
+  // subtopic would vanish from it (its questions still in the quiz list).
+  fs::create_directories(catalog_ + "/Динамика/Законы");
+  Enter(mTeacherDemonstration);
+  struct Case {
+    TGButton* button;
+    const char* caption;
+    const char* tema;
+    const char* podtema;
+    const char* name;
+  } cases[] = {
+      {f_->Layout->TreeViewAddTemaGB.get(), "Создание новой темы", "", "", ".Скрытая"},
+      {f_->Layout->TreeViewAddTemaGB.get(), "Создание новой темы", "", "", "..Скрытая"},
+      {f_->Layout->TreeViewAddPodtemaGB.get(), "Создание новой подтемы", "Динамика", "",
+       ".Скрытая"},
+      {f_->Layout->TreeViewEditGB.get(), "Редактирование темы", "Динамика", "", ".Динамика"},
+      {f_->Layout->TreeViewEditGB.get(), "Редактирование подтемы", "Динамика", "Законы", ".Законы"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (*c.tema) SelectTopic(c.tema, c.podtema);
+    EXPECT_EQ(AskRefused(*c.button, c.caption, c.name), "Имя не может начинаться с точки.");
+    EXPECT_EQ(Rows(*f_->Catalog->TreeViewTV),
+              (std::vector<std::string>{"Динамика", "Динамика/Законы"}));
+    EXPECT_EQ(Files(catalog_), std::vector<std::string>{});
+    std::vector<std::string> folders;
+    for (const auto& e : fs::recursive_directory_iterator(catalog_))
+      folders.push_back(fs::relative(e.path(), catalog_).string());
+    std::sort(folders.begin(), folders.end());
+    EXPECT_EQ(folders, (std::vector<std::string>{"Динамика", "Динамика/Законы"}));
+  }
+
+  // A name of blanks only is refused inside the dialog, like an empty one.
+  std::string refusal;
+  bool stayedOpen = false;
+  WhenReady blanks(
+      [] {
+        TCustomDialogF* d = CustomDialogF;
+        return d && d->Visible() && Viewable(d->Client()) && d->ACaption == "Создание новой темы";
+      },
+      [&] {
+        TCustomDialogF* d = CustomDialogF;
+        d->Value1E->SetText("   ");
+        MessageAnswer box;
+        ClickAt(d->Client(), d->YesGB->Left() + 20, d->YesGB->Top() + 10);
+        WaitFor([&] { return box.Done(); });
+        refusal = box.Text;
+        stayedOpen = d->Visible() && d->ModalResult() == 0;
+        ClickAt(d->Client(), d->NoGB->Left() + 20, d->NoGB->Top() + 10);
+      });
+  Press(*f_->Layout->TreeViewAddTemaGB);
+  EXPECT_TRUE(blanks.Done());
+  EXPECT_EQ(refusal, "Заполните все поля");
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(Rows(*f_->Catalog->TreeViewTV),
+            (std::vector<std::string>{"Динамика", "Динамика/Законы"}));
+}
 }  // namespace

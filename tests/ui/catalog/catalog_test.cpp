@@ -2,9 +2,11 @@
 
 #include <gdk/gdk.h>
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <gtkmm/main.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -299,6 +301,80 @@ TEST_F(CatalogWindow, UndecodablePictureGivesAnEmptyThumbnailAndOneMessageAfterT
   EXPECT_LT(Green(red), 60);
   EXPECT_EQ(ListPixel(thumbX, 70 + 5 + 30), 0x646400u);
   EXPECT_EQ(ListPixel(thumbX, 140 + 5 + 30), 0x646400u);
+}
+
+// Answers the window system's error boxes as a user does, the newest first,
+// each after it has been open for a few turns of the loop; records their
+// texts in the order they opened and the most that were open at once.
+class ErrorBoxWatch {
+ public:
+  ErrorBoxWatch() {
+    conn_ = Glib::signal_timeout().connect(
+        [this] {
+          Tick();
+          return true;
+        },
+        20);
+  }
+  ~ErrorBoxWatch() { conn_.disconnect(); }
+  std::vector<std::string> Texts;
+  std::size_t MostOpen = 0;
+  bool AllClosed() const { return open_.empty(); }
+
+ private:
+  static std::vector<GtkWidget*> OpenBoxes() {
+    std::vector<GtkWidget*> boxes;
+    GList* list = gtk_window_list_toplevels();
+    for (GList* l = list; l; l = l->next) {
+      if (!GTK_IS_MESSAGE_DIALOG(l->data) || !gtk_widget_get_mapped(GTK_WIDGET(l->data))) continue;
+      GtkMessageType type;
+      g_object_get(l->data, "message-type", &type, nullptr);
+      if (type == GTK_MESSAGE_ERROR) boxes.push_back(GTK_WIDGET(l->data));
+    }
+    g_list_free(list);
+    return boxes;
+  }
+  void Tick() {
+    const std::vector<GtkWidget*> now = OpenBoxes();
+    std::erase_if(open_, [&](GtkWidget* w) { return std::ranges::find(now, w) == now.end(); });
+    for (GtkWidget* w : now) {
+      if (std::ranges::find(open_, w) != open_.end()) continue;
+      open_.push_back(w);
+      gchar* text = nullptr;
+      g_object_get(w, "text", &text, nullptr);
+      Texts.push_back(text ? text : "");
+      g_free(text);
+      turns_ = 0;
+    }
+    MostOpen = std::max(MostOpen, open_.size());
+    if (!open_.empty() && ++turns_ >= 5) {
+      gtk_dialog_response(GTK_DIALOG(open_.back()), GTK_RESPONSE_OK);
+      turns_ = 0;
+    }
+  }
+  sigc::connection conn_;
+  std::vector<GtkWidget*> open_;
+  int turns_ = 0;
+};
+
+TEST_F(CatalogWindow, BrokenPictureOfTheFirstSlideShowsTheListErrorThenTheSlideError) {
+  Touch(catalog_ + "/T/a.d", "2\n1\n\n\n\n\n\n\n0\n0\n0\n0\n0\n");
+  Touch(catalog_ + "/T/a.d.jpg", "not a picture");
+  TMainF& m = Main();
+  m.Show();
+  ASSERT_TRUE(PumpUntil([&] { return m.ClientHeight() > 500; }));
+  // The real error boxes, with their own modal loops.
+  SetErrorReporter(TErrorReporter());
+  ErrorBoxWatch boxes;
+  Enter(mTeacherDemonstration);
+  ASSERT_TRUE(PumpUntil([&] { return boxes.Texts.size() == 2 && boxes.AllClosed(); }))
+      << boxes.Texts.size() << " boxes";
+  EXPECT_EQ(boxes.MostOpen, 1u);
+  // The list's box (the thumbnail) first, then the slide's (the board).
+  EXPECT_NE(boxes.Texts[0].find("a.d.jpg"), std::string::npos) << boxes.Texts[0];
+  EXPECT_NE(boxes.Texts[1].find("a.d.jpg"), std::string::npos) << boxes.Texts[1];
+  EXPECT_EQ(m.State.Slide->Name, "a");
+  EXPECT_EQ(RowTexts(*m.Catalog->ListTV), (std::vector<std::string>{"a"}));
 }
 
 TEST_F(CatalogWindow, FoldersNamedLikeASlidesPictureOrChartAreNotTakenForThem) {

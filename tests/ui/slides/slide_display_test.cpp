@@ -156,6 +156,86 @@ TEST_F(SlideDisplayTest, QuizEditingMarksRightLinesAndTheToolColumnMatchesTheAtt
   }
 }
 
+// A text of about `bytes` bytes, of words parted by blanks.
+std::string LongText(std::size_t bytes) {
+  std::string t;
+  while (t.size() < bytes) t += "Длинный текст слайда ";
+  return t;
+}
+
+// The client area from the top edge to just below the slide title, as shown.
+std::vector<TColor> AboveTheText(TMainF& f) {
+  const TLabel& title = *f.SlideNameL;
+  Pump();
+  GdkWindow* w = zelmora::test::GdkOf(f.Client());
+  gdk_window_process_all_updates();
+  gdk_test_render_sync(w);
+  return zelmora::test::AreaAsItStands(
+      w, Bounds(0, 0, f.ClientWidth(), title.Top() + title.Height() + 5));
+}
+
+TEST_F(SlideDisplayTest, LongTextsStayBelowTheTitleAndEndWithAnEllipsis) {
+  const struct {
+    std::int32_t mode, type;
+    std::size_t textBytes, variantBytes;
+  } cases[] = {
+      {mTeacherDemonstration, stDemonstration, 20'000, 0},
+      {mTeacherDemonstration, stDemonstration, 200'000, 0},
+      {mTeacherDemonstration, stDemonstration, 2'000'000, 0},
+      {mStudentVictorina, stVictorina, 0, 1'000'000},
+      {mStudentVictorina, stVictorina, 200'000, 1'000'000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.textBytes) + " " +
+                 std::to_string(c.variantBytes));
+    ShowAsTeacher(c.mode);
+    TSlide q;
+    q.ClearAndSetType(c.type);
+    q.Tema = "T";
+    q.Name = "Q";
+    q.Text = "Коротко";
+    if (c.type == stVictorina) {
+      q.Variants[1] = "да";
+      q.Variants[2] = "нет";
+    }
+    Form->ShowSlide(&q);
+    const std::vector<TColor> expected = AboveTheText(*Form);
+    ASSERT_FALSE(expected.empty());
+
+    if (c.textBytes) q.Text = LongText(c.textBytes);
+    if (c.variantBytes) q.Variants[1] = LongText(c.variantBytes);
+    Form->ShowSlide(&q);
+    const TLabel& title = *Form->SlideNameL;
+    const TLabel& text = *Form->SlideTextAndVariantsL;
+    ASSERT_TRUE(text.Visible());
+    // The top bar and the title are untouched.
+    EXPECT_EQ(AboveTheText(*Form), expected);
+    EXPECT_GE(text.Top(), title.Top() + title.Height() + 5);
+    const int bottom =
+        c.mode == mStudentVictorina ? Form->Quiz->VictorinaP->Top() - 5 : Form->ClientHeight() - 10;
+    EXPECT_EQ(text.Top() + text.Height(), bottom);
+    // Many whole lines, not one line of glyphs printed over each other.
+    const int line = text.TextSizeOf("dp", 0).cy;
+    EXPECT_GT(text.Height(), 8 * line);
+    const std::string& shown = text.Caption();
+    EXPECT_LT(shown.size(), 20'000u);
+    if (c.type == stVictorina) {
+      // Each answer line keeps a share of the lines.
+      EXPECT_NE(shown.find("\nA. Длинный"), std::string::npos) << shown;
+      EXPECT_NE(shown.find("…\nB. нет"), std::string::npos) << shown;
+    } else {
+      EXPECT_EQ(shown.substr(shown.size() - std::string("…").size()), "…") << shown;
+    }
+    // The last line is drawn: white text near the label's bottom.
+    int white = 0;
+    for (TColor p : zelmora::test::AreaAsItStands(
+             zelmora::test::GdkOf(Form->Client()),
+             Bounds(text.Left(), text.Top() + text.Height() - line / 2, text.Width(), 1)))
+      white += Red(p) > 200 && Green(p) > 200 && Blue(p) > 200;
+    EXPECT_GT(white, 0);
+  }
+}
+
 TEST_F(SlideDisplayTest, AGraphSlidePlacesTheChartBehindTheOtherControls) {
   ShowAsTeacher(mTeacherDemonstration);
   // The chart brought above a windowed sibling made after it.

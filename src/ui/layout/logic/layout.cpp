@@ -1,5 +1,6 @@
 #include "ui/layout/logic/layout.h"
 
+#include <algorithm>
 #include <array>
 
 #include "ui/main/logic/modes.h"
@@ -129,6 +130,10 @@ TRect ContentBounds(TContentArea area, int Mode, int W, int H, int S, int X) {
     return Bounds(kToolColumnWidth, T, W - kToolColumnWidth, H - T);
   const int left = kToolColumnWidth + kSideButtonWidth + 20;
   return Bounds(left, top, W - left - kSideButtonWidth - 20, H - T - S - 20 - X);
+}
+
+int SlideTextMaxHeight(int Mode, int W, int H, int S) {
+  return std::max(0, ContentBounds(caPaintFrame, Mode, W, H, S, 0).Height());
 }
 
 TMusicBoxPlaces MusicBoxPlaces(const TRect& box, int volumeHeight, int positionHeight,

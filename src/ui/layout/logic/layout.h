@@ -85,6 +85,11 @@ enum TContentArea { caChart, caPaintFrame, caMusicBox };
 // S: slide title height; X: slide text height, 0 when the text is hidden.
 TRect ContentBounds(TContentArea area, int Mode, int W, int H, int S, int X);
 
+// The most height the slide text may take, S being the slide title's height:
+// from its bottom edge up to just below the title, where the content area
+// is left no height. Never less than 0.
+int SlideTextMaxHeight(int Mode, int W, int H, int S);
+
 struct TMusicBoxPlaces {
   TRect MusicVolumeGPB;
   TRect MusicPositionGPB;

@@ -173,6 +173,28 @@ TEST(LayoutContentArea, ByModeAndVisibleParts) {
         << "area " << c.area << " mode " << c.mode << " X " << c.X;
 }
 
+TEST(LayoutSlideText, ReachesUpToJustBelowTheTitle) {
+  struct Case {
+    int mode, H, S, expected;
+  } cases[] = {
+      // 700 - 60 - 24 - 20; the text's top is then 700 - 596 - 10 = 94, 10 below the title.
+      {mTeacherDemonstration, 700, 24, 596},
+      {mTeacherVictorina, 700, 48, 572},
+      // Above the quiz bar: 700 - 60 - 24 - 50 - 20; its top 700 - 546 - 55 = 99.
+      {mStudentVictorina, 700, 24, 546},
+      // No room at all: no height, never a negative one.
+      {mTeacherDemonstration, 90, 24, 0},
+      {mStudentVictorina, 100, 24, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SlideTextMaxHeight(c.mode, 1280, c.H, c.S), c.expected) << c.mode << " " << c.H;
+    // A text that tall leaves the content area no height, never less.
+    if (c.expected > 0) {
+      EXPECT_EQ(ContentBounds(caPaintFrame, c.mode, 1280, c.H, c.S, c.expected).Height(), 0);
+    }
+  }
+}
+
 TEST(LayoutMusicBox, ControlsAlongTheBottomAndPlayButtonCentred) {
   const auto p = MusicBoxPlaces(Bounds(120, 100, 1100, 561), 32, 32, 15);
   EXPECT_EQ(p.MusicVolumeGPB, Bounds(120 + 1100 - 125, 100 + 561 - 57, 100, 32));
