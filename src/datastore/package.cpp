@@ -19,6 +19,13 @@ namespace {
 
 constexpr std::size_t kChunk = std::size_t{1} << 20;
 
+// The package at path holds what no package may; why says what, in English.
+EFileError DamagedPackage(const std::string& path, const std::string& why) {
+  const bool named = why.find(path) != std::string::npos;
+  return EFileError({TFileAction::PackageDamaged, path},
+                    named ? why : "Cannot read package \"" + path + "\": " + why);
+}
+
 // The part of the last path component from its last "." on, or "".
 std::string ExtensionOf(const std::string& path) {
   const auto dot = path.rfind('.');
@@ -93,8 +100,8 @@ class TPendingFile {
       const ssize_t got = ::copy_file_range(in, nullptr, fd_, nullptr, want, 0);
       if (got < 0 && errno == EINTR) continue;
       if (got <= 0 && first) return false;
-      if (got < 0) throw EFileError(FileErrorText("write", target_, errno));
-      if (got == 0) throw EFileError(FileErrorText("read", source, 0) + ": it became shorter");
+      if (got < 0) throw EFileError({TFileAction::Write, target_, errno});
+      if (got == 0) throw EFileError({TFileAction::Read, source, 0, TFileFault::BecameShorter});
       n -= static_cast<std::uint64_t>(got);
       first = false;
     }
@@ -109,7 +116,7 @@ class TPendingFile {
     fd_ = -1;
     int err = !sync || ::fsync(fd) == 0 ? 0 : errno;
     if (::close(fd) != 0 && err == 0) err = errno;
-    if (err != 0) throw EFileError(FileErrorText("write", target_, err));
+    if (err != 0) throw EFileError({TFileAction::Write, target_, err});
   }
   // Synced, then moved over the target.
   void Commit() {
@@ -128,7 +135,7 @@ class TPendingFile {
 
   static void MoveIntoPlace(const std::string& temp, const std::string& target) {
     if (::rename(temp.c_str(), target.c_str()) != 0)
-      throw EFileError(FileErrorText("write", target, errno));
+      throw EFileError({TFileAction::Write, target, errno});
   }
 
  private:
@@ -140,7 +147,7 @@ class TPendingFile {
     while (!bytes.empty()) {
       const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
       if (n < 0 && errno == EINTR) continue;
-      if (n < 0) throw EFileError(FileErrorText("write", target_, errno));
+      if (n < 0) throw EFileError({TFileAction::Write, target_, errno});
       bytes.remove_prefix(static_cast<std::size_t>(n));
     }
   }
@@ -218,8 +225,8 @@ void CopyBytes(int fd, std::uint64_t n, TPendingFile& out, const std::string& so
     const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(n, chunk.size()));
     const ssize_t got = ::read(fd, chunk.data(), want);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) throw EFileError(FileErrorText("read", source, errno));
-    if (got == 0) throw EFileError(FileErrorText("read", source, 0) + ": it became shorter");
+    if (got < 0) throw EFileError({TFileAction::Read, source, errno});
+    if (got == 0) throw EFileError({TFileAction::Read, source, 0, TFileFault::BecameShorter});
     out.Write(std::string_view(chunk.data(), static_cast<std::size_t>(got)));
     n -= static_cast<std::uint64_t>(got);
   }
@@ -252,12 +259,12 @@ void PackFile(TPendingFile& out, const std::string& path, const std::string& nam
   }
   TFd in(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (in.get() < 0) {
-    if (errno != ENOENT) throw EFileError(FileErrorText("read", path, errno));
+    if (errno != ENOENT) throw EFileError({TFileAction::Read, path, errno});
     out.WriteLength(0);
     return;
   }
   struct stat st;
-  if (::fstat(in.get(), &st) != 0) throw EFileError(FileErrorText("read", path, errno));
+  if (::fstat(in.get(), &st) != 0) throw EFileError({TFileAction::Read, path, errno});
   const auto size = static_cast<std::uint64_t>(st.st_size);
   out.WriteLength(size);
   if (!out.CopyFrom(in.get(), size, path)) CopyBytes(in.get(), size, out, path);
@@ -269,7 +276,7 @@ class TPackageReader {
  public:
   explicit TPackageReader(std::string path) : path_(std::move(path)), in_(Open(path_)) {
     struct stat st;
-    if (::fstat(in_.get(), &st) != 0) throw EFileError(FileErrorText("read", path_, errno));
+    if (::fstat(in_.get(), &st) != 0) throw EFileError({TFileAction::Read, path_, errno});
     left_ = static_cast<std::uint64_t>(st.st_size);
   }
 
@@ -277,13 +284,13 @@ class TPackageReader {
 
   // A length field: never negative and never more than what follows it.
   std::uint64_t ReadLength() {
-    if (left_ < 8) throw Damaged("it ends inside a length");
+    if (left_ < 8) throw Damaged(TFileFault::EndsInsideLength);
     unsigned char le[8];
     Read(reinterpret_cast<char*>(le), 8);
     std::uint64_t n = 0;
     for (int i = 7; i >= 0; --i) n = (n << 8) | le[i];
-    if (static_cast<std::int64_t>(n) < 0) throw Damaged("a length is negative");
-    if (n > left_) throw Damaged("it ends inside a record");
+    if (static_cast<std::int64_t>(n) < 0) throw Damaged(TFileFault::NegativeLength);
+    if (n > left_) throw Damaged(TFileFault::EndsInsideRecord);
     return n;
   }
 
@@ -317,14 +324,17 @@ class TPackageReader {
     }
   }
 
+  EFileError Damaged(TFileFault why) const {
+    return EFileError({TFileAction::PackageDamaged, path_, 0, why});
+  }
   EFileError Damaged(const std::string& why) const {
-    return EFileError("Cannot read package \"" + path_ + "\": " + why);
+    return DamagedPackage(path_, why);
   }
 
  private:
   static int Open(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw EFileError(FileErrorText("read", path, errno));
+    if (fd < 0) throw EFileError({TFileAction::Read, path, errno});
     return fd;
   }
 
@@ -344,8 +354,8 @@ class TPackageReader {
     for (;;) {
       const ssize_t got = ::read(in_.get(), buffer_.data(), buffer_.size());
       if (got < 0 && errno == EINTR) continue;
-      if (got < 0) throw EFileError(FileErrorText("read", path_, errno));
-      if (got == 0) throw Damaged("it became shorter while it was read");
+      if (got < 0) throw EFileError({TFileAction::Read, path_, errno});
+      if (got == 0) throw Damaged(TFileFault::BecameShorter);
       pos_ = 0, end_ = static_cast<std::size_t>(got);
       return;
     }
@@ -426,10 +436,10 @@ class TImportBatch {
  private:
   void SyncFileSystem() const {
     const int fd = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) throw EFileError(FileErrorText("write", root_, errno));
+    if (fd < 0) throw EFileError({TFileAction::Write, root_, errno});
     const int err = ::syncfs(fd) == 0 ? 0 : errno;
     ::close(fd);
-    if (err != 0) throw EFileError(FileErrorText("write", root_, err));
+    if (err != 0) throw EFileError({TFileAction::Write, root_, err});
   }
 
   std::string root_;
@@ -438,7 +448,7 @@ class TImportBatch {
 
 }  // namespace
 
-void TPackage::ImportPac(const std::string& TeacherName, const std::string& PackFileName) {
+static void ImportRecords(const std::string& TeacherName, const std::string& PackFileName) {
   if (!FileExists(PackFileName)) return;
   const std::string root = TeacherFolderPath(TeacherName);
   TPackageReader in(PackFileName);
@@ -447,10 +457,10 @@ void TPackage::ImportPac(const std::string& TeacherName, const std::string& Pack
     while (!in.AtEnd()) {
       std::string name = in.ReadText(in.ReadLength());
       std::replace(name.begin(), name.end(), '\\', '/');
-      if (!IsInsideName(name)) throw in.Damaged("a record would be written outside the catalog");
+      if (!IsInsideName(name)) throw in.Damaged(TFileFault::OutsideCatalog);
       // A folder named with a line break could never hold a quiz whose result
       // is stored, and no line file may name it.
-      if (HoldsLineBreak(name)) throw in.Damaged("a record's name holds a line break");
+      if (HoldsLineBreak(name)) throw in.Damaged(TFileFault::NameLineBreak);
       const std::uint64_t size = in.ReadLength();
 
       const std::string path = root + "/" + name;
@@ -471,4 +481,16 @@ void TPackage::ImportPac(const std::string& TeacherName, const std::string& Pack
     throw;
   }
   batch.Commit();
+}
+
+void TPackage::ImportPac(const std::string& TeacherName, const std::string& PackFileName) {
+  try {
+    ImportRecords(TeacherName, PackFileName);
+  } catch (const EFileError& e) {
+    // An error known only by its text comes from a check of what the package
+    // holds: the package is damaged. Failures to read the package or to write
+    // a file of the catalog keep their own facts.
+    if (e.Action() != TFileAction::Unknown) throw;
+    throw DamagedPackage(PackFileName, e.what());
+  }
 }
