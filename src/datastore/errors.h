@@ -59,8 +59,8 @@ enum class TFileFault {
 // user's text are made.
 struct TFileFacts {
   TFileFacts() = default;
-  TFileFacts(TFileAction action, std::string path, int err = 0,
-             TFileFault fault = TFileFault::None, std::string otherPath = "")
+  TFileFacts(TFileAction action, std::string path, int err = 0, TFileFault fault = TFileFault::None,
+             std::string otherPath = "")
       : Action(action),
         Path(std::move(path)),
         Errno(err),

@@ -128,8 +128,7 @@ bool HoldsLineBreak(std::string_view text) {
 }
 
 void RequireOneLine(const std::string& path, std::string_view value) {
-  if (HoldsLineBreak(value))
-    throw EFileError({TFileAction::Write, path, 0, TFileFault::LineBreak});
+  if (HoldsLineBreak(value)) throw EFileError({TFileAction::Write, path, 0, TFileFault::LineBreak});
 }
 
 bool SameTextIgnoringCase(std::string_view a, std::string_view b) {

@@ -327,9 +327,7 @@ class TPackageReader {
   EFileError Damaged(TFileFault why) const {
     return EFileError({TFileAction::PackageDamaged, path_, 0, why});
   }
-  EFileError Damaged(const std::string& why) const {
-    return DamagedPackage(path_, why);
-  }
+  EFileError Damaged(const std::string& why) const { return DamagedPackage(path_, why); }
 
  private:
   static int Open(const std::string& path) {

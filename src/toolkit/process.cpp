@@ -13,7 +13,19 @@
 #include <string_view>
 #include <system_error>
 
+#include "toolkit/error_text.h"
+
 namespace {
+
+// «Не удалось запустить программу "ffprobe": <why>»
+std::string StartText(const std::string& executable, const std::string& why) {
+  return "Не удалось запустить программу \"" + executable + "\": " + why;
+}
+
+EProcess StartError(const std::string& executable, int err) {
+  return EProcess(StartText(executable, SystemErrorText(err)),
+                  "Cannot start \"" + executable + "\": " + std::strerror(err));
+}
 
 bool IsExecutableFile(const std::string& path) {
   struct stat st;
@@ -79,7 +91,9 @@ void TProcess::Execute() {
   Terminate();
 
   const std::string path = FindExecutableOnPath(Executable);
-  if (path.empty()) throw EProcess("Executable not found: \"" + Executable + "\"");
+  if (path.empty())
+    throw EProcess(StartText(Executable, "программа не найдена."),
+                   "Executable not found: \"" + Executable + "\"");
 
   std::vector<std::string> args;
   args.reserve(Parameters.size() + 1);
@@ -90,8 +104,7 @@ void TProcess::Execute() {
   argv.push_back(nullptr);
 
   int pipeFds[2] = {-1, -1};
-  if (PipeOutput && pipe2(pipeFds, O_CLOEXEC) != 0)
-    throw EProcess("Cannot start \"" + Executable + "\": " + std::strerror(errno));
+  if (PipeOutput && pipe2(pipeFds, O_CLOEXEC) != 0) throw StartError(Executable, errno);
 
   SpawnSetup setup;
   posix_spawn_file_actions_addopen(&setup.actions, 0, "/dev/null", O_RDONLY, 0);
@@ -119,7 +132,7 @@ void TProcess::Execute() {
   if (pipeFds[1] >= 0) close(pipeFds[1]);
   if (rc != 0) {
     if (pipeFds[0] >= 0) close(pipeFds[0]);
-    throw EProcess("Cannot start \"" + Executable + "\": " + std::strerror(rc));
+    throw StartError(Executable, rc);
   }
 
   FPid = pid;
@@ -143,7 +156,8 @@ void TProcess::Execute() {
       FExitStatus = DecodeWaitStatus(status);
     }
     Release();
-    throw EProcess("Cannot start \"" + Executable + "\": " + e.what());
+    throw EProcess(StartText(Executable, SystemErrorText(e.code().value())),
+                   "Cannot start \"" + Executable + "\": " + e.what());
   }
 }
 

@@ -6,8 +6,8 @@
 #include "ui/drawing/drawing_area.h"
 #include "ui/layout/layout_area.h"
 
-#include <sys/stat.h>
 #include <gtkmm/messagedialog.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "datastore/line_file.h"
