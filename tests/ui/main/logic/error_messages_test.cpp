@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -15,6 +14,7 @@
 #include "datastore/file_copy.h"
 #include "datastore/line_file.h"
 #include "datastore/package.h"
+#include "datastore/package_records.h"
 #include "datastore/slide.h"
 #include "datastore/test_files.h"
 #include "support/relaunch.h"
@@ -22,21 +22,11 @@
 
 namespace fs = std::filesystem;
 using zelmora::test::DataRoot;
+using zelmora::test::Length;
 using zelmora::test::PutBytes;
+using zelmora::test::Record;
 
 namespace {
-
-std::string Length(std::int64_t n) {
-  std::string le(8, '\0');
-  for (int i = 0; i < 8; ++i)
-    le[i] = static_cast<char>((static_cast<std::uint64_t>(n) >> (8 * i)) & 0xFF);
-  return le;
-}
-
-std::string Record(const std::string& name, const std::string& content) {
-  return Length(static_cast<std::int64_t>(name.size())) + name +
-         Length(static_cast<std::int64_t>(content.size())) + content;
-}
 
 class StoreErrorMessages : public testing::Test {
  protected:
