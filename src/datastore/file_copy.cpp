@@ -13,6 +13,6 @@ bool SameFile(const std::string& a, const std::string& b) {
 }
 
 void CopyFileWhole(const std::string& from, const std::string& to) {
-  if (SameFile(from, to)) throw EFileError("Cannot copy file \"" + from + "\" onto itself");
+  if (SameFile(from, to)) throw EFileError({TFileAction::Copy, from, 0, TFileFault::OntoItself});
   WriteFileAtomically(to, ReadWholeFile(from));
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "datastore/errors.h"
 #include "datastore/line_file.h"
 #include "datastore/slide.h"
 
@@ -30,10 +31,14 @@ void TGraph::LoadFromFile(const std::string& FileName) {
   std::size_t n = 0;
   for (int i = 1; i <= TGraphData::RowCount; ++i)
     for (int j = 1; j <= TGraphData::ColCount; ++j) Data[i][j] = lines[n++];
-  ColorLine1 = StringToColor(lines[n++]);
-  ColorLine2 = StringToColor(lines[n++]);
-  ColorLine3 = StringToColor(lines[n++]);
-  ColorBck = StringToColor(lines[n++]);
+  try {
+    ColorLine1 = StringToColor(lines[n++]);
+    ColorLine2 = StringToColor(lines[n++]);
+    ColorLine3 = StringToColor(lines[n++]);
+    ColorBck = StringToColor(lines[n++]);
+  } catch (const EConvertError& e) {
+    throw EConvertError(e, FileName);
+  }
 }
 
 void TGraph::SaveToFile(const std::string& FileName) const {

@@ -15,12 +15,6 @@
 
 #include "datastore/errors.h"
 
-std::string FileErrorText(const std::string& action, const std::string& path, int err) {
-  std::string text = "Cannot " + action + " file \"" + path + "\"";
-  if (err != 0) text += std::string(": ") + std::strerror(err);
-  return text;
-}
-
 std::string ParentFolder(const std::string& path) {
   const auto slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
@@ -40,7 +34,7 @@ int CreateHiddenFileBeside(const std::string& path, const std::string& suffix, s
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) break;
   }
-  if (fd < 0) throw EFileError(FileErrorText("create", path, errno));
+  if (fd < 0) throw EFileError({TFileAction::Create, path, errno});
   return fd;
 }
 
@@ -77,7 +71,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 std::string ReadWholeFile(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw EFileError(FileErrorText("read", path, errno));
+  if (fd < 0) throw EFileError({TFileAction::Read, path, errno});
   std::string data;
   char buf[65536];
   for (;;) {
@@ -87,7 +81,7 @@ std::string ReadWholeFile(const std::string& path) {
       if (errno == EINTR) continue;
       int err = errno;
       ::close(fd);
-      throw EFileError(FileErrorText("read", path, err));
+      throw EFileError({TFileAction::Read, path, err});
     }
     data.append(buf, static_cast<size_t>(n));
   }
@@ -128,8 +122,7 @@ bool HoldsLineBreak(std::string_view text) {
 }
 
 void RequireOneLine(const std::string& path, std::string_view value) {
-  if (HoldsLineBreak(value))
-    throw EFileError("Cannot write file \"" + path + "\": a value holds a line break");
+  if (HoldsLineBreak(value)) throw EFileError({TFileAction::Write, path, 0, TFileFault::LineBreak});
 }
 
 bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
@@ -145,7 +138,7 @@ void WriteLineFile(const std::string& path, const TLines& lines) {
   // The reader skips a byte-order mark at the start, so the first value would
   // not read back as it was written.
   if (!lines.empty() && StartsWithByteOrderMark(lines.front()))
-    throw EFileError("Cannot write file \"" + path + "\": its first value starts with U+FEFF");
+    throw EFileError({TFileAction::Write, path, 0, TFileFault::ByteOrderMark});
   WriteFileAtomically(path, JoinLines(lines));
 }
 
@@ -170,13 +163,13 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
   if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false, err = errno;
   if (!ok) {
     ::unlink(temp.c_str());
-    throw EFileError(FileErrorText("write", path, err));
+    throw EFileError({TFileAction::Write, path, err});
   }
   SyncFolder(folder);
 }
 
 std::int32_t StrToInt(const std::string& text) {
-  auto fail = [&]() { return EConvertError("\"" + text + "\" is not a valid integer value"); };
+  auto fail = [&]() { return EConvertError(TConvertKind::Integer, text); };
   size_t pos = text.find_first_not_of(" \t");
   if (pos == std::string::npos) throw fail();
   bool negative = false;
@@ -214,7 +207,7 @@ bool StrToBool(const std::string& text) {
   try {
     return StrToInt(text) != 0;
   } catch (const EConvertError&) {
-    throw EConvertError("\"" + text + "\" is not a valid boolean value");
+    throw EConvertError(TConvertKind::Boolean, text);
   }
 }
 

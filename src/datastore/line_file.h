@@ -4,10 +4,6 @@
 #include <string_view>
 #include <vector>
 
-// The text of an EFileError: "Cannot <action> file "<path>"", followed by the
-// system's reason when err is not 0.
-std::string FileErrorText(const std::string& action, const std::string& path, int err);
-
 // A stored line file: one value per line.
 using TLines = std::vector<std::string>;
 

@@ -24,6 +24,13 @@ constexpr std::size_t kChunk = std::size_t{1} << 20;
 // No path the system could write is longer; a longer name is damage.
 constexpr std::uint64_t kMaxNameBytes = 4096;
 
+// The package at path holds what no package may; why says what, in English.
+EFileError DamagedPackage(const std::string& path, const std::string& why) {
+  const bool named = why.find(path) != std::string::npos;
+  return EFileError({TFileAction::PackageDamaged, path},
+                    named ? why : "Cannot read package \"" + path + "\": " + why);
+}
+
 // The part of the last path component from its last "." on, or "".
 std::string ExtensionOf(const std::string& path) {
   const auto dot = path.rfind('.');
@@ -98,8 +105,8 @@ class TPendingFile {
       const ssize_t got = ::copy_file_range(in, nullptr, fd_, nullptr, want, 0);
       if (got < 0 && errno == EINTR) continue;
       if (got <= 0 && first) return false;
-      if (got < 0) throw EFileError(FileErrorText("write", target_, errno));
-      if (got == 0) throw EFileError(FileErrorText("read", source, 0) + ": it became shorter");
+      if (got < 0) throw EFileError({TFileAction::Write, target_, errno});
+      if (got == 0) throw EFileError({TFileAction::Read, source, 0, TFileFault::BecameShorter});
       n -= static_cast<std::uint64_t>(got);
       first = false;
     }
@@ -114,7 +121,7 @@ class TPendingFile {
     fd_ = -1;
     int err = !sync || ::fsync(fd) == 0 ? 0 : errno;
     if (::close(fd) != 0 && err == 0) err = errno;
-    if (err != 0) throw EFileError(FileErrorText("write", target_, err));
+    if (err != 0) throw EFileError({TFileAction::Write, target_, err});
   }
   // Synced, then moved over the target.
   void Commit() {
@@ -133,7 +140,7 @@ class TPendingFile {
 
   static void MoveIntoPlace(const std::string& temp, const std::string& target) {
     if (::rename(temp.c_str(), target.c_str()) != 0)
-      throw EFileError(FileErrorText("write", target, errno));
+      throw EFileError({TFileAction::Write, target, errno});
   }
 
  private:
@@ -145,7 +152,7 @@ class TPendingFile {
     while (!bytes.empty()) {
       const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
       if (n < 0 && errno == EINTR) continue;
-      if (n < 0) throw EFileError(FileErrorText("write", target_, errno));
+      if (n < 0) throw EFileError({TFileAction::Write, target_, errno});
       bytes.remove_prefix(static_cast<std::size_t>(n));
     }
   }
@@ -223,8 +230,8 @@ void CopyBytes(int fd, std::uint64_t n, TPendingFile& out, const std::string& so
     const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(n, chunk.size()));
     const ssize_t got = ::read(fd, chunk.data(), want);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) throw EFileError(FileErrorText("read", source, errno));
-    if (got == 0) throw EFileError(FileErrorText("read", source, 0) + ": it became shorter");
+    if (got < 0) throw EFileError({TFileAction::Read, source, errno});
+    if (got == 0) throw EFileError({TFileAction::Read, source, 0, TFileFault::BecameShorter});
     out.Write(std::string_view(chunk.data(), static_cast<std::size_t>(got)));
     n -= static_cast<std::uint64_t>(got);
   }
@@ -257,12 +264,12 @@ void PackFile(TPendingFile& out, const std::string& path, const std::string& nam
   }
   TFd in(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (in.get() < 0) {
-    if (errno != ENOENT) throw EFileError(FileErrorText("read", path, errno));
+    if (errno != ENOENT) throw EFileError({TFileAction::Read, path, errno});
     out.WriteLength(0);
     return;
   }
   struct stat st;
-  if (::fstat(in.get(), &st) != 0) throw EFileError(FileErrorText("read", path, errno));
+  if (::fstat(in.get(), &st) != 0) throw EFileError({TFileAction::Read, path, errno});
   const auto size = static_cast<std::uint64_t>(st.st_size);
   out.WriteLength(size);
   if (!out.CopyFrom(in.get(), size, path)) CopyBytes(in.get(), size, out, path);
@@ -274,7 +281,7 @@ class TPackageReader {
  public:
   explicit TPackageReader(std::string path) : path_(std::move(path)), in_(Open(path_)) {
     struct stat st;
-    if (::fstat(in_.get(), &st) != 0) throw EFileError(FileErrorText("read", path_, errno));
+    if (::fstat(in_.get(), &st) != 0) throw EFileError({TFileAction::Read, path_, errno});
     left_ = static_cast<std::uint64_t>(st.st_size);
   }
 
@@ -282,13 +289,13 @@ class TPackageReader {
 
   // A length field: never negative and never more than what follows it.
   std::uint64_t ReadLength() {
-    if (left_ < 8) throw Damaged("it ends inside a length");
+    if (left_ < 8) throw Damaged(TFileFault::EndsInsideLength);
     unsigned char le[8];
     Read(reinterpret_cast<char*>(le), 8);
     std::uint64_t n = 0;
     for (int i = 7; i >= 0; --i) n = (n << 8) | le[i];
-    if (static_cast<std::int64_t>(n) < 0) throw Damaged("a length is negative");
-    if (n > left_) throw Damaged("it ends inside a record");
+    if (static_cast<std::int64_t>(n) < 0) throw Damaged(TFileFault::NegativeLength);
+    if (n > left_) throw Damaged(TFileFault::EndsInsideRecord);
     return n;
   }
 
@@ -296,7 +303,7 @@ class TPackageReader {
   // anything is read or allocated for it.
   std::string ReadName() {
     const std::uint64_t n = ReadLength();
-    if (n > kMaxNameBytes) throw Damaged("a record's name is longer than 4096 bytes");
+    if (n > kMaxNameBytes) throw Damaged(TFileFault::NameTooLong);
     std::string text(static_cast<std::size_t>(n), '\0');
     Read(text.data(), text.size());
     return text;
@@ -326,14 +333,14 @@ class TPackageReader {
     }
   }
 
-  EFileError Damaged(const std::string& why) const {
-    return EFileError("Cannot read package \"" + path_ + "\": " + why);
+  EFileError Damaged(TFileFault why) const {
+    return EFileError({TFileAction::PackageDamaged, path_, 0, why});
   }
 
  private:
   static int Open(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw EFileError(FileErrorText("read", path, errno));
+    if (fd < 0) throw EFileError({TFileAction::Read, path, errno});
     return fd;
   }
 
@@ -353,8 +360,8 @@ class TPackageReader {
     for (;;) {
       const ssize_t got = ::read(in_.get(), buffer_.data(), buffer_.size());
       if (got < 0 && errno == EINTR) continue;
-      if (got < 0) throw EFileError(FileErrorText("read", path_, errno));
-      if (got == 0) throw Damaged("it became shorter while it was read");
+      if (got < 0) throw EFileError({TFileAction::Read, path_, errno});
+      if (got == 0) throw Damaged(TFileFault::BecameShorter);
       pos_ = 0, end_ = static_cast<std::size_t>(got);
       return;
     }
@@ -367,21 +374,21 @@ class TPackageReader {
   std::size_t pos_ = 0, end_ = 0;
 };
 
-// Why a record's name cannot be unpacked, or nullptr when it can. Each part
+// Why a record's name cannot be unpacked, or None when it can. Each part
 // must be one plain name: the file then lands inside the catalog, in the
 // folder the name says and nowhere else.
-const char* NameFault(const std::string& name) {
+TFileFault NameFault(const std::string& name) {
   std::size_t start = 0;
   for (;;) {
     const auto slash = name.find('/', start);
     const std::string part(name, start, (slash == std::string::npos ? name.size() : slash) - start);
-    if (!TTema::IsFolderName(part)) return "a record would be written outside the catalog";
+    if (!TTema::IsFolderName(part)) return TFileFault::OutsideCatalog;
     // A folder named with a line break could never hold a quiz whose result
     // is stored, and no line file may name it.
-    if (HoldsLineBreak(part)) return "a record's name holds a line break";
+    if (HoldsLineBreak(part)) return TFileFault::NameLineBreak;
     // The next start-up would take it for a leftover and delete it.
-    if (IsTemporaryName(part)) return "a record is named as a temporary file";
-    if (slash == std::string::npos) return nullptr;
+    if (IsTemporaryName(part)) return TFileFault::TemporaryName;
+    if (slash == std::string::npos) return TFileFault::None;
     start = slash + 1;
   }
 }
@@ -447,7 +454,7 @@ class TImportBatch {
     for (auto slash = path.find('/', root_.size() + 1); slash != std::string::npos;
          slash = path.find('/', slash + 1))
       if (targets_.count(std::string_view(path.data(), slash)) != 0)
-        throw EFileError(FileErrorText("write", path, ENOTDIR));
+        throw EFileError({TFileAction::Write, path, ENOTDIR});
   }
 
   void Add(TPendingFile& file, const std::string& target, TMadeFolders folders) {
@@ -485,10 +492,10 @@ class TImportBatch {
 
   void SyncFileSystem() const {
     const int fd = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) throw EFileError(FileErrorText("write", root_, errno));
+    if (fd < 0) throw EFileError({TFileAction::Write, root_, errno});
     const int err = ::syncfs(fd) == 0 ? 0 : errno;
     ::close(fd);
-    if (err != 0) throw EFileError(FileErrorText("write", root_, err));
+    if (err != 0) throw EFileError({TFileAction::Write, root_, err});
   }
 
   std::string root_;
@@ -502,7 +509,7 @@ class TImportBatch {
 void ImportRecord(TPackageReader& in, TImportBatch& batch, const std::string& root) {
   std::string name = in.ReadName();
   std::replace(name.begin(), name.end(), '\\', '/');
-  if (const char* fault = NameFault(name)) throw in.Damaged(fault);
+  if (const TFileFault fault = NameFault(name); fault != TFileFault::None) throw in.Damaged(fault);
   const std::uint64_t size = in.ReadLength();
 
   const std::string path = root + "/" + name;
@@ -521,7 +528,7 @@ void ImportRecord(TPackageReader& in, TImportBatch& batch, const std::string& ro
 
 }  // namespace
 
-void TPackage::ImportPac(const std::string& TeacherName, const std::string& PackFileName) {
+static void ImportRecords(const std::string& TeacherName, const std::string& PackFileName) {
   const std::string root = TeacherFolderPath(TeacherName);
   if (!FileExists(PackFileName)) return;
   TPackageReader in(PackFileName);
@@ -534,4 +541,16 @@ void TPackage::ImportPac(const std::string& TeacherName, const std::string& Pack
     throw;
   }
   batch.Commit();
+}
+
+void TPackage::ImportPac(const std::string& TeacherName, const std::string& PackFileName) {
+  try {
+    ImportRecords(TeacherName, PackFileName);
+  } catch (const EFileError& e) {
+    // An error known only by its text comes from a check of what the package
+    // holds: the package is damaged. Failures to read the package or to write
+    // a file of the catalog keep their own facts.
+    if (e.Action() != TFileAction::Unknown || e.Fault() != TFileFault::None) throw;
+    throw DamagedPackage(PackFileName, e.what());
+  }
 }

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "datastore/errors.h"
 #include "datastore/line_file.h"
 #include "datastore/tema.h"
 
@@ -51,11 +52,15 @@ void TSlide::LoadFromFile(const std::string& TeacherName, std::string sTema, std
   if (lines.size() != kSlideLines) return;
 
   // Assigned in file order: a bad line stops here and keeps what came before.
-  SlideType = StrToInt(Trim(lines[0]));
-  TypeInteraktiv = StrToInt(Trim(lines[1]));
-  Text = lines[2];
-  for (int i = 1; i <= 5; ++i) Variants[i] = lines[2 + i];
-  for (int i = 1; i <= 5; ++i) GoodAnswer[i] = StrToBool(lines[7 + i]);
+  try {
+    SlideType = StrToInt(Trim(lines[0]));
+    TypeInteraktiv = StrToInt(Trim(lines[1]));
+    Text = lines[2];
+    for (int i = 1; i <= 5; ++i) Variants[i] = lines[2 + i];
+    for (int i = 1; i <= 5; ++i) GoodAnswer[i] = StrToBool(lines[7 + i]);
+  } catch (const EConvertError& e) {
+    throw EConvertError(e, path);
+  }
 }
 
 void TSlide::LoadFromFile(const std::string& TeacherName, const std::string& sfilename) {

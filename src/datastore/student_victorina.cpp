@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cstring>
 #include <ctime>
 #include <cwchar>
 #include <cwctype>
@@ -181,6 +180,5 @@ std::string TStudentVictorina::EndVictorina() {
     if (::lstat(target.c_str(), &st) != 0) break;  // free, yet the move failed
   }
   ::unlink(temp.c_str());
-  throw EFileError("Cannot create a result file \"" + folder + "/" + ResultName(base, 1) +
-                   "\": " + std::strerror(err));
+  throw EFileError({TFileAction::Create, folder + "/" + ResultName(base, 1), err});
 }

@@ -106,8 +106,7 @@ void TTeachers::ReplaceAndSave(const std::string& oldn, const std::string& newn,
   if (moveFolder) WriteLineFile(record, {oldn, newn});
   if (moveFolder && !RenameNoReplace(oldFolder, newFolder)) {
     ::unlink(record.c_str());
-    throw EFileError("Cannot rename the catalog folder \"" + oldFolder + "\" to \"" + newFolder +
-                     "\"");
+    throw EFileError({TFileAction::Rename, oldFolder, 0, TFileFault::None, newFolder});
   }
   if (moveFolder) SyncFolder(ParentFolder(oldFolder));
 

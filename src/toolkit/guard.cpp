@@ -21,7 +21,35 @@ TErrorReporter& Reporter() {
   return reporter;
 }
 
+TErrorTranslator& Translator() {
+  static TErrorTranslator translator;
+  return translator;
+}
+
 }  // namespace
+
+TErrorTranslator SetErrorTranslator(TErrorTranslator translator) {
+  TErrorTranslator old = Translator();
+  Translator() = std::move(translator);
+  return old;
+}
+
+TErrorText ErrorTextOf(const std::exception& e) {
+  // A translator that fails leaves the error its own text.
+  try {
+    if (Translator()) {
+      if (std::optional<TErrorText> text = Translator()(e)) return *text;
+    }
+  } catch (...) {
+  }
+  if (const auto* user = dynamic_cast<const EUserError*>(&e)) return {user->what(), user->Detail()};
+  return {e.what(), e.what()};
+}
+
+void ReportException(const std::exception& e) {
+  const TErrorText text = ErrorTextOf(e);
+  ReportError(text.Text, text.Detail);
+}
 
 TErrorReporter SetErrorReporter(TErrorReporter reporter) {
   TErrorReporter old = Reporter();
@@ -46,10 +74,8 @@ bool Guarded(const std::function<void()>& work) {
   try {
     work();
     return true;
-  } catch (const EUserError& e) {
-    ReportError(e.what(), e.Detail());
   } catch (const std::exception& e) {
-    ReportError(e.what());
+    ReportException(e);
   } catch (const Glib::Exception& e) {
     ReportError(e.what());
   } catch (...) {

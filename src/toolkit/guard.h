@@ -3,6 +3,7 @@
 // work through Guarded: an exception never crosses GTK's C frames; its text
 // is shown in an error box and the program goes on.
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -17,6 +18,23 @@ class EUserError : public std::runtime_error {
  private:
   std::string detail_;
 };
+
+// What the user reads of an error, and what the log keeps of it.
+struct TErrorText {
+  std::string Text;
+  std::string Detail;
+};
+
+// Turns an exception of a layer below the window (which knows nothing of the
+// user's language) into the user's text; nothing for one it does not know.
+using TErrorTranslator = std::function<std::optional<TErrorText>(const std::exception&)>;
+// Replaces the translator (an empty function: none); returns the one before.
+TErrorTranslator SetErrorTranslator(TErrorTranslator translator);
+// The texts of e: the translator's, an EUserError's own, or e.what() for both.
+TErrorText ErrorTextOf(const std::exception& e);
+// Reports e as an error that ended an event handler: its text shown, its
+// detail logged. Code that catches an error to go on must report it here.
+void ReportException(const std::exception& e);
 
 // Runs work; returns false when it ended with an exception (already reported).
 bool Guarded(const std::function<void()>& work);

@@ -17,7 +17,19 @@
 #include <string_view>
 #include <system_error>
 
+#include "toolkit/error_text.h"
+
 namespace {
+
+// «Не удалось запустить программу "ffprobe": <why>»
+std::string StartText(const std::string& executable, const std::string& why) {
+  return "Не удалось запустить программу \"" + executable + "\": " + why;
+}
+
+EProcess StartError(const std::string& executable, int err) {
+  return EProcess(StartText(executable, SystemErrorText(err)),
+                  "Cannot start \"" + executable + "\": " + std::strerror(err));
+}
 
 bool IsExecutableFile(const std::string& path) {
   struct stat st;
@@ -214,7 +226,9 @@ void TProcess::Execute() {
   Terminate();
 
   const std::string path = FindExecutableOnPath(Executable);
-  if (path.empty()) throw EProcess("Executable not found: \"" + Executable + "\"");
+  if (path.empty())
+    throw EProcess(StartText(Executable, "программа не найдена."),
+                   "Executable not found: \"" + Executable + "\"");
 
   std::vector<std::string> args;
   args.reserve(Parameters.size() + 1);
@@ -225,8 +239,7 @@ void TProcess::Execute() {
   argv.push_back(nullptr);
 
   int pipeFds[2] = {-1, -1};
-  if (PipeOutput && pipe2(pipeFds, O_CLOEXEC) != 0)
-    throw EProcess("Cannot start \"" + Executable + "\": " + std::strerror(errno));
+  if (PipeOutput && pipe2(pipeFds, O_CLOEXEC) != 0) throw StartError(Executable, errno);
 
   pid_t pid = -1;
   try {
@@ -234,7 +247,7 @@ void TProcess::Execute() {
   } catch (const std::system_error& e) {
     if (pipeFds[0] >= 0) close(pipeFds[0]);
     if (pipeFds[1] >= 0) close(pipeFds[1]);
-    throw EProcess("Cannot start \"" + Executable + "\": " + std::strerror(e.code().value()));
+    throw StartError(Executable, e.code().value());
   }
   if (pipeFds[1] >= 0) close(pipeFds[1]);
   NoteRunning(pid);
@@ -261,7 +274,8 @@ void TProcess::Execute() {
       FExitStatus = DecodeWaitStatus(status);
     }
     Release();
-    throw EProcess("Cannot start \"" + Executable + "\": " + e.what());
+    throw EProcess(StartText(Executable, SystemErrorText(e.code().value())),
+                   "Cannot start \"" + Executable + "\": " + e.what());
   }
 }
 

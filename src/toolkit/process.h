@@ -12,11 +12,13 @@
 #include <thread>
 #include <vector>
 
+#include "toolkit/guard.h"
+
 // The error every failure to start a child ends with; its text is meant for
-// the error box.
-class EProcess : public std::runtime_error {
+// the error box, its detail for the log.
+class EProcess : public EUserError {
  public:
-  using std::runtime_error::runtime_error;
+  using EUserError::EUserError;
 };
 
 // The full path of the executable file that running `name` would start: each

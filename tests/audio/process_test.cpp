@@ -124,7 +124,10 @@ TEST(Process, MissingExecutableIsAnErrorAndStartsNothing) {
     process.Execute();
     FAIL() << "no error";
   } catch (const EProcess& e) {
-    EXPECT_NE(std::string(e.what()).find("\"ffprobe\""), std::string::npos) << e.what();
+    // The box says it in Russian; the log keeps the English words.
+    EXPECT_EQ(std::string(e.what()),
+              "Не удалось запустить программу \"ffprobe\": программа не найдена.");
+    EXPECT_EQ(e.Detail(), "Executable not found: \"ffprobe\"");
   }
   EXPECT_FALSE(process.Running());
   EXPECT_TRUE(ChildPids().empty());

@@ -13,28 +13,19 @@
 #include <vector>
 
 #include "datastore/errors.h"
+#include "datastore/package_records.h"
 #include "datastore/test_files.h"
 #include "limited_child.h"
 #include "support/relaunch.h"
 
 namespace fs = std::filesystem;
 using zelmora::test::DataRoot;
+using zelmora::test::Length;
 using zelmora::test::PutBytes;
 using zelmora::test::ReadBytes;
+using zelmora::test::Record;
 
 namespace {
-
-std::string Length(std::int64_t n) {
-  std::string le(8, '\0');
-  for (int i = 0; i < 8; ++i)
-    le[i] = static_cast<char>((static_cast<std::uint64_t>(n) >> (8 * i)) & 0xFF);
-  return le;
-}
-
-std::string Record(const std::string& name, const std::string& content) {
-  return Length(static_cast<std::int64_t>(name.size())) + name +
-         Length(static_cast<std::int64_t>(content.size())) + content;
-}
 
 // The records of a package by name (export order is the file system's).
 std::map<std::string, std::string> Records(const std::string& bytes) {

@@ -184,7 +184,7 @@ bool TSlideEditing::TrySave(TSlide& SSlide) {
     // take that name and refuse the next save.
     if (!existed)
       TSlide::Delete(teacher, SSlide.Tema, SSlide.Podtema, SSlide.Name, SSlide.GetExtension());
-    ReportError(e.what());
+    ReportException(e);
     return false;
   }
 }

@@ -28,6 +28,7 @@
 #include "ui/drawing/drawing_area.h"
 #include "ui/layout/layout_area.h"
 #include "ui/logins/logins.h"
+#include "ui/main/logic/error_messages.h"
 #include "ui/main/logic/mode_look.h"
 #include "ui/main/main_form.h"
 #include "ui/menu/menu_area.h"
@@ -43,6 +44,8 @@ TMainState::TMainState() = default;
 TMainState::~TMainState() = default;
 
 TMainF::TMainF() {
+  // Every error box names the data store's failures in the user's words.
+  SetErrorTranslator(StoreErrorText);
   CreateControls();
   CreateAreas();
   RegisterHooks();

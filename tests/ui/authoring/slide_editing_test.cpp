@@ -6,6 +6,7 @@
 #include "ui/drawing/drawing_area.h"
 #include "ui/layout/layout_area.h"
 
+#include <gtkmm/messagedialog.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -416,6 +417,48 @@ TEST_F(SlideEditingTest, FailedSaveOfAnEditedSlideLeavesItsStoredFileAsItWas) {
   EXPECT_TRUE(f_->State.SlideEditing);
   // The new text never reached the slide file: it still goes with the old picture.
   EXPECT_EQ(ReadBytes(dir + "/Рисунок.d"), before);
+}
+
+
+// The error box of a failed save speaks Russian and names the file without
+// its folder; the log keeps the full path and the system's own words.
+TEST_F(SlideEditingTest, FailedSaveShowsARussianErrorBoxNamingTheFile) {
+  const std::string dir = catalog_ + "/T";
+  fs::create_directories(dir + "/Итоги.d");  // a folder where the slide file goes
+  Enter(mTeacherDemonstration);
+  Make(0);
+  Rename("Изменение названия слайда", "Итоги");
+
+  // The program's own error box, not the fixture's collector.
+  const TErrorReporter collector = SetErrorReporter({});
+  std::string shown;
+  WhenReady box(
+      [] {
+        for (Gtk::Window* w : Gtk::Window::list_toplevels()) {
+          auto* d = dynamic_cast<Gtk::MessageDialog*>(w);
+          if (d && d->get_visible()) return true;
+        }
+        return false;
+      },
+      [&] {
+        for (Gtk::Window* w : Gtk::Window::list_toplevels()) {
+          auto* d = dynamic_cast<Gtk::MessageDialog*>(w);
+          if (!d || !d->get_visible()) continue;
+          shown = d->property_text().get_value();
+          d->response(Gtk::RESPONSE_OK);
+        }
+      });
+  testing::internal::CaptureStderr();
+  Save();
+  const std::string log = testing::internal::GetCapturedStderr();
+  SetErrorReporter(collector);
+
+  EXPECT_TRUE(box.Done());
+  EXPECT_EQ(shown, "Не удалось сохранить файл \"Итоги.d\": Это каталог");
+  EXPECT_NE(log.find(dir + "/Итоги.d\": Is a directory"), std::string::npos) << log;
+  EXPECT_TRUE(f_->State.SlideMaking);
+  EXPECT_TRUE(fs::is_directory(dir + "/Итоги.d"));
+  EXPECT_TRUE(errors_.empty()) << errors_.front();
 }
 
 TEST_F(SlideEditingTest, AudioTrackIsNeverCopiedOntoItselfAndFollowsARename) {

@@ -1,0 +1,85 @@
+#include "datastore/errors.h"
+
+#include <cstring>
+
+namespace {
+
+std::string ConvertText(TConvertKind kind, const std::string& value) {
+  return "\"" + value + "\" is not a valid " +
+         (kind == TConvertKind::Boolean ? "boolean" : "integer") + " value";
+}
+
+std::string Quoted(const std::string& path) {
+  return "\"" + path + "\"";
+}
+
+std::string FileText(const TFileFacts& f) {
+  std::string text;
+  switch (f.Action) {
+    case TFileAction::PackageDamaged:
+      text = "Cannot read package " + Quoted(f.Path);
+      break;
+    case TFileAction::Rename:
+      text = "Cannot rename folder " + Quoted(f.Path) + " to " + Quoted(f.OtherPath);
+      break;
+    default: {
+      const char* verb = f.Action == TFileAction::Read     ? "read"
+                         : f.Action == TFileAction::Create ? "create"
+                         : f.Action == TFileAction::Copy   ? "copy"
+                                                           : "write";
+      text = std::string("Cannot ") + verb + " file " + Quoted(f.Path);
+    }
+  }
+  if (f.Fault != TFileFault::None) return text + ": " + FileFaultText(f.Fault);
+  if (f.Errno != 0) return text + ": " + std::strerror(f.Errno);
+  return text;
+}
+
+}  // namespace
+
+EConvertError::EConvertError(TConvertKind kind, std::string value)
+    : EConvertError(ConvertText(kind, value), kind, value, "") {}
+
+EConvertError::EConvertError(const EConvertError& e, const std::string& path)
+    : EConvertError(std::string(e.what()) + " in file " + Quoted(path), e.kind_, e.value_, path) {}
+
+EConvertError::EConvertError(const std::string& text, TConvertKind kind, std::string value,
+                             std::string path)
+    : std::runtime_error(text), kind_(kind), value_(std::move(value)), path_(std::move(path)) {}
+
+EFileError::EFileError(TFileFacts facts) : EFileError(facts, FileText(facts)) {}
+
+EFileError::EFileError(TFileFacts facts, const std::string& text)
+    : std::runtime_error(text), facts_(std::move(facts)) {}
+
+std::string FileFaultText(TFileFault fault) {
+  switch (fault) {
+    case TFileFault::None:
+      return "";
+    case TFileFault::LineBreak:
+      return "a value holds a line break";
+    case TFileFault::ByteOrderMark:
+      return "its first value starts with U+FEFF";
+    case TFileFault::OntoItself:
+      return "it would be copied onto itself";
+    case TFileFault::BecameShorter:
+      return "it became shorter while it was read";
+    case TFileFault::EndsInsideLength:
+      return "it ends inside a length";
+    case TFileFault::EndsInsideRecord:
+      return "it ends inside a record";
+    case TFileFault::NegativeLength:
+      return "a length is negative";
+    case TFileFault::OutsideCatalog:
+      return "a record would be written outside the catalog";
+    case TFileFault::NameLineBreak:
+      return "a record's name holds a line break";
+    case TFileFault::NameTooLong:
+      return "a record's name is longer than 4096 bytes";
+    case TFileFault::TemporaryName:
+      return "a record is named as a temporary file";
+    case TFileFault::TeacherName:
+      return "it is not one plain folder name";
+  }
+  return "";
+}
