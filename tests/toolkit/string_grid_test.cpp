@@ -406,4 +406,43 @@ TEST_F(StringGridTest, SortKeepsTheHeaderTheCurrentRowNumberAndTiesInOrder) {
   EXPECT_EQ(grid.RowCount(), 6);
 }
 
+// A cell can hold megabytes (a damaged file's line): it paints exactly as
+// the start of its text that the cell shows, and the rows after it are drawn.
+TEST_F(StringGridTest, AHugeCellPaintsAsItsVisibleStartAndTheRowsAfterIt) {
+  Make(4);
+  grid.Font().Color = clWhite;
+  std::string shown;
+  for (int i = 0; shown.size() < 400; ++i) shown += "Дроби " + std::to_string(i) + " ";
+  const std::string huge = shown + std::string(8 << 20, 'W');
+  const struct {
+    const char* what;
+    bool ownerDraw;
+  } ways[] = {{"default drawing", false}, {"owner draw writing the shown text", true}};
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.what);
+    grid.OnDrawCell = nullptr;
+    if (way.ownerDraw)
+      grid.OnDrawCell = [this](TObject*, TCanvas& canvas, int col, int row, const TRect& rect,
+                               TGridDrawState) {
+        canvas.FillRect(rect);
+        canvas.TextOut(rect.Left + 2, rect.Top + 2,
+                       grid.CellTextShown(canvas, col, row, rect.Left + 2));
+      };
+    grid.SetCells(1, 2, shown);
+    TBitmap expected;
+    expected.Assign(Painted());
+    grid.SetCells(1, 2, huge);
+    const TBitmap& b = Painted();
+    int differ = 0;
+    for (int y = 0; y < b.Height(); ++y)
+      for (int x = 0; x < b.Width(); ++x) differ += b.Pixel(x, y) != expected.Pixel(x, y);
+    EXPECT_EQ(differ, 0);
+    // The row after the huge one shows its text.
+    bool text = false;
+    for (int x = 2; x < 30 && !text; ++x)
+      for (int y = 62; y < 78 && !text; ++y) text = b.Pixel(x, y) == clWhite;
+    EXPECT_TRUE(text);
+  }
+}
+
 }  // namespace
