@@ -392,18 +392,30 @@ TEST_F(StringGridTest, SortKeepsTheHeaderTheCurrentRowNumberAndTiesInOrder) {
   grid.SetColCount(2);
   const std::vector<TGridRow> rows = {{"b", "1"}, {"a", "2"}, {"b", "3"}, {"a", "4"}, {"c", "5"}};
   grid.SetRowCount(1 + static_cast<int>(rows.size()));
-  for (int i = 0; i < static_cast<int>(rows.size()); ++i) grid.SetRows(i + 1, rows[i]);
+  for (int i = 0; i < static_cast<int>(rows.size()); ++i) grid.SetRows(i + 1, rows[i], 10 + i);
   grid.SetRows(0, {"z"});
   EXPECT_EQ(grid.Rows(0), (TGridRow{"z", ""})) << "a short row is filled up";
   grid.SetRow(4);
   grid.SortRows([](const TGridRow& a, const TGridRow& b) { return a[0] < b[0]; });
   std::vector<std::string> order;
-  for (int r = 0; r < grid.RowCount(); ++r) order.push_back(grid.Cells(1, r));
+  std::vector<int> tags;
+  for (int r = 0; r < grid.RowCount(); ++r) {
+    order.push_back(grid.Cells(1, r));
+    tags.push_back(grid.RowTag(r));
+  }
   EXPECT_EQ(order, (std::vector<std::string>{"", "2", "4", "1", "3", "5"}));
+  EXPECT_EQ(tags, (std::vector<int>{TStringGrid::kNoRowTag, 11, 13, 10, 12, 14}))
+      << "each row's tag goes with it";
   EXPECT_EQ(grid.Row(), 4);
+  grid.SetRows(1, {"y"});
+  EXPECT_EQ(grid.RowTag(1), TStringGrid::kNoRowTag) << "a row set anew without a tag";
+  grid.SetRowCount(8);
+  EXPECT_EQ(grid.RowTag(7), TStringGrid::kNoRowTag) << "a new row";
+  EXPECT_EQ(grid.RowTag(8), TStringGrid::kNoRowTag) << "outside the grid";
   grid.Clean();
   EXPECT_EQ(grid.Cells(0, 0), "");
-  EXPECT_EQ(grid.RowCount(), 6);
+  EXPECT_EQ(grid.RowTag(2), TStringGrid::kNoRowTag);
+  EXPECT_EQ(grid.RowCount(), 8);
 }
 
 // A cell can hold megabytes (a damaged file's line): it paints exactly as
