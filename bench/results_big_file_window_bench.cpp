@@ -36,6 +36,7 @@
 #include "ui/main/app_windows.h"
 #include "ui/main/main_form.h"
 #include "ui/results/results_area.h"
+#include "window_settle.h"
 
 // The benchmark never looks at an installation's data.
 std::string SystemDataRoot() {
@@ -84,19 +85,6 @@ void PutBigFile(bool present) {
   }
   std::ofstream big(BigFile(), std::ios::binary);
   big << "0\n0\n" << std::string(kBigLine, 'W') << "\n2024-01-01 00-00-00\n1\n10\n5\n";
-}
-
-void Pump() {
-  while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
-}
-
-// Until everything asked of the X server has been drawn.
-void Settle() {
-  gdk_display_sync(gdk_display_get_default());
-  Pump();
-  gdk_window_process_all_updates();
-  gdk_display_sync(gdk_display_get_default());
-  Pump();
 }
 
 struct TTimes {

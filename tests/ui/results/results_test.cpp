@@ -123,6 +123,18 @@ class ResultsTest : public zelmora::test::AppWindowsSuite {
     ClickAt(f->Client(), b.Left() + b.Width() / 2, b.Top() + b.Height() / 2);
   }
   bool DialogOpen() { return CustomDialogF->Visible() && Viewable(CustomDialogF->Client()); }
+  // Clicks the delete button and answers its question; the question's text.
+  std::string DeleteAnswering(bool yes) {
+    std::string asked;
+    WhenReady answer([&] { return DialogOpen(); },
+                     [&] {
+                       asked = CustomDialogF->CaptionL->Caption();
+                       yes ? CustomDialogF->YesGBClick() : CustomDialogF->NoGBClick();
+                     });
+    ClickTool(*f->Layout->ToolResultDeleteGB);
+    EXPECT_TRUE(answer.Done());
+    return asked;
+  }
   // The grid painted offscreen.
   TBitmap& Painted() {
     bmp.SetSize(Grid().Width(), Grid().Height());
@@ -336,22 +348,12 @@ TEST_F(ResultsTest, DeleteAsksNamingTheEndTimeAndStudentAndNoKeepsEverything) {
   ClickHeader(6);  // descending by time: 9, 6, 3, 10
   Grid().SetRow(2);
   ASSERT_EQ(Grid().Cells(1, 2), "Аня");
-  std::string asked;
-  WhenReady no([&] { return DialogOpen(); },
-               [&] {
-                 asked = CustomDialogF->CaptionL->Caption();
-                 CustomDialogF->NoGBClick();
-               });
-  ClickTool(*f->Layout->ToolResultDeleteGB);
-  ASSERT_TRUE(no.Done());
-  EXPECT_EQ(asked, "Удалить результат викторины \"2023-12-31 23-59-59 Аня\"?");
+  EXPECT_EQ(DeleteAnswering(false), "Удалить результат викторины \"2023-12-31 23-59-59 Аня\"?");
   EXPECT_TRUE(fs::exists(DataRoot() + "/student/r4.sv"));
   EXPECT_EQ(Grid().RowCount(), 5);
   EXPECT_EQ(Column(6), (Cells{"9", "6", "3", "10"}));
 
-  WhenReady yes([&] { return DialogOpen(); }, [&] { CustomDialogF->YesGBClick(); });
-  ClickTool(*f->Layout->ToolResultDeleteGB);
-  ASSERT_TRUE(yes.Done());
+  DeleteAnswering(true);
   EXPECT_FALSE(fs::exists(DataRoot() + "/student/r4.sv"));
   EXPECT_TRUE(fs::exists(DataRoot() + "/student/r5.sv")) << "the other teacher's result";
   EXPECT_EQ(f->State.VictorinaResults->Count, 3);
@@ -423,15 +425,7 @@ TEST_F(ResultsTest, DeletionRemovesTheSelectedRowsOwnFileAmongResultsDifferingIn
     const auto at = std::find(minutes.begin(), minutes.end(), c.minutes);
     ASSERT_NE(at, minutes.end());
     Grid().SetRow(static_cast<int>(at - minutes.begin()) + 1);
-    std::string asked;
-    WhenReady yes([&] { return DialogOpen(); },
-                  [&] {
-                    asked = CustomDialogF->CaptionL->Caption();
-                    CustomDialogF->YesGBClick();
-                  });
-    ClickTool(*f->Layout->ToolResultDeleteGB);
-    ASSERT_TRUE(yes.Done());
-    EXPECT_EQ(asked, "Удалить результат викторины \"2024-03-04 10-00-00 Аня\"?");
+    EXPECT_EQ(DeleteAnswering(true), "Удалить результат викторины \"2024-03-04 10-00-00 Аня\"?");
     const bool tenDeleted = std::string(c.minutes) == "10";
     EXPECT_EQ(fs::exists(DataRoot() + "/student/m1.sv"), !tenDeleted);
     EXPECT_EQ(fs::exists(DataRoot() + "/student/m2.sv"), tenDeleted);
