@@ -24,11 +24,11 @@
 // grid's font and the cell's background as brush, the grid line pen as pen.
 // A cell's text is laid out only as far as the cell can show it
 // (CellTextShown), so a paint costs the same whatever the cells hold.
+// Colours are plain fields: change them and call Invalidate (the dimming
+// recolours a grid it cannot cover).
 //
 // Each row carries a tag of its owner's (the index of what the row shows)
 // that stays with the row when the rows are sorted.
-// Colours are plain fields: change them and call Invalidate (the dimming
-// recolours a grid it cannot cover).
 #pragma once
 
 #include <functional>
