@@ -24,6 +24,7 @@
 #include "ui/drawing/drawing_board.h"
 #include "ui/main/app_windows.h"
 #include "ui/main/main_form.h"
+#include "window_settle.h"
 
 // The benchmark never looks at an installation's data: its data root is the
 // empty folder beside the program.
@@ -39,18 +40,6 @@ constexpr int kMovesPerRound = 60;
 
 GdkWindow* ClientWindow() {
   return MainF->Client().Widget().get_window()->gobj();
-}
-
-void Pump() {
-  while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
-}
-
-void Settle() {
-  gdk_display_sync(gdk_display_get_default());
-  Pump();
-  gdk_window_process_all_updates();
-  gdk_display_sync(gdk_display_get_default());
-  Pump();
 }
 
 guint32 eventTime = 1;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "datastore/bounded_line_file.h"
 #include "datastore/errors.h"
 #include "datastore/global_path.h"
 #include "datastore/line_file.h"
@@ -10,6 +11,9 @@
 namespace {
 
 constexpr std::size_t kResultLines = 7;
+// No line of a result comes near this; a longer one is damage, and laying
+// out such a text in the results grid would stall it.
+constexpr std::size_t kMaxResultLine = 64 * 1024;
 
 }  // namespace
 
@@ -24,11 +28,17 @@ void TVictorinaResults::LoadVictorinaResults(const TStudents& sStudents, std::in
     // A link to nothing (or a file gone since the listing) holds no result;
     // a file that is there but cannot be read is a file error.
     if (!FileExists(path)) continue;
-    const TLines lines = ReadLineFile(path);
-    if (lines.size() != kResultLines || lines[1] != teacher) continue;
+    const TBoundedLines read = ReadBoundedLineFile(path, kResultLines, kMaxResultLine);
+    const TLines& lines = read.Lines;
+    if (read.Count != kResultLines || lines[1] != teacher) continue;
 
-    // A malformed number makes this one file unreadable, not the others:
-    // it is passed over and named in SkippedFiles.
+    // A malformed number or an overlong line makes this one file
+    // unreadable, not the others: it is passed over and named in
+    // SkippedFiles.
+    if (read.TooLong) {
+      SkippedFiles.push_back(path);
+      continue;
+    }
     TVictorinaFile r;
     try {
       r.FileName = path;

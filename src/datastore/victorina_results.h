@@ -31,12 +31,14 @@ class TVictorinaResults {
 
   std::vector<TVictorinaFile> VictorinaFiles;
   std::int32_t Count = 0;
-  // The files of the last load that were passed over for a malformed number.
+  // The files of the last load that were passed over for a malformed number
+  // or a line longer than 64 KiB.
   std::vector<std::string> SkippedFiles;
 
   // Replaces the list with every 7-line "*.sv" file whose teacher line is
   // exactly the decimal sTeacherId, in file name order. A taken file with a
-  // malformed number is left out and named in SkippedFiles.
+  // malformed number or an overlong line is left out and named in
+  // SkippedFiles.
   void LoadVictorinaResults(const TStudents& sStudents, std::int32_t sTeacherId);
   // The position of the last entry that shows as this grid row, or -1; the
   // score is compared in its displayed form "good / questions".

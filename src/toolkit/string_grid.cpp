@@ -8,6 +8,7 @@
 #include "toolkit/edit.h"
 #include "toolkit/gdk_input.h"
 #include "toolkit/guard.h"
+#include "toolkit/text_fit.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ TStringGrid::TStringGrid() {
   SetColor(clWhite);
   colWidths_.assign(static_cast<std::size_t>(colCount_), defaultColWidth_);
   rows_.assign(5, TGridRow(static_cast<std::size_t>(colCount_)));
+  rowTags_.assign(rows_.size(), kNoRowTag);
   Widget().set_can_focus(true);
   Widget().signal_key_press_event().connect(
       [this](GdkEventKey* e) {
@@ -70,6 +72,7 @@ void TStringGrid::SetRowCount(int count) {
   count = std::max(0, count);
   if (count == RowCount()) return;
   rows_.resize(static_cast<std::size_t>(count), TGridRow(static_cast<std::size_t>(colCount_)));
+  rowTags_.resize(rows_.size(), kNoRowTag);
   fixedRows_ = std::min(fixedRows_, count);
   Relayout();
 }
@@ -99,21 +102,44 @@ const TGridRow& TStringGrid::Rows(int ARow) const {
   return rows_[static_cast<std::size_t>(ARow)];
 }
 
-void TStringGrid::SetRows(int ARow, TGridRow cells) {
+void TStringGrid::SetRows(int ARow, TGridRow cells, int tag) {
   if (ARow < 0 || ARow >= RowCount()) return;
   cells.resize(static_cast<std::size_t>(colCount_));
   rows_[static_cast<std::size_t>(ARow)] = std::move(cells);
+  rowTags_[static_cast<std::size_t>(ARow)] = tag;
   InvalidateRow(ARow);
+}
+
+int TStringGrid::RowTag(int ARow) const {
+  if (ARow < 0 || ARow >= RowCount()) return kNoRowTag;
+  return rowTags_[static_cast<std::size_t>(ARow)];
+}
+
+void TStringGrid::SetRowTag(int ARow, int tag) {
+  if (ARow >= 0 && ARow < RowCount()) rowTags_[static_cast<std::size_t>(ARow)] = tag;
 }
 
 void TStringGrid::Clean() {
   for (TGridRow& r : rows_)
     for (std::string& c : r) c.clear();
+  rowTags_.assign(rows_.size(), kNoRowTag);
   Invalidate();
 }
 
 void TStringGrid::SortRows(const std::function<bool(const TGridRow&, const TGridRow&)>& less) {
-  std::stable_sort(rows_.begin() + fixedRows_, rows_.end(), less);
+  // The rows' new order first, then cells and tags move together.
+  std::vector<std::size_t> order(rows_.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin() + fixedRows_, order.end(),
+                   [&](std::size_t a, std::size_t b) { return less(rows_[a], rows_[b]); });
+  std::vector<TGridRow> rows(rows_.size());
+  std::vector<int> tags(rows_.size());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    rows[i] = std::move(rows_[order[i]]);
+    tags[i] = rowTags_[order[i]];
+  }
+  rows_ = std::move(rows);
+  rowTags_ = std::move(tags);
   Invalidate();
 }
 
@@ -530,10 +556,15 @@ void TStringGrid::PaintScrollBars(TCanvas& canvas) {
 
 // ------------------------------------------------------------------ painting
 
+std::string TStringGrid::CellTextShown(TCanvas& Canvas, int ACol, int ARow, int X) const {
+  return TextShownIn(Canvas, Cells(ACol, ARow), CellRect(ACol, ARow).Right - X);
+}
+
 void TStringGrid::DefaultDrawCell(TCanvas& Canvas, int ACol, int ARow, const TRect& Rect,
                                   TGridDrawState) {
   Canvas.FillRect(Rect);
-  Canvas.TextRect(Rect, Rect.Left + 2, Rect.Top + 2, Cells(ACol, ARow));
+  const int x = Rect.Left + 2;
+  Canvas.TextRect(Rect, x, Rect.Top + 2, TextShownIn(Canvas, Cells(ACol, ARow), Rect.Right - x));
   Canvas.Polyline({{Rect.Left, Rect.Bottom - 1},
                    {Rect.Right - 1, Rect.Bottom - 1},
                    {Rect.Right - 1, Rect.Top - 1}});

@@ -22,8 +22,13 @@
 // Each cell is painted by OnDrawCell when it is set, or else by
 // DefaultDrawCell; the canvas is clipped to the cell and comes with the
 // grid's font and the cell's background as brush, the grid line pen as pen.
+// A cell's text is laid out only as far as the cell can show it
+// (CellTextShown), so a paint costs the same whatever the cells hold.
 // Colours are plain fields: change them and call Invalidate (the dimming
 // recolours a grid it cannot cover).
+//
+// Each row carries a tag of its owner's (the index of what the row shows)
+// that stays with the row when the rows are sorted.
 #pragma once
 
 #include <functional>
@@ -66,13 +71,18 @@ class TStringGrid : public TWinControl {
   const std::string& Cells(int ACol, int ARow) const;
   void SetCells(int ACol, int ARow, const std::string& text);
   // A whole row, ColCount cells; setting it takes ColCount cells (missing
-  // ones empty).
+  // ones empty) and gives the row the tag.
   const TGridRow& Rows(int ARow) const;
-  void SetRows(int ARow, TGridRow cells);
-  // Empties every cell.
+  void SetRows(int ARow, TGridRow cells, int tag = kNoRowTag);
+  // The row's tag; kNoRowTag for a row never given one and outside the grid.
+  static constexpr int kNoRowTag = -1;
+  int RowTag(int ARow) const;
+  void SetRowTag(int ARow, int tag);
+  // Empties every cell and takes every row's tag.
   void Clean();
   // Sorts the body rows (the header stays) by less, keeping rows that compare
-  // equal in their present order. The current row keeps its number.
+  // equal in their present order; each row takes its tag along. The current
+  // row keeps its number.
   void SortRows(const std::function<bool(const TGridRow& A, const TGridRow& B)>& less);
 
   // --- geometry ---
@@ -142,6 +152,11 @@ class TStringGrid : public TWinControl {
   THeaderClickEvent OnHeaderClick;
   TSelectCellEvent OnSelectCell;
 
+  // The start of the cell's text that shows when it is written from X
+  // (client coordinates) to the cell's right edge in the canvas's font. An
+  // OnDrawCell handler writes this, not Cells: a cell may hold megabytes.
+  std::string CellTextShown(TCanvas& Canvas, int ACol, int ARow, int X) const;
+
   // Fills the cell with the canvas brush, writes its text at (left + 2,
   // top + 2) and draws grid lines along its right and bottom edges.
   void DefaultDrawCell(TCanvas& Canvas, int ACol, int ARow, const TRect& Rect,
@@ -198,6 +213,7 @@ class TStringGrid : public TWinControl {
   int rowHeight_ = 24;
   std::vector<int> colWidths_;
   std::vector<TGridRow> rows_;
+  std::vector<int> rowTags_;  // one per row
   int topRow_ = 1;
   int hpos_ = 0;
   int row_ = 1;

@@ -127,6 +127,27 @@ TEST_F(Results, AFileWithABadNumberIsSkippedAndNamedAndTheOthersLoad) {
   EXPECT_TRUE(results_.SkippedFiles.empty());
 }
 
+// A damaged or hostile file may hold a line of megabytes, which the results
+// grid would have to lay out: a line longer than 64 KiB makes the file
+// malformed, wherever the line is.
+TEST_F(Results, AFileWithALineLongerThan64KiBIsSkippedAndNamed) {
+  const std::string limit(64 * 1024, 'x');
+  Result("a.sv", "0", "0", limit.substr(0, limit.size() - 4) + "Ая");  // 64 KiB exactly
+  Result("b.sv", "0", "0", limit + "y");                               // one byte more
+  Result("c.sv", "0", "0", std::string(100 << 20, 'q'));               // 100 MB
+  Result("d.sv", "0", "0", "Q", limit + "1");
+  Result("e.sv", "0", "0", "Q", "E", "30\n5\n3" + limit + "\n");
+  Result("f.sv", "0", "1", limit + "y");  // another teacher's: passed over silently
+  Result("g.sv", "0", "0", "Q", "E", "30\n5\n3\n" + limit + "y\n");  // eight lines: the same
+  Result("h.sv", "1", "0");
+  results_.LoadVictorinaResults(students_, 0);
+  EXPECT_EQ(Files(), (std::vector<std::string>{"a.sv", "h.sv"}));
+  EXPECT_EQ(results_.VictorinaFiles[0].TemaPodtema.size(), limit.size());
+  const std::vector<std::string> skipped{Folder() + "/b.sv", Folder() + "/c.sv", Folder() + "/d.sv",
+                                         Folder() + "/e.sv"};
+  EXPECT_EQ(results_.SkippedFiles, skipped);
+}
+
 TEST_F(Results, FindMatchesTheGridRowAndPrefersTheLastEntry) {
   Result("a.sv", "0", "0");
   Result("b.sv", "1", "0");

@@ -392,18 +392,69 @@ TEST_F(StringGridTest, SortKeepsTheHeaderTheCurrentRowNumberAndTiesInOrder) {
   grid.SetColCount(2);
   const std::vector<TGridRow> rows = {{"b", "1"}, {"a", "2"}, {"b", "3"}, {"a", "4"}, {"c", "5"}};
   grid.SetRowCount(1 + static_cast<int>(rows.size()));
-  for (int i = 0; i < static_cast<int>(rows.size()); ++i) grid.SetRows(i + 1, rows[i]);
+  for (int i = 0; i < static_cast<int>(rows.size()); ++i) grid.SetRows(i + 1, rows[i], 10 + i);
   grid.SetRows(0, {"z"});
   EXPECT_EQ(grid.Rows(0), (TGridRow{"z", ""})) << "a short row is filled up";
   grid.SetRow(4);
   grid.SortRows([](const TGridRow& a, const TGridRow& b) { return a[0] < b[0]; });
   std::vector<std::string> order;
-  for (int r = 0; r < grid.RowCount(); ++r) order.push_back(grid.Cells(1, r));
+  std::vector<int> tags;
+  for (int r = 0; r < grid.RowCount(); ++r) {
+    order.push_back(grid.Cells(1, r));
+    tags.push_back(grid.RowTag(r));
+  }
   EXPECT_EQ(order, (std::vector<std::string>{"", "2", "4", "1", "3", "5"}));
+  EXPECT_EQ(tags, (std::vector<int>{TStringGrid::kNoRowTag, 11, 13, 10, 12, 14}))
+      << "each row's tag goes with it";
   EXPECT_EQ(grid.Row(), 4);
+  grid.SetRows(1, {"y"});
+  EXPECT_EQ(grid.RowTag(1), TStringGrid::kNoRowTag) << "a row set anew without a tag";
+  grid.SetRowCount(8);
+  EXPECT_EQ(grid.RowTag(7), TStringGrid::kNoRowTag) << "a new row";
+  EXPECT_EQ(grid.RowTag(8), TStringGrid::kNoRowTag) << "outside the grid";
   grid.Clean();
   EXPECT_EQ(grid.Cells(0, 0), "");
-  EXPECT_EQ(grid.RowCount(), 6);
+  EXPECT_EQ(grid.RowTag(2), TStringGrid::kNoRowTag);
+  EXPECT_EQ(grid.RowCount(), 8);
+}
+
+// A cell can hold megabytes (a damaged file's line): it paints exactly as
+// the start of its text that the cell shows, and the rows after it are drawn.
+TEST_F(StringGridTest, AHugeCellPaintsAsItsVisibleStartAndTheRowsAfterIt) {
+  Make(4);
+  grid.Font().Color = clWhite;
+  std::string shown;
+  for (int i = 0; shown.size() < 400; ++i) shown += "Дроби " + std::to_string(i) + " ";
+  const std::string huge = shown + std::string(8 << 20, 'W');
+  const struct {
+    const char* what;
+    bool ownerDraw;
+  } ways[] = {{"default drawing", false}, {"owner draw writing the shown text", true}};
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.what);
+    grid.OnDrawCell = nullptr;
+    if (way.ownerDraw)
+      grid.OnDrawCell = [this](TObject*, TCanvas& canvas, int col, int row, const TRect& rect,
+                               TGridDrawState) {
+        canvas.FillRect(rect);
+        canvas.TextOut(rect.Left + 2, rect.Top + 2,
+                       grid.CellTextShown(canvas, col, row, rect.Left + 2));
+      };
+    grid.SetCells(1, 2, shown);
+    TBitmap expected;
+    expected.Assign(Painted());
+    grid.SetCells(1, 2, huge);
+    const TBitmap& b = Painted();
+    int differ = 0;
+    for (int y = 0; y < b.Height(); ++y)
+      for (int x = 0; x < b.Width(); ++x) differ += b.Pixel(x, y) != expected.Pixel(x, y);
+    EXPECT_EQ(differ, 0);
+    // The row after the huge one shows its text.
+    bool text = false;
+    for (int x = 2; x < 30 && !text; ++x)
+      for (int y = 62; y < 78 && !text; ++y) text = b.Pixel(x, y) == clWhite;
+    EXPECT_TRUE(text);
+  }
 }
 
 }  // namespace

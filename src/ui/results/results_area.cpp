@@ -114,8 +114,10 @@ void TResultsArea::ShowResults() {
   g.SetRows(0, TGridRow(view->Headers.begin(), view->Headers.end()));
   if (s.StatMode == smResults) {
     const auto& files = s.VictorinaResults->VictorinaFiles;
+    // Each row is tagged with its entry, which sorting takes along: the row
+    // names the one file a deletion removes.
     for (std::size_t i = 0; i < files.size(); ++i)
-      g.SetRows(static_cast<int>(i) + 1, ResultRow(files[i]));
+      g.SetRows(static_cast<int>(i) + 1, ResultRow(files[i]), static_cast<int>(i));
     SortStatResults(s.StatColumn, s.StatSortUp);
   } else {
     GroupStatResults(s.StatColumn);
@@ -166,8 +168,7 @@ void TResultsArea::StatSGDrawCell(TObject*, TCanvas& Canvas, int ACol, int ARow,
     Canvas.Pen = TPen{g.GridLineColor, 1, g.GridLineStyle};
   }
   Canvas.Rectangle(R);
-  const std::string& text = g.Cells(ACol, ARow);
-  Canvas.TextOut(Rect.Left + 2, Rect.Top + 2, text);
+  Canvas.TextOut(Rect.Left + 2, Rect.Top + 2, g.CellTextShown(Canvas, ACol, ARow, Rect.Left + 2));
   if (ARow != 0 || ACol != s.StatColumn) return;
 
   Canvas.Brush.Color = s.SGSelectColor;
@@ -183,7 +184,7 @@ void TResultsArea::StatSGDrawCell(TObject*, TCanvas& Canvas, int ACol, int ARow,
   else
     Canvas.Polygon({{x + 2, y + 14}, {x + 12, y + 14}, {x + 8, y + 4}});
   Canvas.Brush.Color = s.SGSelectColor;
-  Canvas.TextOut(x + 16, y + 2, text);
+  Canvas.TextOut(x + 16, y + 2, g.CellTextShown(Canvas, ACol, ARow, x + 16));
 }
 
 void TResultsArea::StatSGHeaderClick(TObject*, bool, int Index) {
@@ -227,10 +228,10 @@ void TResultsArea::ToolResultDeleteGBClick() {
   if (s.StatMode != smResults) return;
   const int r = StatSG->Row();
   if (r <= 0) return;
-  const TGridRow& cells = StatSG->Rows(r);
-  const std::int32_t k =
-      s.VictorinaResults->FindVictorina(cells[4], cells[1], cells[0], cells[2], cells[3], cells[5]);
-  if (k == -1) return;
+  // The row's own entry: a search by the row's texts cannot tell apart two
+  // results that differ only in their minutes.
+  const int k = StatSG->RowTag(r);
+  if (k < 0 || k >= s.VictorinaResults->Count) return;
   const TVictorinaFile entry = s.VictorinaResults->VictorinaFiles[static_cast<std::size_t>(k)];
   const std::string named = "\"" + entry.EndTime + " " + entry.StudentName + "\"";
   if (W.CustomMessageDlg("Удалить результат викторины " + named + "?") != mrYes) return;

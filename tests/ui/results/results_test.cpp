@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -122,6 +123,18 @@ class ResultsTest : public zelmora::test::AppWindowsSuite {
     ClickAt(f->Client(), b.Left() + b.Width() / 2, b.Top() + b.Height() / 2);
   }
   bool DialogOpen() { return CustomDialogF->Visible() && Viewable(CustomDialogF->Client()); }
+  // Clicks the delete button and answers its question; the question's text.
+  std::string DeleteAnswering(bool yes) {
+    std::string asked;
+    WhenReady answer([&] { return DialogOpen(); },
+                     [&] {
+                       asked = CustomDialogF->CaptionL->Caption();
+                       yes ? CustomDialogF->YesGBClick() : CustomDialogF->NoGBClick();
+                     });
+    ClickTool(*f->Layout->ToolResultDeleteGB);
+    EXPECT_TRUE(answer.Done());
+    return asked;
+  }
   // The grid painted offscreen.
   TBitmap& Painted() {
     bmp.SetSize(Grid().Width(), Grid().Height());
@@ -335,22 +348,12 @@ TEST_F(ResultsTest, DeleteAsksNamingTheEndTimeAndStudentAndNoKeepsEverything) {
   ClickHeader(6);  // descending by time: 9, 6, 3, 10
   Grid().SetRow(2);
   ASSERT_EQ(Grid().Cells(1, 2), "Аня");
-  std::string asked;
-  WhenReady no([&] { return DialogOpen(); },
-               [&] {
-                 asked = CustomDialogF->CaptionL->Caption();
-                 CustomDialogF->NoGBClick();
-               });
-  ClickTool(*f->Layout->ToolResultDeleteGB);
-  ASSERT_TRUE(no.Done());
-  EXPECT_EQ(asked, "Удалить результат викторины \"2023-12-31 23-59-59 Аня\"?");
+  EXPECT_EQ(DeleteAnswering(false), "Удалить результат викторины \"2023-12-31 23-59-59 Аня\"?");
   EXPECT_TRUE(fs::exists(DataRoot() + "/student/r4.sv"));
   EXPECT_EQ(Grid().RowCount(), 5);
   EXPECT_EQ(Column(6), (Cells{"9", "6", "3", "10"}));
 
-  WhenReady yes([&] { return DialogOpen(); }, [&] { CustomDialogF->YesGBClick(); });
-  ClickTool(*f->Layout->ToolResultDeleteGB);
-  ASSERT_TRUE(yes.Done());
+  DeleteAnswering(true);
   EXPECT_FALSE(fs::exists(DataRoot() + "/student/r4.sv"));
   EXPECT_TRUE(fs::exists(DataRoot() + "/student/r5.sv")) << "the other teacher's result";
   EXPECT_EQ(f->State.VictorinaResults->Count, 3);
@@ -387,6 +390,94 @@ TEST_F(ResultsTest, AMalformedResultFileIsNamedInOneMessageAndTheOthersShow) {
   EXPECT_EQ(text, "Файлы результатов с ошибкой пропущены:\nbad1.sv\nbad2.sv");
   EXPECT_EQ(rowsWhenShown, 5) << "the grid is filled before the message";
   EXPECT_EQ(Column(1), (Cells{"Аня", "Аня", "Борис", "Вера"}));
+}
+
+// Two results that differ only in their minutes show the same texts in
+// every column but the last: the deletion removes the selected row's own
+// file, whichever it is and however the rows were sorted.
+TEST_F(ResultsTest, DeletionRemovesTheSelectedRowsOwnFileAmongResultsDifferingInMinutesOnly) {
+  const struct {
+    const char* what;
+    std::vector<int> headerClicks;
+    bool viaStatistics;
+    const char* minutes;  // of the row selected and deleted
+  } cases[] = {
+      {"by name, the file listed first", {}, false, "10"},
+      {"by name, the file listed last", {}, false, "20"},
+      {"by minutes descending", {6}, false, "10"},
+      {"by minutes descending, the other", {6}, false, "20"},
+      {"by minutes ascending", {6, 6}, false, "20"},
+      {"by quiz, then back by name through the statistics", {4}, true, "10"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* f : {"m1", "m2", "r0"}) fs::remove(DataRoot() + "/student/" + f + ".sv");
+    Result("m1", 1, "Дроби", "2024-03-04 10-00-00", 10, 5, 4);
+    Result("m2", 1, "Дроби", "2024-03-04 10-00-00", 20, 5, 4);
+    Result("r0", 0, "Дроби", "2024-03-05 14-38-08", 15, 5, 3);
+    Open();
+    for (int column : c.headerClicks) ClickHeader(column);
+    if (c.viaStatistics) {
+      ClickTool(*f->Layout->ToolStatGB);
+      ClickTool(*f->Layout->ToolResultGB);
+    }
+    const std::vector<std::string> minutes = Column(6);
+    const auto at = std::find(minutes.begin(), minutes.end(), c.minutes);
+    ASSERT_NE(at, minutes.end());
+    Grid().SetRow(static_cast<int>(at - minutes.begin()) + 1);
+    EXPECT_EQ(DeleteAnswering(true), "Удалить результат викторины \"2024-03-04 10-00-00 Аня\"?");
+    const bool tenDeleted = std::string(c.minutes) == "10";
+    EXPECT_EQ(fs::exists(DataRoot() + "/student/m1.sv"), !tenDeleted);
+    EXPECT_EQ(fs::exists(DataRoot() + "/student/m2.sv"), tenDeleted);
+    EXPECT_TRUE(fs::exists(DataRoot() + "/student/r0.sv"));
+    std::vector<std::string> left = Column(6);
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, tenDeleted ? (Cells{"15", "20"}) : (Cells{"10", "15"})) << "the grid reloaded";
+  }
+}
+
+// A result file whose quiz line is a megabyte is damaged: it is named as the
+// other malformed ones, and the results show and paint as usual.
+TEST_F(ResultsTest, AResultFileWithAHugeLineIsNamedAndTheOthersShow) {
+  SomeResults();
+  Result("big", 1, std::string(1 << 20, 'W'), "2024-03-01 10-00-00", 1, 5, 1);
+  std::string text;
+  WhenReady box([] { return OpenMessageBox() != nullptr; },
+                [&] {
+                  text = LastMessageText();
+                  OpenMessageBox()->response(Gtk::RESPONSE_OK);
+                });
+  Open();
+  ASSERT_TRUE(box.Done());
+  Pump();
+  EXPECT_EQ(text, "Файлы результатов с ошибкой пропущены:\nbig.sv");
+  EXPECT_EQ(Column(1), (Cells{"Аня", "Аня", "Борис", "Вера"}));
+}
+
+// The grid's cells show only the start of a long text, painted as the whole
+// text would be, in the header (after the sort mark) and in the body.
+TEST_F(ResultsTest, ALongQuizNamePaintsAsTheStartThatItsCellShows) {
+  SomeResults();
+  std::string quiz;
+  for (int i = 0; quiz.size() < 60000; ++i) quiz += "Дроби и степени " + std::to_string(i) + " ";
+  Result("long", 1, quiz, "2024-03-01 10-00-00", 1, 5, 1);
+  Open();
+  ClickHeader(4);  // the quiz column's header is the active one
+  const std::vector<std::string> quizzes = Column(4);
+  const int row =
+      static_cast<int>(std::find(quizzes.begin(), quizzes.end(), quiz) - quizzes.begin()) + 1;
+  ASSERT_LT(row, Grid().RowCount());
+  const std::string header(1000, 'H');
+  Grid().SetCells(4, 0, header + header);
+  TBitmap whole;
+  whole.Assign(Painted());
+  Grid().SetCells(4, row, quiz.substr(0, 600));
+  Grid().SetCells(4, 0, header);
+  const TBitmap& start = Painted();
+  int differ = 0;
+  for (int y = 0; y < start.Height(); ++y)
+    for (int x = 0; x < start.Width(); ++x) differ += start.Pixel(x, y) != whole.Pixel(x, y);
+  EXPECT_EQ(differ, 0);
 }
 
 // Tests run as root, who may delete anything: the deletion runs with the

@@ -74,12 +74,12 @@ std::vector<TStatGroup> GroupAttempts(const std::vector<TVictorinaFile>& best,
 }
 
 TStatRow StatRow(const TStatGroup& g) {
-  const double n = g.UserCount;
+  const std::int32_t n = g.UserCount;
   return {g.StudentClass,
           g.StudentGroup,
           g.TemaPodtema,
-          FormatFixed2(g.AllGoodAnsver / n) + " / " + FormatFixed2(g.AllQuestions / n),
-          std::to_string(g.BestGoodAnswer) + " / " + FormatGeneral(g.AllQuestions / n),
-          FormatFixed2(g.AllTime / n),
+          FormatFixed2(g.AllGoodAnsver, n) + " / " + FormatFixed2(g.AllQuestions, n),
+          std::to_string(g.BestGoodAnswer) + " / " + FormatGeneral(g.AllQuestions, n),
+          FormatFixed2(g.AllTime, n),
           std::to_string(g.UserCount)};
 }

@@ -15,9 +15,11 @@ struct TStatGroup {
   std::string StudentGroup;
   std::int32_t BestGoodAnswer = 0;
   std::int32_t UserCount = 0;
-  std::int32_t AllTime = 0;
-  std::int32_t AllGoodAnsver = 0;
-  std::int32_t AllQuestions = 0;
+  // Sums of 32-bit numbers, as many as there are attempts: 64 bits hold
+  // them whatever the numbers.
+  std::int64_t AllTime = 0;
+  std::int64_t AllGoodAnsver = 0;
+  std::int64_t AllQuestions = 0;
 };
 
 // One entry per student, quiz and question count, in the order first met;

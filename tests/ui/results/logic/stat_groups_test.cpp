@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <string>
 #include <vector>
 
@@ -102,6 +104,33 @@ TEST(StatGroups, GroupedRowsOfTheThreeColumnsWithTheirAveragesAndFormats) {
         {"5А", "1", "Дроби", "2.00 / 5.00", "2 / 5", "5.00", "1"}}},
   };
   for (const auto& c : cases) EXPECT_EQ(Rows(c.results, c.column), c.rows) << c.what;
+}
+
+// A result file holds any 32-bit numbers; the group's sums must not wrap.
+TEST(StatGroups, SumsOfTheLargestNumbersAverageExactly) {
+  constexpr std::int32_t kMax = 2147483647;
+  EXPECT_EQ(Rows({Attempt("Аня", "5А", "1", "Q", kMax, kMax, kMax),
+                  Attempt("Борис", "5А", "1", "Q", kMax, kMax, kMax)},
+                 0),
+            (std::vector<TStatRow>{{"5А", "Все", "Все", "2147483647.00 / 2147483647.00",
+                                    "2147483647 / 2147483647", "2147483647.00", "2"}}));
+  EXPECT_EQ(Rows({Attempt("Аня", "5А", "1", "Q", -2147483648, kMax, -2147483648),
+                  Attempt("Борис", "5А", "1", "Q", -2, kMax, -2)},
+                 0)[0][3],
+            "-1073741825.00 / 2147483647.00");
+
+  // As many attempts as a group can count, nearly all at the largest time.
+  TStatGroup g;
+  g.TemaPodtema = "Q";
+  g.StudentClass = "5А";
+  g.StudentGroup = "1";
+  g.BestGoodAnswer = kMax;
+  g.UserCount = kMax;
+  g.AllGoodAnsver = std::int64_t{kMax} * kMax;
+  g.AllQuestions = 4611685967311146184;
+  g.AllTime = std::int64_t{kMax} * kMax - 10737418;
+  EXPECT_EQ(StatRow(g), (TStatRow{"5А", "1", "Q", "2147483647.00 / 2147483625.20",
+                                  "2147483647 / 2147483625.19715", "2147483647.00", "2147483647"}));
 }
 
 }  // namespace
