@@ -238,6 +238,9 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     cairo_fill(cr_);
   }
   SetSource(Font.Color);
+  // The underline is a filled rectangle that follows the context's smoothing,
+  // not the font's: unsmoothed text needs it unsmoothed as well.
+  if (Font.Quality == fqNonAntialiased) cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
   cairo_move_to(cr_, x, y);
   pango_cairo_show_layout(cr_, layout);
   cairo_restore(cr_);

@@ -16,16 +16,17 @@ TRect Inset(const TRect& r, const TChartMargins& m) {
   return Rect(r.Left + m.Left, r.Top + m.Top, r.Right - m.Right, r.Bottom - m.Bottom);
 }
 
-// The value axis's marks for the values of the shown series, 0 always among them.
+// The value axis's marks for the values of the shown series, 0 always among
+// them; a value the axis cannot place counts as 0.
 TAxisSteps ValueSteps(const std::vector<TBarSeries*>& shown, int maxIntervals) {
   double lo = 0, hi = 0;
   bool whole = true;
   for (const TBarSeries* s : shown)
     for (const TChartDataItem& item : s->ListSource().Items()) {
-      if (!std::isfinite(item.Y)) continue;
-      lo = std::min(lo, item.Y);
-      hi = std::max(hi, item.Y);
-      whole = whole && item.Y == std::floor(item.Y);
+      const double y = AxisValue(item.Y);
+      lo = std::min(lo, y);
+      hi = std::max(hi, y);
+      whole = whole && y == std::floor(y);
     }
   return ChooseAxisSteps(lo, hi, maxIntervals, whole);
 }
@@ -169,12 +170,14 @@ void TChart::PaintPlot(TCanvas& Canvas, const TPlotLayout& l,
   for (const TBarSeries* s : shown) {
     Canvas.Brush = {s->SeriesColor(), bsSolid};
     for (const TChartDataItem& item : s->ListSource().Items()) {
-      if (!std::isfinite(item.X) || !std::isfinite(item.Y)) continue;
+      // A value the axis cannot place stands for 0: no bar.
+      const double value = AxisValue(item.Y);
+      if (!std::isfinite(item.X) || value == 0) continue;
       const TBarSpan span =
           BarSpan(l.X.ToPixel(item.X), l.Spacing, s->BarWidthPercent(), s->BarOffsetPercent());
-      const int y = l.YPixel(item.Y);
+      const int y = l.YPixel(value);
       // Upwards from the zero line, or downwards from just below it.
-      if (item.Y >= 0)
+      if (value >= 0)
         Canvas.FillRect(span.Left, y, span.Right, zero);
       else
         Canvas.FillRect(span.Left, zero + 1, span.Right, y + 1);

@@ -13,9 +13,12 @@ double Pow10(int e) {
 // Scaled to whole steps, a tolerance keeps values that are a rounding error
 // past a mark on that mark.
 constexpr double kTolerance = 1e-9;
-constexpr double kLimit = 1e300;
 
 }  // namespace
+
+double AxisValue(double v) {
+  return std::isfinite(v) && std::abs(v) <= kAxisValueLimit ? v : 0.0;
+}
 
 double TAxisSteps::Step() const {
   return Exponent < 0 ? Mantissa / Pow10(-Exponent) : Mantissa * Pow10(Exponent);
@@ -30,9 +33,8 @@ double TAxisSteps::Value(int i) const {
 TAxisSteps ChooseAxisSteps(double lo, double hi, int maxIntervals, bool wholeNumbers) {
   if (!std::isfinite(lo) || !std::isfinite(hi)) lo = 0, hi = 1;
   if (lo > hi) std::swap(lo, hi);
-  // Far inside the double range, so that the range and its steps stay finite.
-  lo = std::clamp(lo, -kLimit, kLimit);
-  hi = std::clamp(hi, -kLimit, kLimit);
+  lo = std::clamp(lo, -kAxisValueLimit, kAxisValueLimit);
+  hi = std::clamp(hi, -kAxisValueLimit, kAxisValueLimit);
   if (hi - lo <= 0) hi = lo + (lo == 0 ? 1 : std::abs(lo));
   // A range around 0 has 0 as a mark inside it, so it needs two intervals.
   maxIntervals = std::max(lo < 0 && hi > 0 ? 2 : 1, maxIntervals);

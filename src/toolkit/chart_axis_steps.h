@@ -18,6 +18,14 @@ struct TAxisSteps {
   double Hi() const { return Value(Count); }
 };
 
+// The largest value, either way, that the value axis places: far inside the
+// double range, so that a range, its steps and their pixels stay finite.
+inline constexpr double kAxisValueLimit = 1e300;
+
+// The height a bar of value v stands for: v itself when the axis can place
+// it, 0 for what it cannot (beyond kAxisValueLimit, not finite).
+double AxisValue(double v);
+
 // The smallest readable step whose marks cover lo .. hi in at most
 // maxIntervals intervals (at least 1). With wholeNumbers the step is at least
 // 1, for data that holds only whole numbers. An empty range (lo = hi) is

@@ -518,16 +518,27 @@ bool TWinControl::OnExpose(GdkEventExpose* e) {
 }
 
 void TWinControl::TrackPointer(int x, int y) {
-  if (capturing_) {
-    // While a press is held only the holding control can be entered or left.
-    TControl* c = capture_ && capture_->BoundsRect().Contains(x, y) ? capture_ : nullptr;
-    SetHover(c);
-  } else {
-    SetHover(ControlAtPos({x, y}, true));
-  }
+  // While a press is held the control that took it keeps the pointer, as the
+  // window system's grab does: nothing is left or entered until the release,
+  // so a drag may run ahead of the control's edge.
+  if (capturing_) return;
+  SetHover(ControlAtPos({x, y}, true));
   if (!selfHover_) {
     selfHover_ = true;
     MouseEnter();
+  }
+}
+
+void TWinControl::PointerAfterRelease(int x, int y) {
+  if (ClientRect().Contains(x, y)) {
+    TrackPointer(x, y);
+    return;
+  }
+  // Released outside: the leaves held back during the press come now.
+  SetHover(nullptr);
+  if (selfHover_) {
+    selfHover_ = false;
+    MouseLeave();
   }
 }
 
@@ -594,7 +605,7 @@ bool TWinControl::OnButtonRelease(GdkEventButton* e) {
       if (c && std::find(graphic_.begin(), graphic_.end(), c) == graphic_.end()) t = nullptr;
     }
     if (t) t->MouseUp(button, shift, x - (c ? c->left_ : 0), y - (c ? c->top_ : 0));
-    if (!capturing_) TrackPointer(x, y);
+    if (!capturing_) PointerAfterRelease(x, y);
   });
   return true;
 }
@@ -615,6 +626,8 @@ bool TWinControl::OnMotion(GdkEventMotion* e) {
 bool TWinControl::OnCrossing(GdkEventCrossing* e) {
   if (!OwnEvent(e->window)) return false;
   Guarded([&] {
+    // Crossings during a held press wait for the release.
+    if (capturing_) return;
     if (e->type == GDK_ENTER_NOTIFY) {
       TrackPointer(static_cast<int>(e->x), static_cast<int>(e->y));
       return;

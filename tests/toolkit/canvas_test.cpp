@@ -166,6 +166,32 @@ TEST_F(CanvasTest, TextRectCutsTheTextAtTheRectangle) {
   EXPECT_GT(ink, 0);
 }
 
+// Unsmoothed text is drawn in its colour only, the lines of its style too:
+// over a key colour nothing in between may appear.
+TEST_F(CanvasTest, NonAntialiasedTextAndItsUnderlineHaveNoBlendedPixels) {
+  for (const TFontStyles style : {fsUnderline, fsUnderline | fsBold, fsUnderline | fsItalic}) {
+    SCOPED_TRACE(style);
+    TBitmap b(120, 30);
+    TCanvas& k = b.Canvas();
+    k.Brush.Color = 0xFF00FE;
+    k.FillRect(0, 0, 120, 30);
+    k.Brush.Style = bsClear;
+    k.Font.Size = 17;  // an underline that falls between pixel rows when smoothed
+    k.Font.Color = clBlack;
+    k.Font.Style = style;
+    k.Font.Quality = fqNonAntialiased;
+    k.TextRect(Rect(0, 0, 120, 30), 1, 1, "Ша_ш");
+    int ink = 0, other = 0;
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 120; ++x) {
+        ink += b.Pixel(x, y) == clBlack;
+        other += b.Pixel(x, y) != clBlack && b.Pixel(x, y) != 0xFF00FEu;
+      }
+    EXPECT_GT(ink, 30);
+    EXPECT_EQ(other, 0);
+  }
+}
+
 TEST_F(CanvasTest, ClipNarrowsUntilReset) {
   c().SetClipRect(Rect(10, 10, 20, 20));
   EXPECT_EQ(c().ClipRect(), Rect(10, 10, 20, 20));

@@ -223,6 +223,23 @@ TEST_F(ChartTest, NegativeValuesHangBelowZeroAndNonNumbersAreLeftOut) {
   EXPECT_FALSE(Contains(b, kColours[2], chart.PlotRect()));
 }
 
+// Values too large for the value axis to hold stand for 0: no bar, and the
+// axis and the other bars stay as the rest of the values make them.
+TEST_F(ChartTest, ValuesBeyondWhatTheAxisHoldsAreDrawnAsZero) {
+  const double huge = std::numeric_limits<double>::max();
+  const double values[3][2] = {{1e308, 2}, {-1e308, 3}, {-huge, 1}};
+  for (int s = 0; s < 3; ++s)
+    for (int k = 0; k < 2; ++k) series[s].AddXY(k, values[s][k]);
+  const TBitmap b = Painted();
+  for (int s = 0; s < 3; ++s) {
+    SCOPED_TRACE(testing::Message() << "series " << s);
+    EXPECT_EQ(b.Pixel(BarX(s, 0, 1), ValueY(0.5, 0, 3)), kBack);
+    EXPECT_EQ(b.Pixel(BarX(s, 1, 1) + 2, ValueY(values[s][1] - 0.5, 0, 3)), kColours[s]);
+  }
+  // The axis ends at 3: the bar of 1 stops below the middle.
+  EXPECT_EQ(b.Pixel(BarX(2, 1, 1) + 2, ValueY(1.5, 0, 3)), kBack);
+}
+
 TEST_F(ChartTest, ChangedColoursShowOnTheNextPaint) {
   FillThreeCategories();
   const TColor dim = RGBToColor(0, 19, 19);

@@ -118,14 +118,43 @@ TEST_F(ControlTest, ClickComesOnLeftPressAndReleaseBeforeMouseUp) {
   EXPECT_EQ(Calls(), (V{"A:down1@10,10", "A:up1@10,10"}));
 }
 
-TEST_F(ControlTest, PressedControlKeepsTheMouseWhenThePointerLeaves) {
-  host.Move(20, 20);
-  host.Press(20, 20);
-  log.clear();
-  host.Move(120, 20);  // over B, but A holds the mouse
-  host.Move(-10, 5);   // outside the window
-  host.Release(120, 20);
-  EXPECT_EQ(log, (V{"A:leave", "A:move@110,10", "A:move@-20,-5", "A:up0@110,10", "B:enter"}));
+// As the window system's implicit grab does, the control that took a press
+// keeps the pointer until the release: no leave while the button is held,
+// whatever the pointer crosses; at the release the leave comes, and the
+// enter of what lies under the pointer then.
+TEST_F(ControlTest, PressedControlKeepsThePointerUntilTheRelease) {
+  const struct {
+    const char* what;
+    int pressX, pressY, releaseX, releaseY;
+    V calls;
+  } cases[] = {
+      {"released over B", 20, 20, 120, 20, V{"A:up0@110,10", "A:leave", "B:enter"}},
+      {"released outside the window", 20, 20, -10, 5, V{"A:up0@-20,-5", "A:leave", "host:leave"}},
+      {"released back over A: a click", 20, 20, 30, 30, V{"A:click", "A:up0@20,20"}},
+      {"pressed on the window itself, released outside", 80, 80, -10, 5, V{"host:leave"}},
+  };
+  host.Client.OnMouseEnter = [&](TObject*) { log.push_back("host:enter"); };
+  host.Client.OnMouseLeave = [&](TObject*) { log.push_back("host:leave"); };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    host.Move(c.pressX, c.pressY);
+    host.Press(c.pressX, c.pressY);
+    log.clear();
+    host.Move(120, 20);  // over B
+    host.Move(-10, 5);   // outside the window
+    host.Leave();        // the server says the pointer left the window
+    host.Move(c.releaseX, c.releaseY);
+    EXPECT_EQ(Calls(), V{});
+    if (c.pressX == 20) {
+      EXPECT_EQ(log.empty() ? "" : log.front(), "A:move@110,10");  // moves still go to A
+    }
+    host.Release(c.releaseX, c.releaseY);
+    EXPECT_EQ(Calls(), c.calls);
+    EXPECT_EQ(host.Client.MouseCapture(), nullptr);
+    // Back in the window where nothing lies, for the next case.
+    host.Enter(80, 80);
+    host.Move(80, 80);
+  }
 }
 
 TEST_F(ControlTest, ReleaseBackOverThePressedControlStillClicks) {
@@ -133,8 +162,7 @@ TEST_F(ControlTest, ReleaseBackOverThePressedControlStillClicks) {
   host.Move(120, 20);
   host.Move(30, 30);
   host.Release(30, 30);
-  EXPECT_EQ(Calls(),
-            (V{"A:enter", "A:down0@10,10", "A:leave", "A:enter", "A:click", "A:up0@20,20"}));
+  EXPECT_EQ(Calls(), (V{"A:enter", "A:down0@10,10", "A:click", "A:up0@20,20"}));
 }
 
 TEST_F(ControlTest, DoubleClickEventIsNotASecondPress) {

@@ -7,6 +7,7 @@
 
 #include "chart_fixture.h"
 #include "controls/gbutton.h"
+#include "support/files.h"
 #include "toolkit/panel.h"
 #include "toolkit/tree_view.h"
 #include "ui/chart/label_wrap.h"
@@ -175,6 +176,45 @@ TEST_F(ChartWindowTest, ThreeSeriesStandSideBySideInTheirColoursDimmedUnderTheLa
   check(false);
   EXPECT_EQ(f_->State.ChBarSeries1Color, 0x0000FFu);
   EXPECT_EQ(f_->State.ChBarSeries3Color, 0xFF0000u);
+}
+
+// A graph file written outside the program with values that no bar can
+// stand for: those bars are drawn as 0, every series stays, the axis fits the
+// other values, and the file and the graph keep the texts as they were.
+TEST_F(ChartWindowTest, ValuesBeyondWhatTheChartHoldsAreDrawnAsZero) {
+  TGraph g =
+      MakeGraph({"a", "b"}, {"S1", "S2", "S3"}, {{"1e308", "4"}, {"-1e308", "2"}, {"1e39", "3"}});
+  g.ColorLine1 = 0x0000FF;
+  g.ColorLine2 = 0x00FF00;
+  g.ColorLine3 = 0xFF0000;
+  ShowGraph(g);
+  const std::string stored = zelmora::test::ReadBytes(f_->State.Slide->FileName + ".g");
+  EXPECT_NE(stored.find("\n1e308\n"), std::string::npos);
+  EXPECT_NE(stored.find("\n-1e308\n"), std::string::npos);
+  EXPECT_EQ(f_->State.SlideGraph->Data, g.Data);
+  TBarSeries* series[] = {&area_->GraphCBarSeries1, &area_->GraphCBarSeries2,
+                          &area_->GraphCBarSeries3};
+  for (TBarSeries* s : series) {
+    EXPECT_TRUE(s->Active());
+    ASSERT_EQ(s->Count(), 2);
+    EXPECT_EQ(s->ListSource().Items()[0].Y, 0);
+  }
+
+  const TBitmap b = Paint(600, 400);
+  const TRect plot = area_->GraphC->PlotRect();
+  const double spacing = plot.Width() / 2.0;
+  auto bar = [&](int k, double offset) {
+    return Round(plot.Left + (k + 0.5) * spacing + offset * spacing);
+  };
+  const TColor back = 0x585800;
+  // Category "a": no bar at all.
+  for (double offset : {-0.3, 0.06, 0.3}) EXPECT_EQ(At(b, plot, bar(0, offset), 0.5, 4), back);
+  // Category "b" on an axis from 0 to 4.
+  EXPECT_EQ(At(b, plot, bar(1, -0.3), 3.5, 4), 0x0000FFu);
+  EXPECT_EQ(At(b, plot, bar(1, 0.06), 1.5, 4), 0x00FF00u);
+  EXPECT_EQ(At(b, plot, bar(1, 0.06), 2.5, 4), back);
+  EXPECT_EQ(At(b, plot, bar(1, 0.3), 2.5, 4), 0xFF0000u);
+  EXPECT_EQ(At(b, plot, bar(1, 0.3), 3.5, 4), back);
 }
 
 TEST_F(ChartWindowTest, DimmingTwiceStillRestoresTheSeriesOwnColours) {

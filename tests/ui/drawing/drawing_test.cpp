@@ -1,7 +1,6 @@
 // The drawing board on the real main window: strokes drawn with mouse events
 // through GDK's normal dispatch, Ctrl+Z, the wheel over the width button, the
 // width dialog's modal loop, the slide-turning drag and loading pictures.
-#include <dlfcn.h>
 #include <gdk/gdk.h>
 #include <gdk/gdkkeysyms.h>
 #include <glibmm/main.h>
@@ -20,6 +19,7 @@
 #include "datastore/slide.h"
 #include "support/app_windows_suite.h"
 #include "support/relaunch.h"
+#include "support/xtest.h"
 #include "toolkit/dim_layer.h"
 #include "toolkit/edit.h"
 #include "toolkit/image.h"
@@ -33,9 +33,6 @@
 #include "ui/main/main_form.h"
 #include "ui/main_window_fixture.h"
 #include "ui/menu/menu_area.h"
-
-// From <gdk/gdkx.h>, which brings Xlib's macros in after gtkmm's headers.
-extern "C" void* gdk_x11_display_get_xdisplay(GdkDisplay* display);
 
 using zelmora::test::ColorDialogAnswer;
 using zelmora::test::GdkOf;
@@ -243,25 +240,15 @@ TEST_F(DrawingWindowTest, StrokeSentAtOnceIsDrawnWholeThroughEveryMove) {
 // The same quick stroke from the X server itself, as a pen or a test tool
 // sends it through the XTEST extension: the events come as real input.
 TEST_F(DrawingWindowTest, QuickStrokeFromTheServerIsDrawnWhole) {
-  void* xtst = dlopen("libXtst.so.6", RTLD_NOW);
-  ASSERT_NE(xtst, nullptr) << "libXtst.so.6 (libxtst6) is needed";
-  using FakeMotion = int (*)(void*, int, int, int, unsigned long);
-  using FakeButton = int (*)(void*, unsigned, int, unsigned long);
-  auto motion = reinterpret_cast<FakeMotion>(dlsym(xtst, "XTestFakeMotionEvent"));
-  auto button = reinterpret_cast<FakeButton>(dlsym(xtst, "XTestFakeButtonEvent"));
-  ASSERT_TRUE(motion && button);
-  void* x = gdk_x11_display_get_xdisplay(gdk_display_get_default());
-  int ox = 0, oy = 0;
-  gdk_window_get_origin(Gdk(), &ox, &oy);
-  const int left = ox + Board().Left(), top = oy + Board().Top();
+  zelmora::test::TXTest xtest;
+  ASSERT_TRUE(xtest.Ready()) << "libXtst.so.6 (libxtst6) is needed";
+  const int left = Board().Left(), top = Board().Top();
   const TPoint path[] = {{100, 300}, {160, 300}, {160, 360}, {220, 360}, {220, 300}};
-  motion(x, -1, left + 60, top + 300, 0);
-  button(x, 1, 1, 0);
-  for (TPoint p : path) motion(x, -1, left + p.X, top + p.Y, 0);
-  button(x, 1, 0, 0);
-  gdk_display_flush(gdk_display_get_default());
-  Settle();
-  dlclose(xtst);
+  xtest.Move(Gdk(), left + 60, top + 300);
+  xtest.Press();
+  for (TPoint p : path) xtest.Move(Gdk(), left + p.X, top + p.Y);
+  xtest.Release();
+  xtest.Flush();
   EXPECT_FALSE(f_->State.Board.PaintFlag);
   for (TPoint p :
        {TPoint{80, 300}, TPoint{130, 300}, TPoint{160, 330}, TPoint{190, 360}, TPoint{220, 330}}) {
@@ -301,16 +288,24 @@ TEST_F(DrawingWindowTest, ClickWithoutMovingDrawsNothing) {
   EXPECT_TRUE(f_->State.Board.PaintScreenshot);
 }
 
-TEST_F(DrawingWindowTest, LeavingTheBoardEndsTheStroke) {
+// The board keeps the pointer while the button is held, as the window
+// system's grab does: a stroke dragged off it goes on when it comes back, and
+// the leave that ends it comes with the release outside.
+TEST_F(DrawingWindowTest, StrokeDraggedOffTheBoardGoesOnUntilTheRelease) {
   const int left = Board().Left(), top = Board().Top();
   Button(GDK_BUTTON_PRESS, left + 50, top + 50);
   Move(left + 80, top + 50);
   Move(left - 20, top + 50);  // over the tool column
-  EXPECT_FALSE(f_->State.Board.PaintFlag);
+  EXPECT_TRUE(f_->State.Board.PaintFlag);
   const int before = InkPixels();
   Move(left + 200, top + 200);
-  Button(GDK_BUTTON_RELEASE, left + 200, top + 200);
-  EXPECT_EQ(InkPixels(), before);
+  EXPECT_GT(InkPixels(), before);
+  Move(left - 20, top + 200);
+  Button(GDK_BUTTON_RELEASE, left - 20, top + 200);
+  EXPECT_FALSE(f_->State.Board.PaintFlag);
+  const int drawn = InkPixels();
+  zelmora::test::PutMotion(Gdk(), left + 300, top + 300, false, ++time_);  // nothing drawn
+  EXPECT_EQ(InkPixels(), drawn);
 }
 
 TEST_F(DrawingWindowTest, CtrlZWhereTheUndoButtonIsHiddenDoesNothing) {

@@ -15,6 +15,7 @@
 #include "controls/gbutton.h"
 #include "support/app_windows_suite.h"
 #include "support/relaunch.h"
+#include "support/xtest.h"
 #include "toolkit/edit.h"
 #include "toolkit/image.h"
 #include "toolkit/jpeg.h"
@@ -169,6 +170,8 @@ class PlacedWindowTest : public zelmora::test::AppWindowsSuite {
     Button(GDK_BUTTON_RELEASE, to.X, to.Y);
   }
 
+  void DragEveryZoneAtMouseSpeed(TPlacedImage& o);
+
   TMainF* f_ = nullptr;
   TInsertTextF* d_ = nullptr;
   guint32 time_ = 1;
@@ -203,6 +206,36 @@ TEST_F(PlacedWindowTest, NewTextBlockIsHalfTheBoardInItsMiddleWithOnlyLettersOve
   // A press on the board meanwhile starts no stroke.
   f_->Drawing->PaintBoxMouseDown(&Board(), mbLeft, 0, 10, 10);
   EXPECT_FALSE(f_->State.Board.PaintFlag);
+}
+
+// Without background every pixel of the floating block is the key colour or
+// the text colour, underline included: a blend of the two would show as a pink
+// fringe over the board.
+TEST_F(PlacedWindowTest, UnderlinedTextWithoutBackgroundHasNoBlendedPixels) {
+  const struct {
+    const char* what;
+    bool bold, italic;
+  } cases[] = {{"underlined", false, false},
+               {"bold underlined", true, false},
+               {"italic underlined", false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    P().InsertTextI->Hide();
+    PlaceText("Подчёркнутый текст", [&] {
+      d_->TextUnderlineGB->SetDown(true);
+      d_->TextBoldGB->SetDown(c.bold);
+      d_->TextItalicGB->SetDown(c.italic);
+      d_->TextSizeE->SetText("20");
+    });
+    const TBitmap& pic = Text().Picture();
+    const TRect crop = Rect(0, 0, 230, 50);
+    const int key = Count(pic, kKey, crop), ink = Count(pic, kInk, crop);
+    EXPECT_GT(ink, 100);
+    EXPECT_EQ(crop.Width() * crop.Height() - key - ink, 0) << "blended pixels";
+    // On the screen, inside the dotted frame: the board and the letters only.
+    const TBitmap shown = Screen(Bounds(Text().Left() + 4, Text().Top() + 4, 230, 50));
+    EXPECT_EQ(Count(shown, kWhite, Whole(shown)) + Count(shown, kInk, Whole(shown)), 230 * 50);
+  }
 }
 
 TEST_F(PlacedWindowTest, CommittedTextWithoutBackgroundChangesOnlyTheLettersAndUndoRemovesIt) {
@@ -542,25 +575,92 @@ TEST_F(PlacedWindowTest, ZonesSetTheCursorAndDragsMoveAndResizeNeverBelow51Pixel
   EXPECT_EQ(Text().Left(), moved.Left);
   // Pushed far past its left edge, the right edge stops at 51 pixels.
   const TRect wide = Text().BoundsRect();
+  // The pointer ends beyond the block: the leave comes with the release and
+  // leaves the default cursor and no zone.
   Move(wide.Right - 5, wide.Top + 60, false);
   Button(GDK_BUTTON_PRESS, wide.Right - 5, wide.Top + 60);
-  for (int x = wide.Right - 5; x > wide.Left + 40; x -= 4) Move(x, wide.Top + 60, true);
-  Button(GDK_BUTTON_RELEASE, wide.Left + 40, wide.Top + 60);
+  for (int x = wide.Right - 5; x > wide.Left - 30; x -= 4) Move(x, wide.Top + 60, true);
+  EXPECT_EQ(P().MovingAndResizeCursorPosition, posR);
+  Button(GDK_BUTTON_RELEASE, wide.Left - 30, wide.Top + 60);
   EXPECT_GT(Text().Width(), kMinPlacedSide);
   EXPECT_LE(Text().Width(), kMinPlacedSide + 4);
   EXPECT_FALSE(P().MovingAndResizeFlag);
+  EXPECT_EQ(P().MovingAndResizeCursorPosition, posNone);
+  EXPECT_EQ(Text().Cursor(), crDefault);
 
-  // Leaving the block: default cursor, no zone, and a drag moves nothing more.
+  // The block keeps the pointer while the button is held: moved by one step
+  // that carries the pointer beyond its old edge, it still follows.
   const TRect last = Text().BoundsRect();
   Move(last.Left + 20, last.Top + 30, false);
   Button(GDK_BUTTON_PRESS, last.Left + 20, last.Top + 30);
-  Move(last.Right + 200, last.Top + 30, true);
-  EXPECT_EQ(P().MovingAndResizeCursorPosition, posNone);
-  EXPECT_EQ(Text().Cursor(), crDefault);
-  const TRect left = Text().BoundsRect();
-  Move(last.Left + 25, last.Top + 30, true);
-  Button(GDK_BUTTON_RELEASE, last.Left + 25, last.Top + 30);
-  EXPECT_EQ(Text().BoundsRect().Left, left.Left);
+  Move(last.Left - 40, last.Top + 30, true);
+  EXPECT_EQ(P().MovingAndResizeCursorPosition, posCenter);
+  Button(GDK_BUTTON_RELEASE, last.Left - 40, last.Top + 30);
+  EXPECT_EQ(Text().BoundsRect(), Bounds(last.Left - 60, last.Top, last.Width(), last.Height()));
+}
+
+// Every edge and corner of an object of 610 x 305, pressed 10 pixels inside
+// it and dragged 100 pixels outward, then inward, in ten moves of 10 pixels,
+// as real input from the server: the pointer runs ahead of the edge it drags,
+// and the edge still follows it all the way.
+void PlacedWindowTest::DragEveryZoneAtMouseSpeed(TPlacedImage& o) {
+  zelmora::test::TXTest xtest;
+  ASSERT_TRUE(xtest.Ready()) << "libXtst.so.6 (libxtst6) is needed";
+  const TRect frame = f_->PaintBoxP->BoundsRect();
+  const TRect start = Bounds(frame.Left + (frame.Width() - 610) / 2,
+                             frame.Top + (frame.Height() - 305) / 2, 610, 305);
+  // Edges: -1 the left (top) one, 1 the right (bottom) one, 0 neither.
+  const struct {
+    std::int32_t zone;
+    int ex, ey;
+  } zones[] = {{posLT, -1, -1}, {posT, 0, -1},  {posRT, 1, -1}, {posL, -1, 0},
+               {posR, 1, 0},    {posLB, -1, 1}, {posB, 0, 1},   {posRB, 1, 1}};
+  auto at = [](int edge, int lo, int hi) {
+    return edge < 0 ? lo + 10 : edge > 0 ? hi - 10 : (lo + hi) / 2;
+  };
+  for (const int outward : {1, -1})
+    for (const auto& z : zones) {
+      SCOPED_TRACE(testing::Message()
+                   << "zone " << z.zone << (outward > 0 ? " outward" : " inward"));
+      o.SetBoundsRect(start);
+      const int x = at(z.ex, start.Left, start.Right), y = at(z.ey, start.Top, start.Bottom);
+      xtest.Move(Gdk(), x, y);
+      xtest.Flush();
+      ASSERT_EQ(P().MovingAndResizeCursorPosition, z.zone);
+      xtest.Press();
+      xtest.Flush();
+      for (int i = 1; i <= 10; ++i) {
+        xtest.Move(Gdk(), x + z.ex * outward * 10 * i, y + z.ey * outward * 10 * i);
+        xtest.Flush();
+      }
+      xtest.Release();
+      xtest.Flush();
+      TRect want = start;
+      if (z.ex < 0) want.Left -= 100 * outward;
+      if (z.ex > 0) want.Right += 100 * outward;
+      if (z.ey < 0) want.Top -= 100 * outward;
+      if (z.ey > 0) want.Bottom += 100 * outward;
+      EXPECT_EQ(o.BoundsRect(), want);
+      EXPECT_FALSE(P().MovingAndResizeFlag);
+    }
+}
+
+TEST_F(PlacedWindowTest, PictureFollowsEveryEdgeAndCornerDraggedAtMouseSpeed) {
+  const std::string file = zelmora::test::PrivateFolder() + "/wide.jpg";
+  TBitmap pic(610, 305);
+  pic.Canvas().Brush.Color = 0x0000FF;
+  pic.Canvas().FillRect(0, 0, 610, 305);
+  JpegSaveToFile(file, pic);
+  P().PlaceInsertImage(file, true);
+  ASSERT_TRUE(Picture().Visible());
+  DragEveryZoneAtMouseSpeed(Picture());
+}
+
+TEST_F(PlacedWindowTest, TextBlockFollowsEveryEdgeAndCornerDraggedAtMouseSpeed) {
+  PlaceText("Растянуть блок");
+  DragEveryZoneAtMouseSpeed(Text());
+  // Drawn again at its last size.
+  EXPECT_GT(Count(Text().Picture(), kInk, Rect(0, 0, Text().Width(), Text().Height())), 20);
 }
 
 // The whole road as a user takes it: the text button, the dialog, a move, a

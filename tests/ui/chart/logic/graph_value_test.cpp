@@ -31,8 +31,19 @@ TEST(GraphValue, NumbersAsTheyStandAndAnythingElseAsTheCleanedNumber) {
       {"inf", 0},
       {"nan", 0},
       {"1.2.3", 1.23},
+      // Numbers that a bar cannot stand for: beyond the range of the graph's
+      // 32-bit values, or not to be held at all. They count as 0.
+      {"3e38", 3e38},
+      {"-3e38", -3e38},
+      {"1e39", 0},
+      {"1e308", 0},
+      {"-1e308", 0},
+      {"1e999", 0},
+      {"-1e-999", 0},
+      {"infinity", 0},
+      {"-inf", 0},
+      {"NaN", 0},
       // Too large even once cleaned: no bar height at all rather than infinity.
-      {"1e999", 1999},
       {nines.c_str(), 0},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(GraphValue(c.text), c.value) << '"' << c.text << '"';
