@@ -74,7 +74,7 @@ class TLineSplitter {
 TBoundedLines ReadBoundedLineFile(const std::string& path, std::size_t maxLines,
                                   std::size_t maxLength) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw EFileError(FileErrorText("read", path, errno));
+  if (fd < 0) throw EFileError({TFileAction::Read, path, errno});
   TLineSplitter splitter(maxLines, maxLength);
   std::string head;  // the first bytes, until a byte-order mark can be told
   bool headDone = false;
@@ -85,7 +85,7 @@ TBoundedLines ReadBoundedLineFile(const std::string& path, std::size_t maxLines,
     if (n < 0) {
       const int err = errno;
       ::close(fd);
-      throw EFileError(FileErrorText("read", path, err));
+      throw EFileError({TFileAction::Read, path, err});
     }
     std::string_view bytes(buf, static_cast<std::size_t>(n));
     if (!headDone) {
