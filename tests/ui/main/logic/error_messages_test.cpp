@@ -115,7 +115,7 @@ TEST_F(StoreErrorMessages, EveryFailureIsShownInRussianWithTheFileNameAndLoggedW
        "Пакет \"Уроки.pac\" поврежден: запись ведет за пределы каталога.", pac},
       {"a package record name with a line break", [&] { import(Record("Т\n/a.v", "x")); },
        "Пакет \"Уроки.pac\" поврежден: имя записи содержит перевод строки.", pac},
-      {"a teacher named as no folder", [&] { TTema::Add("..", "Т", ""); },
+      {"a teacher named as no folder", [&] { TTema::Exists("..", "Т", ""); },
        "Недопустимое имя учителя", "\"..\""},
       {"a package record with an overlong name",
        [&] { import(Record("Т/" + std::string(4096, 'a') + ".d", "x")); },
