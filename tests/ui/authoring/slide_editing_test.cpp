@@ -419,7 +419,6 @@ TEST_F(SlideEditingTest, FailedSaveOfAnEditedSlideLeavesItsStoredFileAsItWas) {
   EXPECT_EQ(ReadBytes(dir + "/Рисунок.d"), before);
 }
 
-
 // The error box of a failed save speaks Russian and names the file without
 // its folder; the log keeps the full path and the system's own words.
 TEST_F(SlideEditingTest, FailedSaveShowsARussianErrorBoxNamingTheFile) {
