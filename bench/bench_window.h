@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "toolkit/form.h"
-#include "ui/main/window.h"
+#include "ui/shell/window.h"
 
 class TBenchWindow : public TMainWindow {
  public:

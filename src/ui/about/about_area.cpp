@@ -11,8 +11,8 @@
 #include "ui/about/logic/about_texts.h"
 #include "ui/about/qr_picture.h"
 #include "ui/catalog/logic/scrolling.h"
-#include "ui/main/window.h"
 #include "ui/palette.h"
+#include "ui/shell/window.h"
 
 namespace {
 constexpr int kLogoWidth = 146;

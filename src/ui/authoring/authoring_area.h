@@ -5,7 +5,7 @@
 #include "ui/authoring/authoring_links.h"
 #include "ui/authoring/slide_editing.h"
 #include "ui/authoring/topic_editing.h"
-#include "ui/main/area.h"
+#include "ui/shell/area.h"
 
 class TMainWindow;
 

@@ -13,7 +13,7 @@
 #include "toolkit/tree_view.h"
 #include "ui/authoring/authoring_links.h"
 #include "ui/authoring/logic/slide_texts_of_kind.h"
-#include "ui/main/window.h"
+#include "ui/shell/window.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "toolkit/form.h"
 #include "toolkit/tree_view.h"
 #include "ui/authoring/authoring_links.h"
-#include "ui/main/window.h"
+#include "ui/shell/window.h"
 
 std::string TopicPathText(const std::string& tema, const std::string& podtema) {
   return podtema.empty() ? tema : tema + "/" + podtema;

@@ -18,8 +18,8 @@
 #include "ui/catalog/catalog_area.h"
 #include "ui/catalog/thumbnail.h"
 #include "ui/drawing/draw_text.h"
-#include "ui/main/window.h"
 #include "ui/palette.h"
+#include "ui/shell/window.h"
 #include "ui/tree_rows.h"
 
 // ------------------------------------------------------------ listing

@@ -1,6 +1,6 @@
 #include "ui/catalog/catalog_area.h"
 
-#include "ui/main/window.h"
+#include "ui/shell/window.h"
 
 TCatalogArea::TCatalogArea(TMainWindow& w, TCatalogLinks links) : W(w), Links(std::move(links)) {}
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "toolkit/types.h"
-#include "ui/main/area.h"
+#include "ui/shell/area.h"
 
 class TCanvas;
 class TGScrollBar;

@@ -10,7 +10,7 @@
 #include "ui/catalog/catalog_area.h"
 #include "ui/catalog/logic/scrolling.h"
 #include "ui/drawing/draw_text.h"
-#include "ui/main/window.h"
+#include "ui/shell/window.h"
 
 namespace {
 

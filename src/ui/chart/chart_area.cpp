@@ -6,8 +6,8 @@
 #include "toolkit/bitmap.h"
 #include "ui/chart/label_wrap.h"
 #include "ui/chart/logic/graph_value.h"
-#include "ui/main/window.h"
 #include "ui/palette.h"
+#include "ui/shell/window.h"
 
 namespace {
 

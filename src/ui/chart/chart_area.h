@@ -11,7 +11,7 @@
 #include "toolkit/chart.h"
 #include "toolkit/list_chart_source.h"
 #include "toolkit/types.h"
-#include "ui/main/area.h"
+#include "ui/shell/area.h"
 
 class TGraph;
 class TMainWindow;

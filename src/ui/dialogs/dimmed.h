@@ -1,7 +1,7 @@
 #pragma once
 // Dims the main window for as long as it lives, when asked to: a dialog shown
 // over the window is shown inside one.
-#include "ui/main/window.h"
+#include "ui/shell/window.h"
 
 class TDimmed {
  public:

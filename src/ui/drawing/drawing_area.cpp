@@ -17,7 +17,7 @@
 #include "toolkit/jpeg.h"
 #include "toolkit/shape.h"
 #include "ui/layout/logic/layout.h"
-#include "ui/main/window.h"
+#include "ui/shell/window.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "ui/layout/logic/layout.h"
 #include "ui/layout/round_button.h"
 #include "ui/layout/tool_pictures.h"
-#include "ui/main/window.h"
 #include "ui/palette.h"
+#include "ui/shell/window.h"
 
 namespace {
 

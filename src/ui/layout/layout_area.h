@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "toolkit/types.h"
-#include "ui/main/area.h"
+#include "ui/shell/area.h"
 
 class TControl;
 class TGButton;

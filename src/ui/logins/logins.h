@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/main/state.h"
+#include "ui/shell/state.h"
 
 // The built-in teacher profile's password; the profile itself is named AdminName.
 inline constexpr const char* AdminPassword = "zelmora1";

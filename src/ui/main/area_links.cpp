@@ -134,6 +134,8 @@ TPlacedLinks TMainF::PlacedLinks() {
   l.ChoosePicture = [this] { return ChoosePictureFile(*this); };
   l.MakeScreenshot = [this] { Drawing->MakeScreenshot(); };
   l.SetToolPaintToolDownAndCursor = [this] { Drawing->SetToolPaintToolDownAndCursor(); };
+  // The dialog is made after the main window, by the program body.
+  l.TextDialog = [] { return InsertTextF; };
   return l;
 }
 

@@ -11,10 +11,10 @@
 #include "toolkit/color.h"
 #include "toolkit/form.h"
 #include "toolkit/types.h"
-#include "ui/main/area.h"
-#include "ui/main/state.h"
-#include "ui/main/window.h"
-#include "ui/main/window_frame.h"
+#include "ui/shell/area.h"
+#include "ui/shell/state.h"
+#include "ui/shell/window.h"
+#include "ui/shell/window_frame.h"
 
 class TGButton;
 class TLabel;

@@ -40,9 +40,6 @@
 #include "ui/saving/saving_area.h"
 #include "ui/slides/slides_area.h"
 
-TMainState::TMainState() = default;
-TMainState::~TMainState() = default;
-
 TMainF::TMainF() {
   // Every error box names the data store's failures in the user's words.
   SetErrorTranslator(StoreErrorText);

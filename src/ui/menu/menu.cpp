@@ -13,11 +13,11 @@
 #include "toolkit/panel.h"
 #include "toolkit/resources.h"
 #include "toolkit/tree_view.h"
-#include "ui/main/window.h"
 #include "ui/menu/logic/dimming.h"
 #include "ui/menu/logic/menu_table.h"
 #include "ui/menu/menu_area.h"
 #include "ui/palette.h"
+#include "ui/shell/window.h"
 #include "ui/tree_rows.h"
 
 namespace {

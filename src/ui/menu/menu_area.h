@@ -10,7 +10,7 @@
 
 #include "toolkit/color.h"
 #include "toolkit/types.h"
-#include "ui/main/area.h"
+#include "ui/shell/area.h"
 
 class TDimLayer;
 class TGButton;

@@ -13,8 +13,8 @@
 #include "ui/layout/logic/layout.h"
 #include "ui/layout/round_button.h"
 #include "ui/layout/tool_pictures.h"
-#include "ui/main/window.h"
 #include "ui/music_box/logic/music_box_time.h"
+#include "ui/shell/window.h"
 
 namespace {
 

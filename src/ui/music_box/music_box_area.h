@@ -12,7 +12,7 @@
 #include <string>
 
 #include "toolkit/types.h"
-#include "ui/main/area.h"
+#include "ui/shell/area.h"
 
 class TGButton;
 class TGProgressBar;

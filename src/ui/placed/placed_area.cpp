@@ -8,10 +8,9 @@
 #include "ui/dialogs/dimmed.h"
 #include "ui/dialogs/insert_text.h"
 #include "ui/drawing/draw_text.h"
-#include "ui/main/main_form.h"
-#include "ui/main/window.h"
 #include "ui/placed/placed_image.h"
 #include "ui/placed/text_block.h"
+#include "ui/shell/window.h"
 
 namespace {
 
@@ -95,7 +94,7 @@ void TPlacedArea::ToolPaintTextGBClick() {
     return;
   }
   HideInsertObjects();
-  if (InsertTextF) InsertTextF->TextM->Clear();
+  if (TInsertTextF* dialog = links_.TextDialog()) dialog->TextM->Clear();
   ShowInsertTextDialog(true);
 }
 
@@ -123,19 +122,20 @@ void TPlacedArea::PlaceInsertImage(const std::string& filename, bool resize) {
 }
 
 void TPlacedArea::ShowInsertTextDialog(bool resize) {
-  if (!BoardEditableMode(w_.WorkState().Mode) || !InsertTextF) return;
+  TInsertTextF* dialog = links_.TextDialog();
+  if (!BoardEditableMode(w_.WorkState().Mode) || !dialog) return;
   bool ok;
   {
     TDimmed dim(w_, ShadowDialogBackground);
-    ok = InsertTextF->EditText();
+    ok = dialog->EditText();
   }
   if (ok) {
     TBitmap& picture = InsertTextI->Picture();
     TFont& font = picture.Canvas().Font;
     font.Name = kTextFontName;
-    font.Size = TextSizePixels(InsertTextF->TextSize());
+    font.Size = TextSizePixels(dialog->TextSize());
     font.Color = w_.WorkState().Board.PaintTool.Color;
-    font.Style = InsertTextF->TextStyle();
+    font.Style = dialog->TextStyle();
     if (resize) {
       const TBitmap& board = links_.Board->Picture();
       const TRect r = StartingTextBounds({links_.Board->Left(), links_.Board->Top()}, board.Width(),
@@ -150,11 +150,12 @@ void TPlacedArea::ShowInsertTextDialog(bool resize) {
 }
 
 void TPlacedArea::RedrawInsertText() {
-  if (!InsertTextF) return;
+  const TInsertTextF* dialog = links_.TextDialog();
+  if (!dialog) return;
   TPlacedImage& o = *InsertTextI;
-  o.Transparent = InsertTextF->NoBackground();
-  RenderTextBlock(o.Picture(), o.Width(), o.Height(), InsertTextF->Lines(), o.Transparent,
-                  InsertTextF->Background());
+  o.Transparent = dialog->NoBackground();
+  RenderTextBlock(o.Picture(), o.Width(), o.Height(), dialog->Lines(), o.Transparent,
+                  dialog->Background());
   o.Invalidate();
 }
 
@@ -206,19 +207,21 @@ void TPlacedArea::CommitPicture() {
 }
 
 void TPlacedArea::CommitText() {
+  // A text block shows only after the dialog has given its text.
+  const TInsertTextF& dialog = *links_.TextDialog();
   links_.MakeScreenshot();
   const TRect r = OnBoard(*InsertTextI);
   TCanvas& can = links_.Board->Picture().Canvas();
   can.Font = InsertTextI->Picture().Canvas().Font;
   can.Font.Quality = fqDefault;
-  can.Brush.Color = InsertTextF->Background();
-  if (InsertTextF->NoBackground()) {
+  can.Brush.Color = dialog.Background();
+  if (dialog.NoBackground()) {
     can.Brush.Style = bsClear;
   } else {
     can.Brush.Style = bsSolid;
     can.FillRect(r);
   }
-  DrawTextLines(can, InsertTextF->Lines(), r);
+  DrawTextLines(can, dialog.Lines(), r);
   can.Brush.Style = bsSolid;
   links_.Board->Invalidate();
   InsertTextI->Hide();

@@ -16,8 +16,8 @@
 
 #include "toolkit/canvas.h"
 #include "toolkit/types.h"
-#include "ui/main/area.h"
 #include "ui/placed/logic/placed_geometry.h"
+#include "ui/shell/area.h"
 
 class TControl;
 class TGButton;
@@ -27,6 +27,8 @@ class TPlacedImage;
 class TWinControl;
 
 // What the placed objects need of the drawing board and the window.
+class TInsertTextF;
+
 struct TPlacedLinks {
   TImage* Board = nullptr;          // the board, PaintBox
   TControl* Frame = nullptr;        // its frame, PaintBoxP
@@ -37,6 +39,8 @@ struct TPlacedLinks {
   // Takes the board's undo copy.
   std::function<void()> MakeScreenshot;
   std::function<void()> SetToolPaintToolDownAndCursor;
+  // The placed-text dialog of the run, or null while there is none.
+  std::function<TInsertTextF*()> TextDialog;
 };
 
 class TPlacedArea : public TArea {

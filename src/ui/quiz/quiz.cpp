@@ -10,9 +10,9 @@
 #include "toolkit/tree_view.h"
 #include "ui/layout/logic/layout.h"
 #include "ui/layout/round_button.h"
-#include "ui/main/window.h"
 #include "ui/quiz/logic/format_time.h"
 #include "ui/quiz/quiz_area.h"
+#include "ui/shell/window.h"
 #include "ui/slides/logic/slide_display.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "ui/main/area.h"
+#include "ui/shell/area.h"
 
 class TGButton;
 class TMainWindow;

@@ -10,11 +10,11 @@
 #include "toolkit/form.h"
 #include "toolkit/label.h"
 #include "toolkit/message_box.h"
-#include "ui/main/window.h"
 #include "ui/palette.h"
 #include "ui/results/logic/stat_groups.h"
 #include "ui/results/logic/stat_sort.h"
 #include "ui/results/logic/stat_views.h"
+#include "ui/shell/window.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "toolkit/color.h"
 #include "toolkit/string_grid.h"
 #include "toolkit/types.h"
-#include "ui/main/area.h"
+#include "ui/shell/area.h"
 
 class TGButton;
 class TLabel;

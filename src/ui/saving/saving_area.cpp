@@ -14,10 +14,10 @@
 #include "toolkit/std_dialogs.h"
 #include "toolkit/string_grid.h"
 #include "ui/drawing/draw_text.h"
-#include "ui/main/window.h"
 #include "ui/saving/logic/csv_table.h"
 #include "ui/saving/logic/print_layout.h"
 #include "ui/saving/logic/save_rules.h"
+#include "ui/shell/window.h"
 
 namespace {
 constexpr const char* kJpgFilter = "Файл JPG|*.jpg";

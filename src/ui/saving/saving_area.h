@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/main/area.h"
+#include "ui/shell/area.h"
 
 class TControl;
 class TImage;

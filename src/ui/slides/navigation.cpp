@@ -3,7 +3,7 @@
 #include "controls/gbutton.h"
 #include "toolkit/tree_view.h"
 #include "ui/layout/layout_area.h"
-#include "ui/main/window.h"
+#include "ui/shell/window.h"
 #include "ui/slides/slides_area.h"
 
 void TSlidesArea::SelectNeighbourSlide(int step) {

@@ -5,7 +5,7 @@
 #include "toolkit/label.h"
 #include "ui/drawing/drawing_area.h"
 #include "ui/layout/layout_area.h"
-#include "ui/main/window.h"
+#include "ui/shell/window.h"
 
 TSlidesArea::TSlidesArea(TMainWindow& w, TWinControl& host, TSlidesLinks links)
     : W(w), Host(host), Links(std::move(links)) {}

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/main/area.h"
+#include "ui/shell/area.h"
 
 class TControl;
 class TDrawingArea;

@@ -10,8 +10,8 @@
 #include "ui/chart/chart_area.h"
 #include "ui/drawing/drawing_area.h"
 #include "ui/layout/layout_area.h"
-#include "ui/main/state.h"
 #include "ui/quiz_fixture.h"
+#include "ui/shell/state.h"
 #include "ui/slides/logic/slide_display.h"
 
 namespace quiz_test {

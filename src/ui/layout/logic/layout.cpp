@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "ui/main/logic/modes.h"
+#include "ui/shell/logic/modes.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "ui/main/logic/mode_look.h"
 
-#include "ui/main/logic/modes.h"
+#include "ui/shell/logic/modes.h"
 
 TModeLook ModeLook(std::int32_t mode) {
   switch (mode) {

@@ -1,6 +1,6 @@
 #include "ui/menu/logic/menu_table.h"
 
-#include "ui/main/logic/modes.h"
+#include "ui/shell/logic/modes.h"
 
 std::vector<TMenuRow> MenuRows(std::int32_t userType, const std::string& teacherName,
                                std::int32_t currentMode) {

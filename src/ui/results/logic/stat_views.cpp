@@ -1,7 +1,7 @@
 #include "ui/results/logic/stat_views.h"
 
 #include "datastore/victorina_results.h"
-#include "ui/main/logic/modes.h"
+#include "ui/shell/logic/modes.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "datastore/slide.h"
 #include "toolkit/error_text.h"
-#include "ui/main/logic/modes.h"
+#include "ui/shell/logic/modes.h"
 
 namespace {
 std::string Quoted(const std::string& word, const std::string& path, const std::string& end) {

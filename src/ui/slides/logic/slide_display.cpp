@@ -1,6 +1,6 @@
 #include "ui/slides/logic/slide_display.h"
 
-#include "ui/main/logic/modes.h"
+#include "ui/shell/logic/modes.h"
 
 std::string IndexToChar(std::int32_t ind) {
   switch (ind) {

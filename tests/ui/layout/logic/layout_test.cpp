@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/main/logic/modes.h"
+#include "ui/shell/logic/modes.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "datastore/victorina_results.h"
-#include "ui/main/logic/modes.h"
+#include "ui/shell/logic/modes.h"
 
 namespace {
 

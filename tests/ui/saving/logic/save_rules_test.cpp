@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "datastore/slide.h"
-#include "ui/main/logic/modes.h"
+#include "ui/shell/logic/modes.h"
 
 TEST(SaveRulesTest, KindOnScreen) {
   // The free board counts as a picture whatever slide was shown.

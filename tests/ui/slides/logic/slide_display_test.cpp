@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/main/logic/modes.h"
+#include "ui/shell/logic/modes.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "toolkit/color.h"
 #include "toolkit/types.h"
 #include "ui/drawing/drawing_board.h"
-#include "ui/main/logic/modes.h"
 #include "ui/palette.h"
+#include "ui/shell/logic/modes.h"
 
 class TSlide;
 class TGraph;

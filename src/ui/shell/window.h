@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/main/state.h"
-#include "ui/main/window_frame.h"
+#include "ui/shell/state.h"
+#include "ui/shell/window_frame.h"
 
 class TSlide;
 
