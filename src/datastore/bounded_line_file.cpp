@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "datastore/errors.h"
+#include "datastore/line_file.h"
 
 namespace {
 
@@ -73,8 +74,7 @@ class TLineSplitter {
 
 TBoundedLines ReadBoundedLineFile(const std::string& path, std::size_t maxLines,
                                   std::size_t maxLength) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw EFileError({TFileAction::Read, path, errno});
+  const int fd = OpenFileToRead(path);
   TLineSplitter splitter(maxLines, maxLength);
   std::string head;  // the first bytes, until a byte-order mark can be told
   bool headDone = false;

@@ -9,6 +9,18 @@ std::string ConvertText(TConvertKind kind, const std::string& value) {
          (kind == TConvertKind::Boolean ? "boolean" : "integer") + " value";
 }
 
+// A damaged file may hold a line of megabytes where a number belongs: the
+// error keeps only its start, which is all a message can show.
+std::string CutValue(const std::string& value) {
+  constexpr std::size_t kShown = 40;  // characters
+  std::size_t chars = 0;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if ((static_cast<unsigned char>(value[i]) & 0xC0) == 0x80) continue;
+    if (chars++ == kShown) return value.substr(0, i) + "…";
+  }
+  return value;
+}
+
 std::string Quoted(const std::string& path) {
   return "\"" + path + "\"";
 }
@@ -38,7 +50,7 @@ std::string FileText(const TFileFacts& f) {
 }  // namespace
 
 EConvertError::EConvertError(TConvertKind kind, std::string value)
-    : EConvertError(ConvertText(kind, value), kind, value, "") {}
+    : EConvertError(ConvertText(kind, CutValue(value)), kind, CutValue(value), "") {}
 
 EConvertError::EConvertError(const EConvertError& e, const std::string& path)
     : EConvertError(std::string(e.what()) + " in file " + Quoted(path), e.kind_, e.value_, path) {}
@@ -80,6 +92,8 @@ std::string FileFaultText(TFileFault fault) {
       return "a record is named as a temporary file";
     case TFileFault::TeacherName:
       return "it is not one plain folder name";
+    case TFileFault::NotRegularFile:
+      return "it is not a regular file";
   }
   return "";
 }

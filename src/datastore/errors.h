@@ -56,6 +56,7 @@ enum class TFileFault {
   NameTooLong,       // a package record's name is longer than any path may be
   TemporaryName,     // a package record is named as this program's temporary file
   TeacherName,       // a teacher's name that is no plain folder name (Path holds the name)
+  NotRegularFile,    // a pipe, socket or device where a file was expected
 };
 
 // The facts of a file error, from which both its English text and the

@@ -69,9 +69,25 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-std::string ReadWholeFile(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+int OpenFileToRead(const std::string& path) {
+  // Non-blocking, so that opening a pipe returns at once; the kind of file is
+  // then checked on what was opened, not on a name that may change meanwhile.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) throw EFileError({TFileAction::Read, path, errno});
+  struct stat st {};
+  const int err = ::fstat(fd, &st) == 0 ? 0 : errno;
+  if (err != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    if (err != 0) throw EFileError({TFileAction::Read, path, err});
+    if (S_ISDIR(st.st_mode)) throw EFileError({TFileAction::Read, path, EISDIR});
+    throw EFileError({TFileAction::Read, path, 0, TFileFault::NotRegularFile});
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+std::string ReadWholeFile(const std::string& path) {
+  const int fd = OpenFileToRead(path);
   std::string data;
   char buf[65536];
   for (;;) {
@@ -233,6 +249,11 @@ std::string Trim(const std::string& text) {
 bool FileExists(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool IsRegularFile(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool DirectoryExists(const std::string& path) {

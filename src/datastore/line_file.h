@@ -43,6 +43,9 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // Every byte of a file. Throws EFileError.
 std::string ReadWholeFile(const std::string& path);
+// Opens a regular file for reading; anything else (a folder, a pipe, a
+// device) is an EFileError, and a pipe with no writer never blocks the call.
+int OpenFileToRead(const std::string& path);
 
 // The path that a chain of symbolic links ends at (path itself when it is no
 // link); a relative link is taken from the link's folder.
@@ -81,6 +84,8 @@ std::string Trim(const std::string& text);
 
 // True for an existing non-folder file (a link to one counts).
 bool FileExists(const std::string& path);
+// True for a regular file (or a link to one).
+bool IsRegularFile(const std::string& path);
 // True for an existing folder (a link to one counts).
 bool DirectoryExists(const std::string& path);
 // The names in a folder other than "." and "..", in the order the file system

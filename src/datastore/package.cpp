@@ -262,12 +262,19 @@ void PackFile(TPendingFile& out, const std::string& path, const std::string& nam
     out.Write(text);
     return;
   }
-  TFd in(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (in.get() < 0) {
-    if (errno != ENOENT) throw EFileError({TFileAction::Read, path, errno});
+  const int fd = [&] {
+    try {
+      return OpenFileToRead(path);
+    } catch (const EFileError& e) {
+      if (e.Errno() != ENOENT) throw;
+      return -1;
+    }
+  }();
+  if (fd < 0) {
     out.WriteLength(0);
     return;
   }
+  TFd in(fd);
   struct stat st;
   if (::fstat(in.get(), &st) != 0) throw EFileError({TFileAction::Read, path, errno});
   const auto size = static_cast<std::uint64_t>(st.st_size);
@@ -338,11 +345,7 @@ class TPackageReader {
   }
 
  private:
-  static int Open(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw EFileError({TFileAction::Read, path, errno});
-    return fd;
-  }
+  static int Open(const std::string& path) { return OpenFileToRead(path); }
 
   void Read(char* to, std::size_t n) {
     while (n > 0) {
@@ -530,7 +533,9 @@ void ImportRecord(TPackageReader& in, TImportBatch& batch, const std::string& ro
 
 static void ImportRecords(const std::string& TeacherName, const std::string& PackFileName) {
   const std::string root = TeacherFolderPath(TeacherName);
-  if (!FileExists(PackFileName)) return;
+  // No package there: nothing to import. A folder (or pipe) named so is not
+  // a package, and the reader refuses it.
+  if (!FileExists(PackFileName) && !DirectoryExists(PackFileName)) return;
   TPackageReader in(PackFileName);
   TImportBatch batch(root);
   try {

@@ -25,9 +25,10 @@ void TVictorinaResults::LoadVictorinaResults(const TStudents& sStudents, std::in
   const std::string teacher = IntToStr(sTeacherId);
   for (const auto& name : FilesMatching(folder, "*.sv")) {
     const std::string path = folder + "/" + name;
-    // A link to nothing (or a file gone since the listing) holds no result;
-    // a file that is there but cannot be read is a file error.
-    if (!FileExists(path)) continue;
+    // A link to nothing (or a file gone since the listing) holds no result,
+    // nor does a pipe or a device, whose reading might never end; a file
+    // that is there but cannot be read is a file error.
+    if (!IsRegularFile(path)) continue;
     const TBoundedLines read = ReadBoundedLineFile(path, kResultLines, kMaxResultLine);
     const TLines& lines = read.Lines;
     if (read.Count != kResultLines || lines[1] != teacher) continue;

@@ -205,6 +205,26 @@ TEST(StrToIntTest, ReadsDecimalAndDollarHexWithinThirtyTwoBits) {
   for (const auto& c : cases) EXPECT_EQ(StrToInt(c.text), c.value) << c.text;
 }
 
+// A damaged file may hold megabytes where a number belongs; the error keeps
+// only the start of it, whole characters, for its message.
+TEST(StrToIntTest, AnOverlongValueIsCutInItsError) {
+  const std::string value = std::string(39, 'x') + "ЖЖ" + std::string(2000000, 'y');
+  try {
+    StrToInt(value);
+    FAIL() << "no error";
+  } catch (const EConvertError& e) {
+    EXPECT_EQ(e.Value(), std::string(39, 'x') + "Ж…");
+    EXPECT_LT(std::string(e.what()).size(), 200u);
+  }
+  const std::string shortValue = std::string(39, 'x') + "Ж";
+  try {
+    StrToInt(shortValue);
+    FAIL() << "no error";
+  } catch (const EConvertError& e) {
+    EXPECT_EQ(e.Value(), shortValue);
+  }
+}
+
 TEST(StrToIntTest, RefusesEverythingElse) {
   for (const char* text : {"", " ", "2 ", " 2 ", "abc", "1.5", "1,5", "2147483648", "-2147483649",
                            "$", "$1FFFFFFFF", "$G", "--1", "-+1", "- 1", "0x10", "1e3", "٣"}) {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -212,6 +213,29 @@ TEST_F(Package, BackslashNamesUnpackIntoTheSameFolders) {
 TEST_F(Package, MissingPackageDoesNothing) {
   TPackage::ImportPac("B", pac_);
   EXPECT_FALSE(fs::exists(Catalog("B")));
+}
+
+// What is named as the package but is no file is refused, never taken for
+// an empty package and never waited on (a pipe has no writer).
+TEST_F(Package, AFolderOrAPipeGivenAsThePackageIsAFileError) {
+  const std::string folder = fs::path(pac_).parent_path().string() + "/folder.pac";
+  const std::string pipe = fs::path(pac_).parent_path().string() + "/pipe.pac";
+  fs::create_directories(folder);
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  for (const std::string& package : {folder, pipe}) {
+    SCOPED_TRACE(package);
+    EXPECT_EQ(zelmora::test::OutcomeUnderLimit([&] { TPackage::ImportPac("B", package); },
+                                               rlim_t{1} << 30, 10),
+              "EFileError");
+    EXPECT_FALSE(fs::exists(Catalog("B")));
+  }
+  // A pipe in the catalog stops an export with a file error the same way.
+  Put("A", "Т/a.d", "1\n");
+  ASSERT_EQ(::mkfifo((Catalog("A") + "/Т/b.jpg").c_str(), 0600), 0);
+  EXPECT_EQ(zelmora::test::OutcomeUnderLimit([&] { TPackage::ExportPac("A", pac_); },
+                                             rlim_t{1} << 30, 10),
+            "EFileError");
+  EXPECT_FALSE(fs::exists(pac_));
 }
 
 TEST_F(Package, CutPackageKeepsEarlierRecordsAndWritesNothingOfTheCutOne) {

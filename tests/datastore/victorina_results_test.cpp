@@ -14,6 +14,7 @@
 #include "datastore/students.h"
 #include "datastore/teachers.h"
 #include "datastore/test_files.h"
+#include "limited_child.h"
 #include "support/relaunch.h"
 
 using zelmora::test::DataRoot;
@@ -146,6 +147,21 @@ TEST_F(Results, AFileWithALineLongerThan64KiBIsSkippedAndNamed) {
   const std::vector<std::string> skipped{Folder() + "/b.sv", Folder() + "/c.sv", Folder() + "/d.sv",
                                          Folder() + "/e.sv"};
   EXPECT_EQ(results_.SkippedFiles, skipped);
+}
+
+// A pipe among the result files holds no result: it is passed over, and
+// reading it never waits for a writer.
+TEST_F(Results, APipeAmongTheResultFilesIsPassedOver) {
+  Result("a.sv", "0", "1");
+  ASSERT_EQ(::mkfifo((Folder() + "/b.sv").c_str(), 0600), 0);
+  Result("c.sv", "1", "1");
+  EXPECT_EQ(zelmora::test::OutcomeUnderLimit(
+                [&] {
+                  results_.LoadVictorinaResults(students_, 1);
+                  if (results_.Count != 2 || !results_.SkippedFiles.empty()) throw 0;
+                },
+                rlim_t{1} << 30, 10),
+            "returned");
 }
 
 TEST_F(Results, FindMatchesTheGridRowAndPrefersTheLastEntry) {

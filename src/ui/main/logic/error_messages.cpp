@@ -36,6 +36,8 @@ std::string FaultReason(TFileFault fault, bool package) {
       return "запись названа как временный файл программы.";
     case TFileFault::TeacherName:
       return "";
+    case TFileFault::NotRegularFile:
+      return "это не обычный файл.";
   }
   return "";
 }

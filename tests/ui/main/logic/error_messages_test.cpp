@@ -4,6 +4,7 @@
 #include "ui/main/logic/error_messages.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -88,6 +89,22 @@ TEST_F(StoreErrorMessages, EveryFailureIsShownInRussianWithTheFileNameAndLoggedW
        },
        "Файл \"Итоги.d\" поврежден: значение \"x\" не является целым числом.",
        DataRoot() + "/teacher/A/Т/Итоги.d"},
+      {"a slide with megabytes where a number belongs",
+       [&] {
+         PutBytes(DataRoot() + "/teacher/A/Т/Итоги.d",
+                  std::string(2000000, 'x') + "\n" + std::string(12, '\n'));
+         TSlide s;
+         s.LoadFromFile("A", "Т", "", "Итоги", ".d");
+       },
+       "Файл \"Итоги.d\" поврежден: значение \"" + std::string(40, 'x') +
+           "…\" не является целым числом.",
+       DataRoot() + "/teacher/A/Т/Итоги.d"},
+      {"a pipe given as the package",
+       [&] {
+         ::mkfifo((dir_ + "/pipe.pac").c_str(), 0600);
+         TPackage::ImportPac("B", dir_ + "/pipe.pac");
+       },
+       "Не удалось прочитать файл \"pipe.pac\": это не обычный файл.", dir_ + "/pipe.pac"},
       {"a track copy from a missing track",
        [&] { CopyFileWhole(dir_ + "/песня.mp3", dir_ + "/copy.mp3"); },
        "Не удалось прочитать файл \"песня.mp3\": Нет такого файла или каталога",
