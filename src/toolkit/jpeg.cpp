@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <jpeglib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -172,12 +173,28 @@ void ReadRows(DecoderHolder& h, const std::string& what, const unsigned char* da
 }
 
 std::FILE* OpenOrThrow(const std::string& fileName) {
-  std::FILE* f = std::fopen(fileName.c_str(), "rb");
+  auto fail = [&](const std::string& reason, const std::string& detail) {
+    return EJpegError("Не удалось открыть файл \"" + FileNameOnly(fileName) + "\": " + reason,
+                      fileName + ": " + detail);
+  };
+  auto failed = [&](int code) { return fail(SystemErrorText(code), std::strerror(code)); };
+  // Opened without blocking and checked to be a regular file: a pipe named
+  // like a picture would otherwise wait for a writer for ever.
+  const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) throw failed(errno);
+  struct stat st {};
+  const int code = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+  if (code != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    if (code != 0) throw failed(code);
+    throw fail("это не обычный файл.", "not a regular file");
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* f = ::fdopen(fd, "rb");
   if (!f) {
     const int code = errno;
-    throw EJpegError(
-        "Не удалось открыть файл \"" + FileNameOnly(fileName) + "\": " + SystemErrorText(code),
-        fileName + ": " + std::strerror(code));
+    ::close(fd);
+    throw failed(code);
   }
   return f;
 }

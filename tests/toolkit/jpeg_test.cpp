@@ -4,6 +4,7 @@
 #include <jpeglib.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -210,6 +211,31 @@ TEST_F(JpegTest, ErrorsNameTheFileWithoutItsFolderInRussian) {
     EXPECT_EQ(std::string(e.what()),
               "Не удалось записать файл \"sea.jpg\": Нет такого файла или каталога");
     EXPECT_EQ(e.Detail(), dir_ + "/no-folder/sea.jpg: No such file or directory");
+  }
+}
+
+// A folder or a pipe named like a picture is refused at once; reading a pipe
+// would wait for a writer for ever.
+TEST_F(JpegTest, AFolderOrAPipeNamedLikeAPictureIsAnErrorAtOnce) {
+  ASSERT_EQ(::mkdir((dir_ + "/folder.jpg").c_str(), 0700), 0);
+  ASSERT_EQ(::mkfifo((dir_ + "/pipe.jpg").c_str(), 0600), 0);
+  const struct {
+    const char* name;
+    const char* shown;
+  } cases[] = {
+      {"folder.jpg", "Не удалось открыть файл \"folder.jpg\": Это каталог"},
+      {"pipe.jpg", "Не удалось открыть файл \"pipe.jpg\": это не обычный файл."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TBitmap bmp;
+    try {
+      JpegLoadFromFile(dir_ + "/" + c.name, bmp);
+      ADD_FAILURE() << "no error";
+    } catch (const EJpegError& e) {
+      EXPECT_EQ(std::string(e.what()), c.shown);
+      EXPECT_EQ(e.Detail().rfind(dir_ + "/" + c.name + ": ", 0), 0u) << e.Detail();
+    }
   }
 }
 
