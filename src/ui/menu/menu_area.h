@@ -53,6 +53,8 @@ class TMenuArea : public TArea {
   // What the items run, by the action names of the menu table; an item whose
   // area is not built runs nothing.
   std::map<std::string, std::function<void()>> MenuActions;
+  // The side panel that is open, not owned.
+  TPanel* MenuPanel = nullptr;
 
   void CreateMenuControls();
   void MenuCreate();

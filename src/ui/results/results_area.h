@@ -41,6 +41,9 @@ class TResultsArea : public TArea {
   ~TResultsArea() override;
 
   std::unique_ptr<TStringGrid> StatSG;
+  // The column the results are sorted or grouped by, and the sort's direction.
+  std::int32_t StatColumn = 0;
+  bool StatSortUp = false;
 
   // Opening the results mode loads the teacher's results and shows them by
   // student name, ascending; a resize sets the column widths again.
