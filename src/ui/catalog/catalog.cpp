@@ -443,12 +443,12 @@ void TCatalogArea::ListTVChange(TTreeNode* Node) {
 }
 
 void TCatalogArea::ListTVMouseDown(TMouseButton, TShiftState, int X, int Y) {
-  S().ListXClick = X;
-  S().ListYClick = Y;
+  ListXClick = X;
+  ListYClick = Y;
 }
 
 void TCatalogArea::ListTVClick() {
-  if (TTreeNode* n = RowInside(*ListTV, S().ListXClick, S().ListYClick)) ListTV->SetSelected(n);
+  if (TTreeNode* n = RowInside(*ListTV, ListXClick, ListYClick)) ListTV->SetSelected(n);
 }
 
 void TCatalogArea::ListTVAdvancedCustomDrawItem(TCanvas& Canvas, TTreeNode* Node, const TRect& Full,

@@ -53,6 +53,9 @@ class TCatalogArea : public TArea {
   std::shared_ptr<TImageList> ListIL;      // stock pictures: 1 graph slide, 2 audio slide
   // The topic tree's height once the splitter was dragged (0: the default).
   int CatalogTreeHeight = 0;
+  // Where the last press on the slide list was; the click selects the row there.
+  std::int32_t ListXClick = 0;
+  std::int32_t ListYClick = 0;
 
   // Makes the catalog panel's controls (once; the loaders call it too).
   void CreateCatalogControls();
