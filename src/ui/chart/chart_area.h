@@ -44,6 +44,10 @@ class TChartArea : public TArea {
   std::unique_ptr<TChart> GraphC;
   std::unique_ptr<TListChartSource> ListChartSource;
   TBarSeries GraphCBarSeries1, GraphCBarSeries2, GraphCBarSeries3;
+  // The series' own colours, kept while the chart shows dimmed.
+  TColor ChBarSeries1Color = 0;
+  TColor ChBarSeries2Color = 0;
+  TColor ChBarSeries3Color = 0;
 
   // Shows the graph g: a series for each named row, a bar and a label for
   // each labelled category.

@@ -313,22 +313,22 @@ void TLayoutArea::SetNavButtons(TControl* LeftControl, TControl* RightControl) {
     b->Hide();
   // A side given as none stays empty; the variable keeps its earlier, now hidden, control.
   if (LeftControl) {
-    S().NavigationLeftButton = LeftControl;
+    NavigationLeftButton = LeftControl;
     LeftControl->Show();
   }
   if (RightControl) {
-    S().NavigationRightButton = RightControl;
+    NavigationRightButton = RightControl;
     RightControl->Show();
   }
   SetNavButtonsPosition();
 }
 
 void TLayoutArea::SetNavButtonsPosition() {
-  if (TControl* b = S().NavigationLeftButton) {
+  if (TControl* b = NavigationLeftButton) {
     b->SetLeft(NavLeftButtonLeft());
     b->SetTop(NavButtonTop(S().Mode, Host.Height(), b->Height()));
   }
-  if (TControl* b = S().NavigationRightButton) {
+  if (TControl* b = NavigationRightButton) {
     b->SetLeft(NavRightButtonLeft(Host.Width(), b->Width()));
     b->SetTop(NavButtonTop(S().Mode, Host.Height(), b->Height()));
   }

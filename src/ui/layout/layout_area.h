@@ -56,6 +56,10 @@ class TLayoutArea : public TArea {
   // The edit rows of the catalog panel, after the headings TreeViewL and ListL.
   std::unique_ptr<TGButton> TreeViewAddTemaGB, TreeViewAddPodtemaGB, TreeViewDeleteGB,
       TreeViewEditGB, ListAddGB, ListDeleteGB, ListEditGB;
+  // The controls at the sides of the content, kept when a side is given as
+  // none (then hidden).
+  TControl* NavigationLeftButton = nullptr;
+  TControl* NavigationRightButton = nullptr;
 
   // Made after the window's shapes and the quiz bar, so that they lie above
   // them; the side buttons and the rest after the quiz bar's buttons.
