@@ -451,6 +451,24 @@ void TCatalogArea::ListTVClick() {
   if (TTreeNode* n = RowInside(*ListTV, ListXClick, ListYClick)) ListTV->SetSelected(n);
 }
 
+int TCatalogArea::SelectedSlideRow() const {
+  TTreeNode* row = ListTV ? ListTV->Selected() : nullptr;
+  return row ? row->Index() : -1;
+}
+
+int TCatalogArea::SlideRowCount() const {
+  return ListTV ? ListTV->TopLevelCount() : 0;
+}
+
+void TCatalogArea::SelectSlideBeside(int step) {
+  if (!ListTV) return;
+  TTreeNode* row = ListTV->Selected();
+  if (!row || row->Level() != 0) return;
+  const int k = row->Index() + step;
+  // Selecting the row makes the catalog load and show that slide.
+  if (k >= 0 && k < ListTV->TopLevelCount()) ListTV->SetSelected(ListTV->TopLevel(k));
+}
+
 void TCatalogArea::ListTVAdvancedCustomDrawItem(TCanvas& Canvas, TTreeNode* Node, const TRect& Full,
                                                 const TRect& Text) {
   const int mode = S().Mode;

@@ -68,6 +68,12 @@ class TCatalogArea : public TArea {
   void ListTVChange(TTreeNode* Node);
   void ListTVMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
   void ListTVClick();
+  // The slide list as the shown slide's title and the side buttons see it:
+  // the selected row (-1 for none) and the count of rows; selecting the row
+  // step rows away from a selected top row, when there is one.
+  int SelectedSlideRow() const;
+  int SlideRowCount() const;
+  void SelectSlideBeside(int step);
   void TreeViewTVAdvancedCustomDrawItem(TCanvas& Canvas, TTreeNode* Node, const TRect& Full,
                                         const TRect& Text);
   void ListTVAdvancedCustomDrawItem(TCanvas& Canvas, TTreeNode* Node, const TRect& Full,

@@ -161,6 +161,11 @@ void TChartArea::ToolGraphGBClick() {
   ApplyChartLook(dimmed_);
 }
 
+void TChartArea::SendBehindUndimmed() {
+  GraphC->SendToBack();
+  ApplyChartLook(false);
+}
+
 void TChartArea::ApplyChartLook(bool Shadow) {
   const auto series = Series();
   TColor* kept[] = {&ChBarSeries1Color, &ChBarSeries2Color, &ChBarSeries3Color};

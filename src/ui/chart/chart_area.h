@@ -71,6 +71,9 @@ class TChartArea : public TArea {
   // normal; the series' own colours are kept in ChBarSeries1Color to
   // ChBarSeries3Color meanwhile.
   void ApplyChartLook(bool Shadow);
+  // A graph slide shows the chart behind the other windowed controls, so it
+  // hides nothing laid over the content area, in its normal colours.
+  void SendBehindUndimmed();
 
   // A mode change ends any making or editing.
   void HideForMode() override;

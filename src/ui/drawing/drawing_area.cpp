@@ -205,6 +205,16 @@ void TDrawingArea::LoadBitmap(const TBitmap& bmp) {
   PaintBox->Invalidate();
 }
 
+void TDrawingArea::ShowBoardInFrame() {
+  FillFrame();
+  SetPaintBoxVisible(true);
+  DrawClear();
+}
+
+int TDrawingArea::BoardHeight() const {
+  return PaintBox->Height();
+}
+
 void TDrawingArea::PlaceBoardKeepingDrawing(const std::function<void()>& place) {
   const TBitmap drawing(PaintBox->Picture());
   place();

@@ -57,6 +57,9 @@ class TDrawingArea : public TArea {
 
   // Shows or hides the board together with its frame.
   void SetPaintBoxVisible(bool v);
+  // Fits the board to its frame, shows it and clears it.
+  void ShowBoardInFrame();
+  int BoardHeight() const;
   void PaintBoxMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void PaintBoxMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
   void PaintBoxMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);

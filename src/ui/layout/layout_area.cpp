@@ -323,6 +323,33 @@ void TLayoutArea::SetNavButtons(TControl* LeftControl, TControl* RightControl) {
   SetNavButtonsPosition();
 }
 
+void TLayoutArea::HideNavButtons() {
+  SetNavButtons(nullptr, nullptr);
+}
+
+void TLayoutArea::ShowSaveCancelButtons() {
+  SetNavButtons(SlideSaveGB.get(), SlideCancelGB.get());
+}
+
+void TLayoutArea::ShowBrowseButtons(bool Prev, bool Next) {
+  SetNavButtons(Prev ? SlidePrevGB.get() : nullptr, Next ? SlideNextGB.get() : nullptr);
+}
+
+int TLayoutArea::PrevButtonWidth() const {
+  return SlidePrevGB->Width();
+}
+
+int TLayoutArea::NextButtonWidth() const {
+  return SlideNextGB->Width();
+}
+
+void TLayoutArea::PressSlideTurnButton(int Direction) {
+  TGButton* button = Direction < 0   ? SlidePrevGB.get()
+                     : Direction > 0 ? SlideNextGB.get()
+                                     : nullptr;
+  if (button && button->OnClick) button->OnClick(button);
+}
+
 void TLayoutArea::SetNavButtonsPosition() {
   if (TControl* b = NavigationLeftButton) {
     b->SetLeft(NavLeftButtonLeft());

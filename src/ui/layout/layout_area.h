@@ -84,6 +84,18 @@ class TLayoutArea : public TArea {
   void SetMusicBoxPosition();
   void SetMusicBoxVisible(bool v);
   void SetNavButtons(TControl* LeftControl, TControl* RightControl);
+  // The side buttons of a slide: none; save and cancel while it is made or
+  // edited; the previous and next slide buttons while browsing.
+  void HideNavButtons();
+  void ShowSaveCancelButtons();
+  void ShowBrowseButtons(bool Prev, bool Next);
+  // The widths of the left and right slide buttons, which the slide's
+  // labels keep clear of.
+  int PrevButtonWidth() const;
+  int NextButtonWidth() const;
+  // Runs the handler of the previous (Direction < 0) or next (> 0) slide
+  // button, shown or not; nothing for 0.
+  void PressSlideTurnButton(int Direction);
   void SetNavButtonsPosition();
   void SetStatControlsPosition();
   void SetStatControlsVisible(bool v);

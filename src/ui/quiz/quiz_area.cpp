@@ -1,6 +1,8 @@
 // The quiz run: the start from the quiz list, the clock with its limit,
 // locking an answer with "ДАЛЕЕ" and the pause after it, and the two ends.
+#include "ui/quiz/quiz_area.h"
 #include "controls/gbutton.h"
+#include "datastore/slide.h"
 #include "datastore/student_victorina.h"
 #include "datastore/students.h"
 #include "toolkit/form.h"
@@ -11,7 +13,6 @@
 #include "ui/layout/logic/layout.h"
 #include "ui/layout/round_button.h"
 #include "ui/quiz/logic/format_time.h"
-#include "ui/quiz/quiz_area.h"
 #include "ui/shell/window.h"
 #include "ui/slides/logic/slide_display.h"
 
@@ -129,6 +130,37 @@ void TQuizArea::SetVictorinaControlsVisible(bool v) {
   }
   if (!v)
     for (int i = 1; i <= 5; ++i) VariantButton(i)->Hide();
+}
+
+void TQuizArea::SetQuestionFinished(bool Finished) {
+  VictorinaNextGB->SetEnabled(!Finished);
+  VictorinaTimerGB->SetEnabled(!Finished);
+}
+
+void TQuizArea::ShowVariantButtons(const TSlide& Question, const TAnswer* Answer) {
+  for (int i = 1; i <= 5; ++i) {
+    TGButton* b = VariantButton(i);
+    if (Question.Variants[i].empty() || !Answer) {
+      b->SetDown(false);
+      b->Hide();
+      continue;
+    }
+    b->Show();
+    b->SetDown(Answer->Answers[i]);
+    b->SetEnabled(!Answer->Finished);
+  }
+}
+
+void TQuizArea::ShowAnswerState(bool Finished, bool Good) {
+  const TColor bar = VictorinaBarColor(Finished, Good);
+  VictorinaP->Brush.Color = bar;
+  VictorinaP->Pen.Color = bar;
+  VictorinaP->Invalidate();
+  if (Finished) VictorinaNextSlideTimer->SetEnabled(true);
+}
+
+int TQuizArea::BarHeight() const {
+  return VictorinaP->Height();
 }
 
 void TQuizArea::ListTVDblClick() {

@@ -6,9 +6,11 @@
 
 #include "ui/shell/area.h"
 
+struct TAnswer;
 class TGButton;
 class TMainWindow;
 class TShape;
+class TSlide;
 class TTimer;
 class TTreeView;
 class TWinControl;
@@ -47,6 +49,16 @@ class TQuizArea : public TArea {
   void SetVictorinaControlsPosition();
   void SetVictorinaVariantButtonsPosition();
   void SetVictorinaControlsVisible(bool v);
+  // A finished question disables "ДАЛЕЕ" and the clock button.
+  void SetQuestionFinished(bool Finished);
+  // The answer buttons of Question: one per variant it has, pressed as
+  // Answer holds them and locked once it is finished; all hidden when
+  // there is no Answer (a teacher's view).
+  void ShowVariantButtons(const TSlide& Question, const TAnswer* Answer);
+  // The bar's colour for an answer's state; a finished answer starts the
+  // pause after which the next question shows.
+  void ShowAnswerState(bool Finished, bool Good);
+  int BarHeight() const;
 
   void ListTVDblClick();
   void TimerBegin();
