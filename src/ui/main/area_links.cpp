@@ -177,16 +177,51 @@ TSavingLinks TMainF::SavingLinks() {
   return l;
 }
 
-// Showing a slide: the layout, the board, the quiz bar, and single calls to
-// the catalog, the chart and the music box.
+// Showing a slide: the layout, the board, the quiz bar, the catalog, the
+// chart and the music box.
 TSlidesLinks TMainF::SlidesLinks() {
   TSlidesLinks l;
-  l.Layout = Layout.get();
-  l.Drawing = Drawing.get();
-  l.Quiz = Quiz.get();
-  l.SlideList = [this] { return Catalog ? Catalog->ListTV.get() : nullptr; };
-  l.Chart = [this]() -> TControl* { return Chart ? Chart->GraphC.get() : nullptr; };
-  l.UndimChart = [this] { ShadowChart(Chart->GraphC.get(), false); };
+  l.SetPaintBoxPosition = [this] { Layout->SetPaintBoxPosition(); };
+  l.SetGraphBoxPosition = [this] { Layout->SetGraphBoxPosition(); };
+  l.SetGraphBoxVisible = [this](bool v) { Layout->SetGraphBoxVisible(v); };
+  l.SetMusicBoxPosition = [this] { Layout->SetMusicBoxPosition(); };
+  l.SetMusicBoxVisible = [this](bool v) { Layout->SetMusicBoxVisible(v); };
+  l.SetToolsControlsPosition = [this] { Layout->SetToolsControlsPosition(); };
+  l.ToolButtonsHide = [this] { Layout->ToolButtonsHide(); };
+  l.ToolPaintButtonsShow = [this] { Layout->ToolPaintButtonsShow(); };
+  l.ToolGraphButtonsShow = [this] { Layout->ToolGraphButtonsShow(); };
+  l.ToolMusicButtonsShow = [this] { Layout->ToolMusicButtonsShow(); };
+  l.SetSlideEditButtonsVisible = [this](bool v) { Layout->SetSlideEditButtonsVisible(v); };
+  l.HideNavButtons = [this] { Layout->HideNavButtons(); };
+  l.ShowSaveCancelButtons = [this] { Layout->ShowSaveCancelButtons(); };
+  l.ShowBrowseButtons = [this](bool prev, bool next) { Layout->ShowBrowseButtons(prev, next); };
+  l.PrevButtonWidth = [this] { return Layout->PrevButtonWidth(); };
+  l.NextButtonWidth = [this] { return Layout->NextButtonWidth(); };
+  l.PressSlideTurnButton = [this](int direction) { Layout->PressSlideTurnButton(direction); };
+  l.ShowBoardInFrame = [this] { Drawing->ShowBoardInFrame(); };
+  l.SetPaintBoxVisible = [this](bool v) { Drawing->SetPaintBoxVisible(v); };
+  l.BoardHeight = [this] { return Drawing->BoardHeight(); };
+  l.LoadPic = [this](const std::string& file) { Drawing->LoadPic(file); };
+  l.PlaceBoardKeepingDrawing = [this](const std::function<void()>& place) {
+    Drawing->PlaceBoardKeepingDrawing(place);
+  };
+  l.SetVictorinaControlsVisible = [this](bool v) { Quiz->SetVictorinaControlsVisible(v); };
+  l.SetVictorinaControlsPosition = [this] { Quiz->SetVictorinaControlsPosition(); };
+  l.SetVictorinaVariantButtonsPosition = [this] { Quiz->SetVictorinaVariantButtonsPosition(); };
+  l.SetQuestionFinished = [this](bool finished) { Quiz->SetQuestionFinished(finished); };
+  l.ShowVariantButtons = [this](const TSlide& question, const TAnswer* answer) {
+    Quiz->ShowVariantButtons(question, answer);
+  };
+  l.ShowAnswerState = [this](bool finished, bool good) { Quiz->ShowAnswerState(finished, good); };
+  l.QuizBarHeight = [this] { return Quiz->BarHeight(); };
+  l.SelectedSlideRow = [this] { return Catalog ? Catalog->SelectedSlideRow() : -1; };
+  l.SlideRowCount = [this] { return Catalog ? Catalog->SlideRowCount() : 0; };
+  l.SelectSlideBeside = [this](int step) {
+    if (Catalog) Catalog->SelectSlideBeside(step);
+  };
+  l.SendChartBehindUndimmed = [this] {
+    if (Chart) Chart->SendBehindUndimmed();
+  };
   l.LoadSlideGraph = [this](const std::string& file, TSlide* slide, bool authoring) {
     Chart->LoadSlideGraph(file, slide, authoring);
   };
