@@ -469,6 +469,18 @@ void TCatalogArea::SelectSlideBeside(int step) {
   if (k >= 0 && k < ListTV->TopLevelCount()) ListTV->SetSelected(ListTV->TopLevel(k));
 }
 
+std::optional<std::string> TCatalogArea::SelectedListTopRowText() const {
+  TTreeNode* row = ListTV ? ListTV->Selected() : nullptr;
+  if (!row || row->Level() != 0) return std::nullopt;
+  return row->Text();
+}
+
+std::optional<std::string> TCatalogArea::SelectedTreeRowText() const {
+  TTreeNode* row = TreeViewTV ? TreeViewTV->Selected() : nullptr;
+  if (!row) return std::nullopt;
+  return row->Text();
+}
+
 void TCatalogArea::ListTVAdvancedCustomDrawItem(TCanvas& Canvas, TTreeNode* Node, const TRect& Full,
                                                 const TRect& Text) {
   const int mode = S().Mode;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "toolkit/types.h"
@@ -74,6 +75,10 @@ class TCatalogArea : public TArea {
   int SelectedSlideRow() const;
   int SlideRowCount() const;
   void SelectSlideBeside(int step);
+  // The text of the list's selected row when it is a top row, and of the
+  // tree's selected row; nothing when there is none.
+  std::optional<std::string> SelectedListTopRowText() const;
+  std::optional<std::string> SelectedTreeRowText() const;
   void TreeViewTVAdvancedCustomDrawItem(TCanvas& Canvas, TTreeNode* Node, const TRect& Full,
                                         const TRect& Text);
   void ListTVAdvancedCustomDrawItem(TCanvas& Canvas, TTreeNode* Node, const TRect& Full,

@@ -14,7 +14,6 @@
 
 class TBitmap;
 class TCanvas;
-class TDimLayer;
 class TGButton;
 class TImage;
 class TMainWindow;
@@ -26,8 +25,8 @@ struct TMainState;
 struct TDrawingLinks {
   // The tool column's button of a table entry, or null.
   std::function<TGButton*(int Button)> ToolButton;
-  // The dimming layer, which lies over the board.
-  TDimLayer* Shadow = nullptr;
+  // Keeps a shown dimming layer over the board after the board was raised.
+  std::function<void()> KeepShadowOnTop;
   // The tool button of the placed picture or text that waits over the board,
   // latched in place of the tool's; null while none shows.
   std::function<TGButton*()> PlacedButton;

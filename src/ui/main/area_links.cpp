@@ -56,8 +56,8 @@ std::optional<std::string> ChoosePictureFile(TMainF& f) {
 // The quiz run: the catalog's lists, the question display, the tools' look.
 TQuizLinks TMainF::QuizLinks() {
   TQuizLinks l;
-  l.ListTV = [this] { return Catalog ? Catalog->ListTV.get() : nullptr; };
-  l.TreeViewTV = [this] { return Catalog ? Catalog->TreeViewTV.get() : nullptr; };
+  l.SelectedQuiz = [this] { return Catalog ? Catalog->SelectedListTopRowText() : std::nullopt; };
+  l.SelectedTeacher = [this] { return Catalog ? Catalog->SelectedTreeRowText() : std::nullopt; };
   l.ShowVictorina = [this] { Slides->ShowVictorina(); };
   l.SetToolPaintToolDownAndCursor = [this] { Drawing->SetToolPaintToolDownAndCursor(); };
   return l;
@@ -84,7 +84,7 @@ TLayoutLinks TMainF::LayoutLinks() {
 TDrawingLinks TMainF::DrawingLinks() {
   TDrawingLinks l;
   l.ToolButton = [this](int b) { return Layout->ToolButton(b); };
-  l.Shadow = Menu->ShadowBGRA.get();
+  l.KeepShadowOnTop = [this] { Menu->KeepShadowLayerOnTop(); };
   l.PlacedButton = [this]() -> TGButton* {
     if (!Placed) return nullptr;
     if (Placed->InsertImageI->Visible()) return Layout->ToolPaintImageGB.get();
@@ -112,7 +112,7 @@ TDrawingLinks TMainF::DrawingLinks() {
 // The results: the layout's caption and tool buttons, and the dimming.
 TResultsLinks TMainF::ResultsLinks() {
   TResultsLinks l;
-  l.StatL = Layout->StatL.get();
+  l.SetStatCaption = [this](const std::string& caption) { Layout->StatL->SetCaption(caption); };
   l.ToolResultGB = Layout->ToolResultGB.get();
   l.ToolStatGB = Layout->ToolStatGB.get();
   l.ToolResultDeleteGB = Layout->ToolResultDeleteGB.get();

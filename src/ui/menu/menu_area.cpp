@@ -66,6 +66,10 @@ void TMenuArea::Place() {
   if (ShadowBGRA->Visible()) ShadowBGRA->SetBounds(0, 0, Host.Width(), Host.Height());
 }
 
+void TMenuArea::KeepShadowLayerOnTop() {
+  if (ShadowBGRA && ShadowBGRA->Visible()) ShadowBGRA->BringToFront();
+}
+
 void TMenuArea::ShowShadowLayer(bool Shadow) {
   ShadowBGRA->SetVisible(Shadow);
   if (Shadow) {

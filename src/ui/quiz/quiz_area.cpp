@@ -9,7 +9,6 @@
 #include "toolkit/message_box.h"
 #include "toolkit/shape.h"
 #include "toolkit/timer.h"
-#include "toolkit/tree_view.h"
 #include "ui/layout/logic/layout.h"
 #include "ui/layout/round_button.h"
 #include "ui/quiz/logic/format_time.h"
@@ -166,16 +165,14 @@ int TQuizArea::BarHeight() const {
 void TQuizArea::ListTVDblClick() {
   auto& s = S();
   W.MenuHide(false);
-  TTreeView* list = Links.ListTV();
-  if (s.Mode != mStudentVictorina || !list) return;
-  TTreeNode* row = list->Selected();
-  if (!row || row->Level() != 0) return;
-  const std::string quiz = row->Text();
+  if (s.Mode != mStudentVictorina) return;
+  const std::optional<std::string> chosen = Links.SelectedQuiz();
+  if (!chosen) return;
+  const std::string quiz = *chosen;
   if (W.CustomMessageDlg("Начать викторину \"" + quiz + "\"?") != mrYes) return;
 
-  TTreeView* teachers = Links.TreeViewTV();
-  TTreeNode* teacherRow = teachers ? teachers->Selected() : nullptr;
-  const std::int32_t teacherId = teacherRow ? s.Teachers->GetIdByName(teacherRow->Text()) : -1;
+  const std::optional<std::string> teacher = Links.SelectedTeacher();
+  const std::int32_t teacherId = teacher ? s.Teachers->GetIdByName(*teacher) : -1;
   if (teacherId < 0) {
     ShowMessage("Выберите учителя в каталоге викторин.");
     return;

@@ -3,6 +3,8 @@
 // clock with its limit, locking an answer and the pause after it.
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "ui/shell/area.h"
 
@@ -12,15 +14,15 @@ class TMainWindow;
 class TShape;
 class TSlide;
 class TTimer;
-class TTreeView;
 class TWinControl;
 struct TMainState;
 
 // What the quiz run needs of the other areas.
 struct TQuizLinks {
-  // The catalog's quiz list and teacher list (null before they are made).
-  std::function<TTreeView*()> ListTV;
-  std::function<TTreeView*()> TreeViewTV;
+  // The catalog: the quiz chosen in its list (a top row) and the teacher
+  // chosen in its tree; nothing when none is (or the catalog is not made).
+  std::function<std::optional<std::string>()> SelectedQuiz;
+  std::function<std::optional<std::string>()> SelectedTeacher;
   // Shows the running attempt's current question.
   std::function<void()> ShowVictorina;
   std::function<void()> SetToolPaintToolDownAndCursor;

@@ -109,7 +109,7 @@ void TResultsArea::ShowResults() {
   if (!view) return;
   TStringGrid& g = *StatSG;
   g.SetRowCount(s.StatMode == smResults ? s.VictorinaResults->Count + 1 : 1);
-  Links.StatL->SetCaption(view->Caption);
+  Links.SetStatCaption(view->Caption);
   g.SetColCount(kStatColumns);
   g.SetRows(0, TGridRow(view->Headers.begin(), view->Headers.end()));
   if (s.StatMode == smResults) {

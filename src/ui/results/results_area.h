@@ -15,14 +15,14 @@
 #include "ui/shell/area.h"
 
 class TGButton;
-class TLabel;
 class TMainWindow;
 struct TMainState;
 
 // What the results area needs of the layout, which owns the caption and the
 // tool buttons, and of the dimming.
 struct TResultsLinks {
-  TLabel* StatL = nullptr;
+  // The caption over the grid.
+  std::function<void(const std::string& Caption)> SetStatCaption;
   TGButton* ToolResultGB = nullptr;
   TGButton* ToolStatGB = nullptr;
   TGButton* ToolResultDeleteGB = nullptr;
