@@ -85,7 +85,7 @@ struct TWorld {
     State.Mode = mTeacherVictorinaStat;
     Parent.SetBounds(0, 0, kGridWidth + 70, kGridHeight + 100);
     TResultsLinks links;
-    links.StatL = &StatL;
+    links.SetStatCaption = [this](const std::string& caption) { StatL.SetCaption(caption); };
     links.ToolResultGB = &ResultGB;
     links.ToolStatGB = &StatGB;
     links.ToolResultDeleteGB = &DeleteGB;

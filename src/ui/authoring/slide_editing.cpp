@@ -39,13 +39,13 @@ TSlide& TSlideEditing::SlideInHand() {
 
 void TSlideEditing::TakeBrush() {
   auto& tool = W.WorkState().Board.PaintTool;
-  W.WorkState().BufTool = tool.Tool;
+  BufTool = tool.Tool;
   tool.Tool = ptBrush;
   L.SetToolPaintToolDownAndCursor();
 }
 
 void TSlideEditing::GiveToolBack() {
-  W.WorkState().Board.PaintTool.Tool = W.WorkState().BufTool;
+  W.WorkState().Board.PaintTool.Tool = BufTool;
   L.SetToolPaintToolDownAndCursor();
 }
 
@@ -80,7 +80,7 @@ void TSlideEditing::ListEditGBClick() {
   TakeBrush();
   s.Slide->Name = row->Text();
   Reload(*s.Slide, s.Teacher.TeacherName);
-  s.SlideOldName = s.Slide->Name;
+  SlideOldName = s.Slide->Name;
   W.ShowSlide(s.Slide.get());
 }
 
@@ -105,7 +105,7 @@ void TSlideEditing::EditSlideNameGBClick() {
   if (name.empty()) return;
   // Going back to the stored name of the slide being edited is no clash:
   // that file is this slide's own.
-  const bool ownStoredName = s.SlideEditing && name == s.SlideOldName;
+  const bool ownStoredName = s.SlideEditing && name == SlideOldName;
   if (name != slide.Name && !ownStoredName &&
       TSlide::Exists(s.Teacher.TeacherName, slide.Tema, slide.Podtema, name,
                      slide.GetExtension())) {
@@ -200,8 +200,8 @@ void TSlideEditing::SlideSaveGBClick() {
     // save leaves the drawing, the texts and the name on screen.
     if (TrySave(slide)) {
       s.SlideEditing = false;
-      if (slide.Name != s.SlideOldName)
-        TSlide::Delete(teacher, slide.Tema, slide.Podtema, s.SlideOldName, slide.GetExtension());
+      if (slide.Name != SlideOldName)
+        TSlide::Delete(teacher, slide.Tema, slide.Podtema, SlideOldName, slide.GetExtension());
       GiveToolBack();
       const std::string name = slide.Name;
       L.LoadList(slide.Tema, slide.Podtema);
@@ -230,7 +230,7 @@ void TSlideEditing::SlideCancelGBClick() {
     s.SlideEditing = false;
     GiveToolBack();
     TTreeNode* row = L.SlideList().Selected();
-    s.Slide->Name = row ? row->Text() : s.SlideOldName;
+    s.Slide->Name = row ? row->Text() : SlideOldName;
     Reload(*s.Slide, s.Teacher.TeacherName);
     W.ShowSlide(s.Slide.get());
   } else if (s.SlideMaking) {

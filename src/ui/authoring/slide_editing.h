@@ -1,6 +1,7 @@
 #pragma once
 // Making, editing, renaming, deleting and saving slides and quiz questions,
 // and the drag over the music box or the chart that turns slides.
+#include <cstdint>
 #include <string>
 
 class TMainWindow;
@@ -28,6 +29,11 @@ class TSlideEditing {
   // Selects the last row of the slide list named SName; none such leaves the
   // selection as it is.
   void SelectListItem(const std::string& SName);
+
+  // The user's tool while the brush is taken for making or editing.
+  std::int32_t BufTool = 0;
+  // The edited slide's name as stored, before any rename.
+  std::string SlideOldName;
 
  private:
   // The slide being made, or else the one shown.

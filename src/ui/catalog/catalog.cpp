@@ -443,12 +443,42 @@ void TCatalogArea::ListTVChange(TTreeNode* Node) {
 }
 
 void TCatalogArea::ListTVMouseDown(TMouseButton, TShiftState, int X, int Y) {
-  S().ListXClick = X;
-  S().ListYClick = Y;
+  ListXClick = X;
+  ListYClick = Y;
 }
 
 void TCatalogArea::ListTVClick() {
-  if (TTreeNode* n = RowInside(*ListTV, S().ListXClick, S().ListYClick)) ListTV->SetSelected(n);
+  if (TTreeNode* n = RowInside(*ListTV, ListXClick, ListYClick)) ListTV->SetSelected(n);
+}
+
+int TCatalogArea::SelectedSlideRow() const {
+  TTreeNode* row = ListTV ? ListTV->Selected() : nullptr;
+  return row ? row->Index() : -1;
+}
+
+int TCatalogArea::SlideRowCount() const {
+  return ListTV ? ListTV->TopLevelCount() : 0;
+}
+
+void TCatalogArea::SelectSlideBeside(int step) {
+  if (!ListTV) return;
+  TTreeNode* row = ListTV->Selected();
+  if (!row || row->Level() != 0) return;
+  const int k = row->Index() + step;
+  // Selecting the row makes the catalog load and show that slide.
+  if (k >= 0 && k < ListTV->TopLevelCount()) ListTV->SetSelected(ListTV->TopLevel(k));
+}
+
+std::optional<std::string> TCatalogArea::SelectedListTopRowText() const {
+  TTreeNode* row = ListTV ? ListTV->Selected() : nullptr;
+  if (!row || row->Level() != 0) return std::nullopt;
+  return row->Text();
+}
+
+std::optional<std::string> TCatalogArea::SelectedTreeRowText() const {
+  TTreeNode* row = TreeViewTV ? TreeViewTV->Selected() : nullptr;
+  if (!row) return std::nullopt;
+  return row->Text();
 }
 
 void TCatalogArea::ListTVAdvancedCustomDrawItem(TCanvas& Canvas, TTreeNode* Node, const TRect& Full,

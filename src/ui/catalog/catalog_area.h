@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "toolkit/types.h"
@@ -53,6 +54,9 @@ class TCatalogArea : public TArea {
   std::shared_ptr<TImageList> ListIL;      // stock pictures: 1 graph slide, 2 audio slide
   // The topic tree's height once the splitter was dragged (0: the default).
   int CatalogTreeHeight = 0;
+  // Where the last press on the slide list was; the click selects the row there.
+  std::int32_t ListXClick = 0;
+  std::int32_t ListYClick = 0;
 
   // Makes the catalog panel's controls (once; the loaders call it too).
   void CreateCatalogControls();
@@ -65,6 +69,16 @@ class TCatalogArea : public TArea {
   void ListTVChange(TTreeNode* Node);
   void ListTVMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
   void ListTVClick();
+  // The slide list as the shown slide's title and the side buttons see it:
+  // the selected row (-1 for none) and the count of rows; selecting the row
+  // step rows away from a selected top row, when there is one.
+  int SelectedSlideRow() const;
+  int SlideRowCount() const;
+  void SelectSlideBeside(int step);
+  // The text of the list's selected row when it is a top row, and of the
+  // tree's selected row; nothing when there is none.
+  std::optional<std::string> SelectedListTopRowText() const;
+  std::optional<std::string> SelectedTreeRowText() const;
   void TreeViewTVAdvancedCustomDrawItem(TCanvas& Canvas, TTreeNode* Node, const TRect& Full,
                                         const TRect& Text);
   void ListTVAdvancedCustomDrawItem(TCanvas& Canvas, TTreeNode* Node, const TRect& Full,

@@ -39,7 +39,6 @@ TChartArea::TChartArea(TMainWindow& w, TWinControl& host, TChartLinks links)
   GraphC->BottomAxis.OnMarkToText = [this](std::string& AText, double AMark) {
     GraphCAxisList1MarkToText(AText, AMark);
   };
-  S().ListChartSource = ListChartSource.get();
 
   const double offsets[] = {-kBarOffsetPercent, 0, kBarOffsetPercent};
   const auto series = Series();
@@ -52,9 +51,9 @@ TChartArea::TChartArea(TMainWindow& w, TWinControl& host, TChartLinks links)
   }
   // The chart starts in the colours of a new graph.
   const TGraph defaults;
-  S().ChBarSeries1Color = defaults.ColorLine1;
-  S().ChBarSeries2Color = defaults.ColorLine2;
-  S().ChBarSeries3Color = defaults.ColorLine3;
+  ChBarSeries1Color = defaults.ColorLine1;
+  ChBarSeries2Color = defaults.ColorLine2;
+  ChBarSeries3Color = defaults.ColorLine3;
   ApplyChartLook(false);
 
   GraphC->OnMouseMove = [this](TObject*, TShiftState Shift, int X, int Y) {
@@ -68,9 +67,7 @@ TChartArea::TChartArea(TMainWindow& w, TWinControl& host, TChartLinks links)
   };
 }
 
-TChartArea::~TChartArea() {
-  if (S().ListChartSource == ListChartSource.get()) S().ListChartSource = nullptr;
-}
+TChartArea::~TChartArea() = default;
 
 TMainState& TChartArea::S() {
   return W.WorkState();
@@ -158,16 +155,20 @@ void TChartArea::ToolGraphGBClick() {
   // The dimming of the dialog has ended: the chart takes the new colours as
   // its own, and a later dimming keeps them.
   DrawGraph(*s.SlideGraph);
-  s.ChBarSeries1Color = s.SlideGraph->ColorLine1;
-  s.ChBarSeries2Color = s.SlideGraph->ColorLine2;
-  s.ChBarSeries3Color = s.SlideGraph->ColorLine3;
+  ChBarSeries1Color = s.SlideGraph->ColorLine1;
+  ChBarSeries2Color = s.SlideGraph->ColorLine2;
+  ChBarSeries3Color = s.SlideGraph->ColorLine3;
   ApplyChartLook(dimmed_);
 }
 
+void TChartArea::SendBehindUndimmed() {
+  GraphC->SendToBack();
+  ApplyChartLook(false);
+}
+
 void TChartArea::ApplyChartLook(bool Shadow) {
-  auto& s = S();
   const auto series = Series();
-  TColor* kept[] = {&s.ChBarSeries1Color, &s.ChBarSeries2Color, &s.ChBarSeries3Color};
+  TColor* kept[] = {&ChBarSeries1Color, &ChBarSeries2Color, &ChBarSeries3Color};
   if (Shadow && !dimmed_)
     for (int i = 0; i < 3; ++i) *kept[i] = series[i]->SeriesColor();
   dimmed_ = Shadow;

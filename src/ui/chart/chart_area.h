@@ -44,6 +44,10 @@ class TChartArea : public TArea {
   std::unique_ptr<TChart> GraphC;
   std::unique_ptr<TListChartSource> ListChartSource;
   TBarSeries GraphCBarSeries1, GraphCBarSeries2, GraphCBarSeries3;
+  // The series' own colours, kept while the chart shows dimmed.
+  TColor ChBarSeries1Color = 0;
+  TColor ChBarSeries2Color = 0;
+  TColor ChBarSeries3Color = 0;
 
   // Shows the graph g: a series for each named row, a bar and a label for
   // each labelled category.
@@ -67,6 +71,9 @@ class TChartArea : public TArea {
   // normal; the series' own colours are kept in ChBarSeries1Color to
   // ChBarSeries3Color meanwhile.
   void ApplyChartLook(bool Shadow);
+  // A graph slide shows the chart behind the other windowed controls, so it
+  // hides nothing laid over the content area, in its normal colours.
+  void SendBehindUndimmed();
 
   // A mode change ends any making or editing.
   void HideForMode() override;

@@ -10,7 +10,6 @@
 
 #include "controls/gbutton.h"
 #include "datastore/slide.h"
-#include "toolkit/dim_layer.h"
 #include "toolkit/edit.h"
 #include "toolkit/guard.h"
 #include "toolkit/image.h"
@@ -187,7 +186,7 @@ void TDrawingArea::DrawClear() {
   S().Board.DrawClear(PaintBox->Picture(), PaintBox->Width(), PaintBox->Height());
   // The board lies over its frame, under the dimming layer.
   PaintBox->BringToFront();
-  if (Links.Shadow && Links.Shadow->Visible()) Links.Shadow->BringToFront();
+  if (Links.KeepShadowOnTop) Links.KeepShadowOnTop();
   PaintBox->Invalidate();
 }
 
@@ -203,6 +202,16 @@ void TDrawingArea::LoadBitmap(const TBitmap& bmp) {
                                        PaintBox->BoundsRect());
   PaintBox->SetBoundsRect(r);
   PaintBox->Invalidate();
+}
+
+void TDrawingArea::ShowBoardInFrame() {
+  FillFrame();
+  SetPaintBoxVisible(true);
+  DrawClear();
+}
+
+int TDrawingArea::BoardHeight() const {
+  return PaintBox->Height();
 }
 
 void TDrawingArea::PlaceBoardKeepingDrawing(const std::function<void()>& place) {

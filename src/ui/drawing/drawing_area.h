@@ -14,7 +14,6 @@
 
 class TBitmap;
 class TCanvas;
-class TDimLayer;
 class TGButton;
 class TImage;
 class TMainWindow;
@@ -26,8 +25,8 @@ struct TMainState;
 struct TDrawingLinks {
   // The tool column's button of a table entry, or null.
   std::function<TGButton*(int Button)> ToolButton;
-  // The dimming layer, which lies over the board.
-  TDimLayer* Shadow = nullptr;
+  // Keeps a shown dimming layer over the board after the board was raised.
+  std::function<void()> KeepShadowOnTop;
   // The tool button of the placed picture or text that waits over the board,
   // latched in place of the tool's; null while none shows.
   std::function<TGButton*()> PlacedButton;
@@ -57,6 +56,9 @@ class TDrawingArea : public TArea {
 
   // Shows or hides the board together with its frame.
   void SetPaintBoxVisible(bool v);
+  // Fits the board to its frame, shows it and clears it.
+  void ShowBoardInFrame();
+  int BoardHeight() const;
   void PaintBoxMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
   void PaintBoxMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
   void PaintBoxMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);

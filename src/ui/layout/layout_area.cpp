@@ -313,22 +313,49 @@ void TLayoutArea::SetNavButtons(TControl* LeftControl, TControl* RightControl) {
     b->Hide();
   // A side given as none stays empty; the variable keeps its earlier, now hidden, control.
   if (LeftControl) {
-    S().NavigationLeftButton = LeftControl;
+    NavigationLeftButton = LeftControl;
     LeftControl->Show();
   }
   if (RightControl) {
-    S().NavigationRightButton = RightControl;
+    NavigationRightButton = RightControl;
     RightControl->Show();
   }
   SetNavButtonsPosition();
 }
 
+void TLayoutArea::HideNavButtons() {
+  SetNavButtons(nullptr, nullptr);
+}
+
+void TLayoutArea::ShowSaveCancelButtons() {
+  SetNavButtons(SlideSaveGB.get(), SlideCancelGB.get());
+}
+
+void TLayoutArea::ShowBrowseButtons(bool Prev, bool Next) {
+  SetNavButtons(Prev ? SlidePrevGB.get() : nullptr, Next ? SlideNextGB.get() : nullptr);
+}
+
+int TLayoutArea::PrevButtonWidth() const {
+  return SlidePrevGB->Width();
+}
+
+int TLayoutArea::NextButtonWidth() const {
+  return SlideNextGB->Width();
+}
+
+void TLayoutArea::PressSlideTurnButton(int Direction) {
+  TGButton* button = Direction < 0   ? SlidePrevGB.get()
+                     : Direction > 0 ? SlideNextGB.get()
+                                     : nullptr;
+  if (button && button->OnClick) button->OnClick(button);
+}
+
 void TLayoutArea::SetNavButtonsPosition() {
-  if (TControl* b = S().NavigationLeftButton) {
+  if (TControl* b = NavigationLeftButton) {
     b->SetLeft(NavLeftButtonLeft());
     b->SetTop(NavButtonTop(S().Mode, Host.Height(), b->Height()));
   }
-  if (TControl* b = S().NavigationRightButton) {
+  if (TControl* b = NavigationRightButton) {
     b->SetLeft(NavRightButtonLeft(Host.Width(), b->Width()));
     b->SetTop(NavButtonTop(S().Mode, Host.Height(), b->Height()));
   }

@@ -56,6 +56,10 @@ class TLayoutArea : public TArea {
   // The edit rows of the catalog panel, after the headings TreeViewL and ListL.
   std::unique_ptr<TGButton> TreeViewAddTemaGB, TreeViewAddPodtemaGB, TreeViewDeleteGB,
       TreeViewEditGB, ListAddGB, ListDeleteGB, ListEditGB;
+  // The controls at the sides of the content, kept when a side is given as
+  // none (then hidden).
+  TControl* NavigationLeftButton = nullptr;
+  TControl* NavigationRightButton = nullptr;
 
   // Made after the window's shapes and the quiz bar, so that they lie above
   // them; the side buttons and the rest after the quiz bar's buttons.
@@ -80,6 +84,18 @@ class TLayoutArea : public TArea {
   void SetMusicBoxPosition();
   void SetMusicBoxVisible(bool v);
   void SetNavButtons(TControl* LeftControl, TControl* RightControl);
+  // The side buttons of a slide: none; save and cancel while it is made or
+  // edited; the previous and next slide buttons while browsing.
+  void HideNavButtons();
+  void ShowSaveCancelButtons();
+  void ShowBrowseButtons(bool Prev, bool Next);
+  // The widths of the left and right slide buttons, which the slide's
+  // labels keep clear of.
+  int PrevButtonWidth() const;
+  int NextButtonWidth() const;
+  // Runs the handler of the previous (Direction < 0) or next (> 0) slide
+  // button, shown or not; nothing for 0.
+  void PressSlideTurnButton(int Direction);
   void SetNavButtonsPosition();
   void SetStatControlsPosition();
   void SetStatControlsVisible(bool v);

@@ -56,8 +56,8 @@ std::optional<std::string> ChoosePictureFile(TMainF& f) {
 // The quiz run: the catalog's lists, the question display, the tools' look.
 TQuizLinks TMainF::QuizLinks() {
   TQuizLinks l;
-  l.ListTV = [this] { return Catalog ? Catalog->ListTV.get() : nullptr; };
-  l.TreeViewTV = [this] { return Catalog ? Catalog->TreeViewTV.get() : nullptr; };
+  l.SelectedQuiz = [this] { return Catalog ? Catalog->SelectedListTopRowText() : std::nullopt; };
+  l.SelectedTeacher = [this] { return Catalog ? Catalog->SelectedTreeRowText() : std::nullopt; };
   l.ShowVictorina = [this] { Slides->ShowVictorina(); };
   l.SetToolPaintToolDownAndCursor = [this] { Drawing->SetToolPaintToolDownAndCursor(); };
   return l;
@@ -84,7 +84,7 @@ TLayoutLinks TMainF::LayoutLinks() {
 TDrawingLinks TMainF::DrawingLinks() {
   TDrawingLinks l;
   l.ToolButton = [this](int b) { return Layout->ToolButton(b); };
-  l.Shadow = Menu->ShadowBGRA.get();
+  l.KeepShadowOnTop = [this] { Menu->KeepShadowLayerOnTop(); };
   l.PlacedButton = [this]() -> TGButton* {
     if (!Placed) return nullptr;
     if (Placed->InsertImageI->Visible()) return Layout->ToolPaintImageGB.get();
@@ -112,7 +112,7 @@ TDrawingLinks TMainF::DrawingLinks() {
 // The results: the layout's caption and tool buttons, and the dimming.
 TResultsLinks TMainF::ResultsLinks() {
   TResultsLinks l;
-  l.StatL = Layout->StatL.get();
+  l.SetStatCaption = [this](const std::string& caption) { Layout->StatL->SetCaption(caption); };
   l.ToolResultGB = Layout->ToolResultGB.get();
   l.ToolStatGB = Layout->ToolStatGB.get();
   l.ToolResultDeleteGB = Layout->ToolResultDeleteGB.get();
@@ -177,16 +177,51 @@ TSavingLinks TMainF::SavingLinks() {
   return l;
 }
 
-// Showing a slide: the layout, the board, the quiz bar, and single calls to
-// the catalog, the chart and the music box.
+// Showing a slide: the layout, the board, the quiz bar, the catalog, the
+// chart and the music box.
 TSlidesLinks TMainF::SlidesLinks() {
   TSlidesLinks l;
-  l.Layout = Layout.get();
-  l.Drawing = Drawing.get();
-  l.Quiz = Quiz.get();
-  l.SlideList = [this] { return Catalog ? Catalog->ListTV.get() : nullptr; };
-  l.Chart = [this]() -> TControl* { return Chart ? Chart->GraphC.get() : nullptr; };
-  l.UndimChart = [this] { ShadowChart(Chart->GraphC.get(), false); };
+  l.SetPaintBoxPosition = [this] { Layout->SetPaintBoxPosition(); };
+  l.SetGraphBoxPosition = [this] { Layout->SetGraphBoxPosition(); };
+  l.SetGraphBoxVisible = [this](bool v) { Layout->SetGraphBoxVisible(v); };
+  l.SetMusicBoxPosition = [this] { Layout->SetMusicBoxPosition(); };
+  l.SetMusicBoxVisible = [this](bool v) { Layout->SetMusicBoxVisible(v); };
+  l.SetToolsControlsPosition = [this] { Layout->SetToolsControlsPosition(); };
+  l.ToolButtonsHide = [this] { Layout->ToolButtonsHide(); };
+  l.ToolPaintButtonsShow = [this] { Layout->ToolPaintButtonsShow(); };
+  l.ToolGraphButtonsShow = [this] { Layout->ToolGraphButtonsShow(); };
+  l.ToolMusicButtonsShow = [this] { Layout->ToolMusicButtonsShow(); };
+  l.SetSlideEditButtonsVisible = [this](bool v) { Layout->SetSlideEditButtonsVisible(v); };
+  l.HideNavButtons = [this] { Layout->HideNavButtons(); };
+  l.ShowSaveCancelButtons = [this] { Layout->ShowSaveCancelButtons(); };
+  l.ShowBrowseButtons = [this](bool prev, bool next) { Layout->ShowBrowseButtons(prev, next); };
+  l.PrevButtonWidth = [this] { return Layout->PrevButtonWidth(); };
+  l.NextButtonWidth = [this] { return Layout->NextButtonWidth(); };
+  l.PressSlideTurnButton = [this](int direction) { Layout->PressSlideTurnButton(direction); };
+  l.ShowBoardInFrame = [this] { Drawing->ShowBoardInFrame(); };
+  l.SetPaintBoxVisible = [this](bool v) { Drawing->SetPaintBoxVisible(v); };
+  l.BoardHeight = [this] { return Drawing->BoardHeight(); };
+  l.LoadPic = [this](const std::string& file) { Drawing->LoadPic(file); };
+  l.PlaceBoardKeepingDrawing = [this](const std::function<void()>& place) {
+    Drawing->PlaceBoardKeepingDrawing(place);
+  };
+  l.SetVictorinaControlsVisible = [this](bool v) { Quiz->SetVictorinaControlsVisible(v); };
+  l.SetVictorinaControlsPosition = [this] { Quiz->SetVictorinaControlsPosition(); };
+  l.SetVictorinaVariantButtonsPosition = [this] { Quiz->SetVictorinaVariantButtonsPosition(); };
+  l.SetQuestionFinished = [this](bool finished) { Quiz->SetQuestionFinished(finished); };
+  l.ShowVariantButtons = [this](const TSlide& question, const TAnswer* answer) {
+    Quiz->ShowVariantButtons(question, answer);
+  };
+  l.ShowAnswerState = [this](bool finished, bool good) { Quiz->ShowAnswerState(finished, good); };
+  l.QuizBarHeight = [this] { return Quiz->BarHeight(); };
+  l.SelectedSlideRow = [this] { return Catalog ? Catalog->SelectedSlideRow() : -1; };
+  l.SlideRowCount = [this] { return Catalog ? Catalog->SlideRowCount() : 0; };
+  l.SelectSlideBeside = [this](int step) {
+    if (Catalog) Catalog->SelectSlideBeside(step);
+  };
+  l.SendChartBehindUndimmed = [this] {
+    if (Chart) Chart->SendBehindUndimmed();
+  };
   l.LoadSlideGraph = [this](const std::string& file, TSlide* slide, bool authoring) {
     Chart->LoadSlideGraph(file, slide, authoring);
   };

@@ -258,7 +258,6 @@ void TMainF::PlayIntroSound() {
 
 void TMainF::FormDestroy() {
   auto& s = State;
-  s.ListChartSource = nullptr;
   Menu->MenuDestroy();
   s.Board.PaintPrevBitmap = TBitmap();
   s.Students.reset();

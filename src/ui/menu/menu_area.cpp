@@ -59,11 +59,15 @@ void TMenuArea::HideForMode() {
 void TMenuArea::Place() {
   // An open side panel keeps its side and the window's height; the dimming
   // covers the whole window.
-  if (TPanel* p = S().MenuPanel) {
+  if (TPanel* p = MenuPanel) {
     p->SetLeft(p->Tag == 1 ? Host.Width() - p->Width() : 0);
     p->SetHeight(Host.Height());
   }
   if (ShadowBGRA->Visible()) ShadowBGRA->SetBounds(0, 0, Host.Width(), Host.Height());
+}
+
+void TMenuArea::KeepShadowLayerOnTop() {
+  if (ShadowBGRA && ShadowBGRA->Visible()) ShadowBGRA->BringToFront();
 }
 
 void TMenuArea::ShowShadowLayer(bool Shadow) {
@@ -228,7 +232,7 @@ void TMenuArea::MenuShow(TPanel* pan, bool /*animated*/, bool right) {
   pan->SetBounds(right ? Host.Width() - pan->Width() : 0, 0, pan->Width(), Host.Height());
   pan->Show();
   pan->BringToFront();
-  S().MenuPanel = pan;
+  MenuPanel = pan;
   pan->Tag = right ? 1 : 0;
 }
 
@@ -238,8 +242,8 @@ void TMenuArea::MenuHide(bool /*animated*/) {
                                                  : nullptr;
   if (!shown) return;
   shown->Hide();
-  if (S().MenuPanel && S().MenuPanel != shown) S().MenuPanel->Hide();
-  S().MenuPanel = nullptr;
+  if (MenuPanel && MenuPanel != shown) MenuPanel->Hide();
+  MenuPanel = nullptr;
   W.SetShadowVisible(false);
 }
 

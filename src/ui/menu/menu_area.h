@@ -53,6 +53,8 @@ class TMenuArea : public TArea {
   // What the items run, by the action names of the menu table; an item whose
   // area is not built runs nothing.
   std::map<std::string, std::function<void()>> MenuActions;
+  // The side panel that is open, not owned.
+  TPanel* MenuPanel = nullptr;
 
   void CreateMenuControls();
   void MenuCreate();
@@ -64,6 +66,8 @@ class TMenuArea : public TArea {
   void MenuHide(bool animated);
   // Shows or hides the dimming layer over the whole window.
   void ShowShadowLayer(bool Shadow);
+  // Brings a shown dimming layer back above a control raised under it.
+  void KeepShadowLayerOnTop();
   static TColor BlendColors(TColor Color1, TColor Color2, std::uint8_t Alpha);
   // A colour as it looks under the dimming layer.
   TColor Dimmed(TColor c) const;

@@ -115,7 +115,7 @@ void TMusicBoxArea::LoadMP3(const std::string& filename) {
   EnableMusicButtons(true);
   Player()->SetVolume(MusicVolumeGPB->Progress());
   MusicTimer->SetEnabled(false);
-  s.AudioPlayerCurrentTime = 0;
+  AudioPlayerCurrentTime = 0;
   MusicPositionGPB->SetProgress(0);
   duration_ = Player()->GetAudioDuration(s.SlideMP3FileName);
   SetMusicTimeLabel(0, duration_);
@@ -132,13 +132,12 @@ void TMusicBoxArea::LoadSlideTrack(const std::string& SlideTrack, bool Authoring
 }
 
 void TMusicBoxArea::MusicStop() {
-  auto& s = S();
   if (TAudioPlayer* p = Player()) {
     if (p->IsPlaying()) p->Stop();
     SettleVolume();
   }
   MusicTimer->SetEnabled(false);
-  s.AudioPlayerCurrentTime = 0;
+  AudioPlayerCurrentTime = 0;
   MusicPositionGPB->SetProgress(0);
   SetMusicTimeLabel(0, 0);
   MusicPlayGB->SetImageIndex(kStopImage);
@@ -171,7 +170,7 @@ void TMusicBoxArea::MusicPlayGBClick() {
     MusicPlayGB->SetImageIndex(kPlayImage);
     return;
   }
-  p.SetPosition(s.AudioPlayerCurrentTime);
+  p.SetPosition(AudioPlayerCurrentTime);
   p.Play(s.SlideMP3FileName);
   // Also when nothing started (no ffplay): the next tick finds the player's
   // duration of 0 reached and stops the box.
@@ -180,13 +179,12 @@ void TMusicBoxArea::MusicPlayGBClick() {
 }
 
 void TMusicBoxArea::Seek() {
-  auto& s = S();
-  s.AudioPlayerCurrentTime = SeekSeconds(MusicPositionGPB->Progress(), duration_);
+  AudioPlayerCurrentTime = SeekSeconds(MusicPositionGPB->Progress(), duration_);
   if (Player()->IsPlaying())
     RequestRestart();
   else
-    Player()->SetPosition(s.AudioPlayerCurrentTime);
-  SetMusicTimeLabel(s.AudioPlayerCurrentTime, duration_);
+    Player()->SetPosition(AudioPlayerCurrentTime);
+  SetMusicTimeLabel(AudioPlayerCurrentTime, duration_);
 }
 
 void TMusicBoxArea::ChangeVolume() {
@@ -213,17 +211,16 @@ void TMusicBoxArea::MusicVolumeGPBMouseMove(TShiftState Shift, int, int) {
 }
 
 void TMusicBoxArea::MusicTimerTimer() {
-  auto& s = S();
   TAudioPlayer* p = Player();
   if (!p) {
     // The window is going away.
     MusicTimer->SetEnabled(false);
     return;
   }
-  if (s.AudioPlayerCurrentTime < p->Duration()) {
-    ++s.AudioPlayerCurrentTime;
-    MusicPositionGPB->SetProgress(PlayedPercent(s.AudioPlayerCurrentTime, p->Duration()));
-    SetMusicTimeLabel(s.AudioPlayerCurrentTime, p->Duration());
+  if (AudioPlayerCurrentTime < p->Duration()) {
+    ++AudioPlayerCurrentTime;
+    MusicPositionGPB->SetProgress(PlayedPercent(AudioPlayerCurrentTime, p->Duration()));
+    SetMusicTimeLabel(AudioPlayerCurrentTime, p->Duration());
   } else {
     MusicStop();
   }
@@ -255,7 +252,7 @@ bool TMusicBoxArea::RestartAtCount() {
     // where this playback began.
     p->Stop();
     p->SetVolume(volume);
-    p->SetPosition(s.AudioPlayerCurrentTime);
+    p->SetPosition(AudioPlayerCurrentTime);
     p->Play(s.SlideMP3FileName);
   });
   return false;

@@ -44,6 +44,8 @@ class TMusicBoxArea : public TArea {
   std::unique_ptr<TGProgressBar> MusicPositionGPB;  // seek, percent of the track
   std::unique_ptr<TGProgressBar> MusicVolumeGPB;    // 0..100, 80 at start
   std::unique_ptr<TTimer> MusicTimer;               // 1000 ms, off at start
+  // The count of played seconds, which the player itself does not know.
+  std::int32_t AudioPlayerCurrentTime = 0;
 
   // Loads a track (full path, may be empty): an existing file enables the
   // controls and shows 00:00 and its duration; an empty or missing one

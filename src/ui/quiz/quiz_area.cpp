@@ -2,13 +2,13 @@
 // locking an answer with "ДАЛЕЕ" and the pause after it, and the two ends.
 #include "ui/quiz/quiz_area.h"
 #include "controls/gbutton.h"
+#include "datastore/slide.h"
 #include "datastore/student_victorina.h"
 #include "datastore/students.h"
 #include "toolkit/form.h"
 #include "toolkit/message_box.h"
 #include "toolkit/shape.h"
 #include "toolkit/timer.h"
-#include "toolkit/tree_view.h"
 #include "ui/layout/logic/layout.h"
 #include "ui/layout/round_button.h"
 #include "ui/quiz/logic/format_time.h"
@@ -131,19 +131,48 @@ void TQuizArea::SetVictorinaControlsVisible(bool v) {
     for (int i = 1; i <= 5; ++i) VariantButton(i)->Hide();
 }
 
+void TQuizArea::SetQuestionFinished(bool Finished) {
+  VictorinaNextGB->SetEnabled(!Finished);
+  VictorinaTimerGB->SetEnabled(!Finished);
+}
+
+void TQuizArea::ShowVariantButtons(const TSlide& Question, const TAnswer* Answer) {
+  for (int i = 1; i <= 5; ++i) {
+    TGButton* b = VariantButton(i);
+    if (Question.Variants[i].empty() || !Answer) {
+      b->SetDown(false);
+      b->Hide();
+      continue;
+    }
+    b->Show();
+    b->SetDown(Answer->Answers[i]);
+    b->SetEnabled(!Answer->Finished);
+  }
+}
+
+void TQuizArea::ShowAnswerState(bool Finished, bool Good) {
+  const TColor bar = VictorinaBarColor(Finished, Good);
+  VictorinaP->Brush.Color = bar;
+  VictorinaP->Pen.Color = bar;
+  VictorinaP->Invalidate();
+  if (Finished) VictorinaNextSlideTimer->SetEnabled(true);
+}
+
+int TQuizArea::BarHeight() const {
+  return VictorinaP->Height();
+}
+
 void TQuizArea::ListTVDblClick() {
   auto& s = S();
   W.MenuHide(false);
-  TTreeView* list = Links.ListTV();
-  if (s.Mode != mStudentVictorina || !list) return;
-  TTreeNode* row = list->Selected();
-  if (!row || row->Level() != 0) return;
-  const std::string quiz = row->Text();
+  if (s.Mode != mStudentVictorina) return;
+  const std::optional<std::string> chosen = Links.SelectedQuiz();
+  if (!chosen) return;
+  const std::string quiz = *chosen;
   if (W.CustomMessageDlg("Начать викторину \"" + quiz + "\"?") != mrYes) return;
 
-  TTreeView* teachers = Links.TreeViewTV();
-  TTreeNode* teacherRow = teachers ? teachers->Selected() : nullptr;
-  const std::int32_t teacherId = teacherRow ? s.Teachers->GetIdByName(teacherRow->Text()) : -1;
+  const std::optional<std::string> teacher = Links.SelectedTeacher();
+  const std::int32_t teacherId = teacher ? s.Teachers->GetIdByName(*teacher) : -1;
   if (teacherId < 0) {
     ShowMessage("Выберите учителя в каталоге викторин.");
     return;

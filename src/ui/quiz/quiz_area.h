@@ -3,22 +3,26 @@
 // clock with its limit, locking an answer and the pause after it.
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "ui/shell/area.h"
 
+struct TAnswer;
 class TGButton;
 class TMainWindow;
 class TShape;
+class TSlide;
 class TTimer;
-class TTreeView;
 class TWinControl;
 struct TMainState;
 
 // What the quiz run needs of the other areas.
 struct TQuizLinks {
-  // The catalog's quiz list and teacher list (null before they are made).
-  std::function<TTreeView*()> ListTV;
-  std::function<TTreeView*()> TreeViewTV;
+  // The catalog: the quiz chosen in its list (a top row) and the teacher
+  // chosen in its tree; nothing when none is (or the catalog is not made).
+  std::function<std::optional<std::string>()> SelectedQuiz;
+  std::function<std::optional<std::string>()> SelectedTeacher;
   // Shows the running attempt's current question.
   std::function<void()> ShowVictorina;
   std::function<void()> SetToolPaintToolDownAndCursor;
@@ -47,6 +51,16 @@ class TQuizArea : public TArea {
   void SetVictorinaControlsPosition();
   void SetVictorinaVariantButtonsPosition();
   void SetVictorinaControlsVisible(bool v);
+  // A finished question disables "ДАЛЕЕ" and the clock button.
+  void SetQuestionFinished(bool Finished);
+  // The answer buttons of Question: one per variant it has, pressed as
+  // Answer holds them and locked once it is finished; all hidden when
+  // there is no Answer (a teacher's view).
+  void ShowVariantButtons(const TSlide& Question, const TAnswer* Answer);
+  // The bar's colour for an answer's state; a finished answer starts the
+  // pause after which the next question shows.
+  void ShowAnswerState(bool Finished, bool Good);
+  int BarHeight() const;
 
   void ListTVDblClick();
   void TimerBegin();

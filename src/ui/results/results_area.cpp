@@ -87,8 +87,8 @@ void TResultsArea::EnterMode(std::int32_t Mode) {
 void TResultsArea::ShowResultsByName() {
   auto& s = S();
   s.StatMode = smResults;
-  s.StatColumn = 1;
-  s.StatSortUp = true;
+  StatColumn = 1;
+  StatSortUp = true;
   ShowResults();
 }
 
@@ -109,7 +109,7 @@ void TResultsArea::ShowResults() {
   if (!view) return;
   TStringGrid& g = *StatSG;
   g.SetRowCount(s.StatMode == smResults ? s.VictorinaResults->Count + 1 : 1);
-  Links.StatL->SetCaption(view->Caption);
+  Links.SetStatCaption(view->Caption);
   g.SetColCount(kStatColumns);
   g.SetRows(0, TGridRow(view->Headers.begin(), view->Headers.end()));
   if (s.StatMode == smResults) {
@@ -118,9 +118,9 @@ void TResultsArea::ShowResults() {
     // names the one file a deletion removes.
     for (std::size_t i = 0; i < files.size(); ++i)
       g.SetRows(static_cast<int>(i) + 1, ResultRow(files[i]), static_cast<int>(i));
-    SortStatResults(s.StatColumn, s.StatSortUp);
+    SortStatResults(StatColumn, StatSortUp);
   } else {
-    GroupStatResults(s.StatColumn);
+    GroupStatResults(StatColumn);
   }
 }
 
@@ -169,7 +169,7 @@ void TResultsArea::StatSGDrawCell(TObject*, TCanvas& Canvas, int ACol, int ARow,
   }
   Canvas.Rectangle(R);
   Canvas.TextOut(Rect.Left + 2, Rect.Top + 2, g.CellTextShown(Canvas, ACol, ARow, Rect.Left + 2));
-  if (ARow != 0 || ACol != s.StatColumn) return;
+  if (ARow != 0 || ACol != StatColumn) return;
 
   Canvas.Brush.Color = s.SGSelectColor;
   Canvas.Pen = TPen{s.SGColor, 1, psSolid};
@@ -179,7 +179,7 @@ void TResultsArea::StatSGDrawCell(TObject*, TCanvas& Canvas, int ACol, int ARow,
   const int x = Rect.Left, y = Rect.Top;
   if (s.StatMode == smStatistion)
     Canvas.Polygon({{x + 2, y + 4}, {x + 12, y + 10}, {x + 2, y + 14}});
-  else if (s.StatSortUp)
+  else if (StatSortUp)
     Canvas.Polygon({{x + 2, y + 4}, {x + 12, y + 4}, {x + 8, y + 14}});
   else
     Canvas.Polygon({{x + 2, y + 14}, {x + 12, y + 14}, {x + 8, y + 4}});
@@ -190,12 +190,12 @@ void TResultsArea::StatSGDrawCell(TObject*, TCanvas& Canvas, int ACol, int ARow,
 void TResultsArea::StatSGHeaderClick(TObject*, bool, int Index) {
   auto& s = S();
   if (s.StatMode == smResults) {
-    s.StatColumn = Index;
-    s.StatSortUp = !s.StatSortUp;
-    SortStatResults(s.StatColumn, s.StatSortUp);
+    StatColumn = Index;
+    StatSortUp = !StatSortUp;
+    SortStatResults(StatColumn, StatSortUp);
   } else if (s.StatMode == smStatistion && Index >= 0 && Index <= 2) {
-    s.StatColumn = Index;
-    GroupStatResults(s.StatColumn);
+    StatColumn = Index;
+    GroupStatResults(StatColumn);
   }
   StatSG->Invalidate();
 }
@@ -219,7 +219,7 @@ void TResultsArea::ToolStatGBClick() {
   Links.ToolButtonsHide();
   Links.ToolStatButtonsShow();
   s.StatMode = smStatistion;
-  s.StatColumn = 0;
+  StatColumn = 0;
   ShowResults();
 }
 

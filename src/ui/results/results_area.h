@@ -15,14 +15,14 @@
 #include "ui/shell/area.h"
 
 class TGButton;
-class TLabel;
 class TMainWindow;
 struct TMainState;
 
 // What the results area needs of the layout, which owns the caption and the
 // tool buttons, and of the dimming.
 struct TResultsLinks {
-  TLabel* StatL = nullptr;
+  // The caption over the grid.
+  std::function<void(const std::string& Caption)> SetStatCaption;
   TGButton* ToolResultGB = nullptr;
   TGButton* ToolStatGB = nullptr;
   TGButton* ToolResultDeleteGB = nullptr;
@@ -41,6 +41,9 @@ class TResultsArea : public TArea {
   ~TResultsArea() override;
 
   std::unique_ptr<TStringGrid> StatSG;
+  // The column the results are sorted or grouped by, and the sort's direction.
+  std::int32_t StatColumn = 0;
+  bool StatSortUp = false;
 
   // Opening the results mode loads the teacher's results and shows them by
   // student name, ascending; a resize sets the column widths again.

@@ -18,9 +18,6 @@ class TGraph;
 class TStudentVictorina;
 class TVictorinaResults;
 class TAudioPlayer;
-class TControl;
-class TPanel;
-class TListChartSource;
 
 // The caption of the colour tool button.
 inline constexpr const char* ColorSymbl = "C";
@@ -39,32 +36,18 @@ struct TMainState {
   std::unique_ptr<TStudentVictorina> StudentVictorina;
   std::unique_ptr<TVictorinaResults> VictorinaResults;
   std::int32_t StatMode = smNone;
-  std::int32_t StatColumn = 0;
-  bool StatSortUp = false;
   std::unique_ptr<TSlide> Slide;
   std::unique_ptr<TSlide> NewSlide;
   bool SlideMaking = false;
   bool SlideEditing = false;
   std::unique_ptr<TGraph> SlideGraph;
   std::string SlideMP3FileName;
-  std::string SlideOldName;
-  std::int32_t BufTool = 0;
   // The drawing board's part: PaintTool, PaintBackgroundColor, PaintFlag,
   // PaintScreenshot, PaintStartPos, PaintBrushPosition, PaintPrevBitmap,
   // SlidingFlag and SlidingStartPos, with their start values.
   TDrawingBoard Board;
-  std::int32_t ListXClick = 0;
-  std::int32_t ListYClick = 0;
   std::unique_ptr<TAudioPlayer> AudioPlayer;
-  std::int32_t AudioPlayerCurrentTime = 0;
   bool FUpdatingScrollBar = false;
-  TPanel* MenuPanel = nullptr;  // the side panel that is open, not owned
-  TControl* NavigationLeftButton = nullptr;
-  TControl* NavigationRightButton = nullptr;
-  TListChartSource* ListChartSource = nullptr;  // owned by the chart area
-  TColor ChBarSeries1Color = 0;
-  TColor ChBarSeries2Color = 0;
-  TColor ChBarSeries3Color = 0;
   TColor SGFontColor = kGridFontColor;
   TColor SGColor = kPressedColor;
   TColor SGHeaderColor = kGridHeaderColor;

@@ -1,21 +1,13 @@
 // Showing one slide or quiz question: title, text and answer lines,
 // attachment, tool column and side buttons.
-#include "controls/gbutton.h"
 #include "datastore/graph.h"
 #include "datastore/line_file.h"
 #include "datastore/slide.h"
 #include "datastore/student_victorina.h"
-#include "toolkit/dim_layer.h"
-#include "toolkit/image.h"
 #include "toolkit/label.h"
 #include "toolkit/shape.h"
-#include "toolkit/timer.h"
-#include "toolkit/tree_view.h"
-#include "ui/drawing/drawing_area.h"
-#include "ui/layout/layout_area.h"
 #include "ui/layout/logic/layout.h"
 #include "ui/palette.h"
-#include "ui/quiz/quiz_area.h"
 #include "ui/shell/window.h"
 #include "ui/slides/logic/fitted_text.h"
 #include "ui/slides/logic/slide_display.h"
@@ -58,10 +50,8 @@ TSlideView TSlidesArea::CurrentSlideView() const {
   v.Mode = s.Mode;
   v.SlideMaking = s.SlideMaking;
   v.SlideEditing = s.SlideEditing;
-  if (TTreeView* list = Links.SlideList()) {
-    if (TTreeNode* row = list->Selected()) v.ListIndex = row->Index();
-    v.ListCount = list->TopLevelCount();
-  }
+  v.ListIndex = Links.SelectedSlideRow();
+  v.ListCount = Links.SlideRowCount();
   if (s.StudentVictorina) {
     v.QuizIndex = s.StudentVictorina->Index;
     v.QuizCount = s.StudentVictorina->Count;
@@ -88,80 +78,68 @@ void StyleSlideLabel(TLabel& l) {
 }  // namespace
 
 void TSlidesArea::ShowPaintBox() {
-  Links.Layout->SetPaintBoxPosition();
-  const TShape& frame = *W.Frame().PaintBoxP;
-  Links.Drawing->PaintBox->SetBounds(frame.Left(), frame.Top(), frame.Width(), frame.Height());
-  Links.Drawing->SetPaintBoxVisible(true);
-  Links.Drawing->DrawClear();
+  Links.SetPaintBoxPosition();
+  Links.ShowBoardInFrame();
 }
 
 void TSlidesArea::ShowSlide(TSlide* SSlide) {
   auto& s = S();
-  TLayoutArea& layout = *Links.Layout;
-  TQuizArea& quiz = *Links.Quiz;
-  TImage& board = *Links.Drawing->PaintBox;
   W.MusicStop();
   if (!s.SlideMaking && !s.SlideEditing) Links.ForgetChosenTrack();
-  layout.ToolButtonsHide();
+  Links.ToolButtonsHide();
   W.HideInsertObjects();
-  layout.SetNavButtons(nullptr, nullptr);
-  quiz.SetVictorinaControlsVisible(false);
-  layout.SetSlideEditButtonsVisible(false);
-  layout.SetGraphBoxVisible(false);
-  layout.SetMusicBoxVisible(false);
-  Links.Drawing->SetPaintBoxVisible(false);
+  Links.HideNavButtons();
+  Links.SetVictorinaControlsVisible(false);
+  Links.SetSlideEditButtonsVisible(false);
+  Links.SetGraphBoxVisible(false);
+  Links.SetMusicBoxVisible(false);
+  Links.SetPaintBoxVisible(false);
   W.Frame().SlideNameL->Hide();
   W.Frame().SlideTextAndVariantsL->Hide();
 
   if (!SSlide) {
     if (s.Mode == mPaint) {
-      layout.ToolPaintButtonsShow();
+      Links.ToolPaintButtonsShow();
       ShowPaintBox();
     }
     return;
   }
 
   if (s.Mode == mStudentVictorina) {
-    quiz.SetVictorinaControlsVisible(true);
-    quiz.SetVictorinaControlsPosition();
+    Links.SetVictorinaControlsVisible(true);
+    Links.SetVictorinaControlsPosition();
     const TAnswer* answer = CurrentAnswer(s.StudentVictorina.get());
-    const bool finished = answer && answer->Finished;
-    quiz.VictorinaNextGB->SetEnabled(!finished);
-    quiz.VictorinaTimerGB->SetEnabled(!finished);
+    Links.SetQuestionFinished(answer && answer->Finished);
   }
 
-  layout.SetToolsControlsPosition();
+  Links.SetToolsControlsPosition();
   ShowSlideCaption(SSlide);
   ShowSlideTextAndVariants(SSlide);
-  if (s.Mode == mStudentVictorina) quiz.SetVictorinaVariantButtonsPosition();
+  if (s.Mode == mStudentVictorina) Links.SetVictorinaVariantButtonsPosition();
 
   const bool editing = TeacherBrowsesSlides(s.Mode);
   const std::string& file = SSlide->FileName;
   switch (SSlide->TypeInteraktiv) {
     case tiImage:
       ShowPaintBox();
-      if (editing) layout.ToolPaintButtonsShow();
-      if (board.Height() > 0 && !file.empty() && FileExists(file + ".jpg"))
-        Links.Drawing->LoadPic(file + ".jpg");
+      if (editing) Links.ToolPaintButtonsShow();
+      if (Links.BoardHeight() > 0 && !file.empty() && FileExists(file + ".jpg"))
+        Links.LoadPic(file + ".jpg");
       break;
     case tiGraph:
-      layout.SetGraphBoxPosition();
-      layout.SetGraphBoxVisible(true);
-      if (TControl* chart = Links.Chart()) {
-        // Behind the other windowed controls, so it hides nothing laid over the content area.
-        chart->SendToBack();
-        Links.UndimChart();
-      }
-      if (editing) layout.ToolGraphButtonsShow();
+      Links.SetGraphBoxPosition();
+      Links.SetGraphBoxVisible(true);
+      Links.SendChartBehindUndimmed();
+      if (editing) Links.ToolGraphButtonsShow();
       Links.LoadSlideGraph(file.empty() ? std::string() : file + ".g", SSlide,
                            s.SlideMaking || s.SlideEditing);
       // A chart shown under the dimming layer is dimmed like the rest.
       if (Links.ShadowShown()) W.SetShadowVisible(true);
       break;
     case tiMusic:
-      layout.SetMusicBoxPosition();
-      layout.SetMusicBoxVisible(true);
-      if (editing) layout.ToolMusicButtonsShow();
+      Links.SetMusicBoxPosition();
+      Links.SetMusicBoxVisible(true);
+      if (editing) Links.ToolMusicButtonsShow();
       // An empty or missing track leaves the box without one.
       Links.LoadSlideTrack(file.empty() ? std::string() : file + ".mp3",
                            s.SlideMaking || s.SlideEditing);
@@ -172,21 +150,19 @@ void TSlidesArea::ShowSlide(TSlide* SSlide) {
 
   if (!editing) return;
   if (s.SlideMaking || s.SlideEditing) {
-    layout.SetNavButtons(layout.SlideSaveGB.get(), layout.SlideCancelGB.get());
-    layout.SetSlideEditButtonsVisible(true);
+    Links.ShowSaveCancelButtons();
+    Links.SetSlideEditButtonsVisible(true);
   } else {
     const TSlideView v = CurrentSlideView();
     const TBrowseButtons b = BrowseButtons(v.ListIndex, v.ListCount);
-    layout.SetNavButtons(b.Prev ? layout.SlidePrevGB.get() : nullptr,
-                         b.Next ? layout.SlideNextGB.get() : nullptr);
-    layout.SetSlideEditButtonsVisible(false);
+    Links.ShowBrowseButtons(b.Prev, b.Next);
+    Links.SetSlideEditButtonsVisible(false);
   }
 }
 
 void TSlidesArea::ShowSlideCaption(TSlide* SSlide) {
   const std::string text = SlideCaptionText(*SSlide, CurrentSlideView());
   const TWindowFrame& w = W.Frame();
-  const TLayoutArea& layout = *Links.Layout;
   TLabel& l = *w.SlideNameL;
   StyleSlideLabel(l);
   l.SetCaption(text);
@@ -199,9 +175,9 @@ void TSlidesArea::ShowSlideCaption(TSlide* SSlide) {
     l.SetLeft(10);
     FixLabelWidth(l, Host.Width() - 20);
   } else {
-    const int left = w.ToolsP->Width() + 10 + layout.SlidePrevGB->Width() + 10;
+    const int left = w.ToolsP->Width() + 10 + Links.PrevButtonWidth() + 10;
     l.SetLeft(left);
-    FixLabelWidth(l, Host.Width() - left - layout.SlideNextGB->Width() - 20);
+    FixLabelWidth(l, Host.Width() - left - Links.NextButtonWidth() - 20);
   }
   l.Show();
 }
@@ -209,8 +185,6 @@ void TSlidesArea::ShowSlideCaption(TSlide* SSlide) {
 void TSlidesArea::ShowSlideTextAndVariants(TSlide* SSlide) {
   auto& s = S();
   const TWindowFrame& w = W.Frame();
-  const TLayoutArea& layout = *Links.Layout;
-  TQuizArea& quiz = *Links.Quiz;
   const bool student = s.Mode == mStudentVictorina;
   TLabel& l = *w.SlideTextAndVariantsL;
   StyleSlideLabel(l);
@@ -218,25 +192,11 @@ void TSlidesArea::ShowSlideTextAndVariants(TSlide* SSlide) {
 
   if (SSlide->SlideType == stVictorina) {
     const TAnswer* answer = student ? CurrentAnswer(s.StudentVictorina.get()) : nullptr;
-    for (int i = 1; i <= 5; ++i) {
-      TGButton* b = quiz.VariantButton(i);
-      if (SSlide->Variants[i].empty() || !answer) {
-        b->SetDown(false);
-        b->Hide();
-        continue;
-      }
-      b->Show();
-      b->SetDown(answer->Answers[i]);
-      b->SetEnabled(!answer->Finished);
-    }
+    Links.ShowVariantButtons(*SSlide, answer);
     if (answer) {
       const bool good =
           answer->Finished && s.StudentVictorina->CheckStudentGoodAnswer(s.StudentVictorina->Index);
-      const TColor bar = VictorinaBarColor(answer->Finished, good);
-      quiz.VictorinaP->Brush.Color = bar;
-      quiz.VictorinaP->Pen.Color = bar;
-      quiz.VictorinaP->Invalidate();
-      if (answer->Finished) quiz.VictorinaNextSlideTimer->SetEnabled(true);
+      Links.ShowAnswerState(answer->Finished, good);
     }
   }
 
@@ -245,9 +205,8 @@ void TSlidesArea::ShowSlideTextAndVariants(TSlide* SSlide) {
     l.Hide();
     return;
   }
-  const int left = student ? 10 : w.ToolsP->Width() + 10 + layout.SlidePrevGB->Width() + 10;
-  const int width =
-      student ? Host.Width() - 20 : Host.Width() - left - layout.SlideNextGB->Width() - 5;
+  const int left = student ? 10 : w.ToolsP->Width() + 10 + Links.PrevButtonWidth() + 10;
+  const int width = student ? Host.Width() - 20 : Host.Width() - left - Links.NextButtonWidth() - 5;
   const int most = SlideTextMaxHeight(s.Mode, Host.Width(), Host.Height(), w.SlideNameL->Height());
   // Only what fits between the title and the bottom is laid out and shown,
   // however long the text; should the label wrap the cut text into more
@@ -261,7 +220,7 @@ void TSlidesArea::ShowSlideTextAndVariants(TSlide* SSlide) {
     if (l.Height() <= most || h <= lines.LineHeight()) break;
   }
   l.SetLeft(left);
-  l.SetTop(Host.Height() - l.Height() - (student ? quiz.VictorinaP->Height() + 5 : 10));
+  l.SetTop(Host.Height() - l.Height() - (student ? Links.QuizBarHeight() + 5 : 10));
   l.Show();
 }
 

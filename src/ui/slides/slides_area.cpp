@@ -3,8 +3,6 @@
 #include "datastore/slide.h"
 #include "datastore/student_victorina.h"
 #include "toolkit/label.h"
-#include "ui/drawing/drawing_area.h"
-#include "ui/layout/layout_area.h"
 #include "ui/shell/window.h"
 
 TSlidesArea::TSlidesArea(TMainWindow& w, TWinControl& host, TSlidesLinks links)
@@ -17,8 +15,8 @@ TMainState& TSlidesArea::S() const {
 }
 
 void TSlidesArea::HideForMode() {
-  Links.Layout->SetSlideEditButtonsVisible(false);
-  Links.Layout->SetNavButtons(nullptr, nullptr);
+  Links.SetSlideEditButtonsVisible(false);
+  Links.HideNavButtons();
   W.Frame().SlideNameL->Hide();
   W.Frame().SlideTextAndVariantsL->Hide();
 }
@@ -45,14 +43,14 @@ void TSlidesArea::Place() {
   switch (s.Mode) {
     case mPaint:
       // A new screen size (a projector plugged in) keeps what was drawn.
-      Links.Drawing->PlaceBoardKeepingDrawing([this] { ShowSlide(nullptr); });
+      Links.PlaceBoardKeepingDrawing([this] { ShowSlide(nullptr); });
       break;
     case mTeacherVictorina:
     case mTeacherDemonstration:
       if (W.Frame().SlideNameL->Visible()) {
         TSlide* shown = s.SlideMaking ? s.NewSlide.get() : s.Slide.get();
         if ((s.SlideMaking || s.SlideEditing) && shown->TypeInteraktiv == tiImage)
-          Links.Drawing->PlaceBoardKeepingDrawing([this, shown] { ShowSlide(shown); });
+          Links.PlaceBoardKeepingDrawing([this, shown] { ShowSlide(shown); });
         else
           ShowSlide(shown);
       }

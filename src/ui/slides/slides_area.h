@@ -9,30 +9,58 @@
 
 #include "ui/shell/area.h"
 
-class TControl;
-class TDrawingArea;
-class TLayoutArea;
+struct TAnswer;
 class TMainWindow;
-class TQuizArea;
 class TSlide;
-class TTreeView;
 class TWinControl;
 struct TMainState;
 struct TSlideView;
 
-// What showing a slide needs of the other areas: the layout places the
-// frames and buttons, the board, the quiz bar and the answer buttons show
-// the content; the rest through single calls.
+// What showing a slide needs of the other areas, each a single call: the
+// layout places the frames and buttons, the board, the quiz bar and the
+// answer buttons show the content.
 struct TSlidesLinks {
-  TLayoutArea* Layout = nullptr;
-  TDrawingArea* Drawing = nullptr;
-  TQuizArea* Quiz = nullptr;
-  // The catalog's slide list (null before it is made).
-  std::function<TTreeView*()> SlideList;
-  // The chart: its control (null before it is made), showing it undimmed,
-  // loading a graph slide's file ("" for none).
-  std::function<TControl*()> Chart;
-  std::function<void()> UndimChart;
+  // The layout: the content frames, the tool column and the side buttons.
+  std::function<void()> SetPaintBoxPosition;
+  std::function<void()> SetGraphBoxPosition;
+  std::function<void(bool)> SetGraphBoxVisible;
+  std::function<void()> SetMusicBoxPosition;
+  std::function<void(bool)> SetMusicBoxVisible;
+  std::function<void()> SetToolsControlsPosition;
+  std::function<void()> ToolButtonsHide;
+  std::function<void()> ToolPaintButtonsShow;
+  std::function<void()> ToolGraphButtonsShow;
+  std::function<void()> ToolMusicButtonsShow;
+  std::function<void(bool)> SetSlideEditButtonsVisible;
+  std::function<void()> HideNavButtons;
+  std::function<void()> ShowSaveCancelButtons;
+  std::function<void(bool Prev, bool Next)> ShowBrowseButtons;
+  std::function<int()> PrevButtonWidth;
+  std::function<int()> NextButtonWidth;
+  std::function<void(int Direction)> PressSlideTurnButton;
+  // The board: shown fitted to its frame and cleared, shown or hidden, its
+  // height, a picture loaded onto it, a re-layout that keeps the drawing.
+  std::function<void()> ShowBoardInFrame;
+  std::function<void(bool)> SetPaintBoxVisible;
+  std::function<int()> BoardHeight;
+  std::function<void(const std::string& File)> LoadPic;
+  std::function<void(const std::function<void()>& Place)> PlaceBoardKeepingDrawing;
+  // The quiz bar and its answer buttons.
+  std::function<void(bool)> SetVictorinaControlsVisible;
+  std::function<void()> SetVictorinaControlsPosition;
+  std::function<void()> SetVictorinaVariantButtonsPosition;
+  std::function<void(bool Finished)> SetQuestionFinished;
+  std::function<void(const TSlide& Question, const TAnswer* Answer)> ShowVariantButtons;
+  std::function<void(bool Finished, bool Good)> ShowAnswerState;
+  std::function<int()> QuizBarHeight;
+  // The catalog's slide list: the selected row (-1 for none), the count of
+  // rows, selecting the row step rows away from the selected one.
+  std::function<int()> SelectedSlideRow;
+  std::function<int()> SlideRowCount;
+  std::function<void(int Step)> SelectSlideBeside;
+  // The chart: shown behind the other windowed controls in its normal
+  // colours, loading a graph slide's file ("" for none).
+  std::function<void()> SendChartBehindUndimmed;
   std::function<void(const std::string& File, TSlide* Slide, bool Authoring)> LoadSlideGraph;
   // The music box: loading an audio slide's track, forgetting a track chosen
   // for a slide being made or edited.

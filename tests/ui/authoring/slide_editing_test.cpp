@@ -2,6 +2,7 @@
 // deleted through the real buttons of the main window, with the files of the
 // folder checked after each step.
 #include "ui/authoring/slide_editing.h"
+#include "ui/authoring/authoring_area.h"
 #include "ui/catalog/catalog_area.h"
 #include "ui/drawing/drawing_area.h"
 #include "ui/layout/layout_area.h"
@@ -121,7 +122,7 @@ TEST_F(SlideEditingTest, PictureSlideIsMadeRenamedSavedEditedCancelledAndDeleted
   EXPECT_EQ(NewSlide().TypeInteraktiv, tiImage);
   EXPECT_EQ(NewSlide().Tema, "T");
   EXPECT_EQ(s.Board.PaintTool.Tool, ptBrush);
-  EXPECT_EQ(s.BufTool, ptManual);
+  EXPECT_EQ(f_->Authoring->Slides.BufTool, ptManual);
   EXPECT_TRUE(f_->Layout->SlideSaveGB->Visible());
   EXPECT_TRUE(f_->Layout->SlideCancelGB->Visible());
   EXPECT_TRUE(f_->Layout->EditSlideNameGB->Visible());
@@ -179,7 +180,7 @@ TEST_F(SlideEditingTest, PictureSlideIsMadeRenamedSavedEditedCancelledAndDeleted
   // Editing and renaming: one slide file under the new name, the old ones gone.
   Press(*f_->Layout->ListEditGB);
   ASSERT_TRUE(s.SlideEditing);
-  EXPECT_EQ(s.SlideOldName, "Слайд 1");
+  EXPECT_EQ(f_->Authoring->Slides.SlideOldName, "Слайд 1");
   EXPECT_GT(DarkPixels(f_->Drawing->PaintBox->Picture()), 0);
   Rename("Изменение названия слайда", "Слайд 2");
   Save();

@@ -435,7 +435,7 @@ TEST_F(CatalogWindow, ClickBesideTheTextSelectsTheRow) {
   m.Catalog->ListTV->SetBounds(0, 0, 360, 300);
   m.Catalog->ListTV->MouseDown(mbLeft, ssLeft, 340, 150);  // on c's thumbnail
   m.Catalog->ListTV->Click();
-  EXPECT_EQ(m.State.ListYClick, 150);
+  EXPECT_EQ(m.Catalog->ListYClick, 150);
   ASSERT_TRUE(PumpUntil([&] { return m.State.Slide->Name == "c"; }));
   // A press exactly on a border between rows selects nothing new.
   m.Catalog->ListTV->MouseDown(mbLeft, ssLeft, 340, 70);

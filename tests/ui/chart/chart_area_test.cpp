@@ -174,8 +174,8 @@ TEST_F(ChartWindowTest, ThreeSeriesStandSideBySideInTheirColoursDimmedUnderTheLa
   check(true);
   f_->MenuHide(false);
   check(false);
-  EXPECT_EQ(f_->State.ChBarSeries1Color, 0x0000FFu);
-  EXPECT_EQ(f_->State.ChBarSeries3Color, 0xFF0000u);
+  EXPECT_EQ(f_->Chart->ChBarSeries1Color, 0x0000FFu);
+  EXPECT_EQ(f_->Chart->ChBarSeries3Color, 0xFF0000u);
 }
 
 // A graph file written outside the program with values that no bar can

@@ -132,7 +132,7 @@ TEST_F(GraphConstructorTest, OkCleansEveryValueDropsTheCornerAndTheChartKeepsThe
   EXPECT_EQ(area_->GraphCBarSeries2.ListSource().Item(0).Y, 12.5);
   EXPECT_EQ(area_->GraphCBarSeries2.ListSource().Item(1).Y, 0);
   EXPECT_EQ(area_->GraphCBarSeries2.SeriesColor(), chosen);
-  EXPECT_EQ(f_->State.ChBarSeries2Color, chosen);
+  EXPECT_EQ(f_->Chart->ChBarSeries2Color, chosen);
   f_->Menu->MenuShow(f_->Menu->MainMenuPanel.get(), false, true);
   EXPECT_EQ(area_->GraphCBarSeries2.SeriesColor(), f_->Menu->Dimmed(chosen));
   f_->MenuHide(false);

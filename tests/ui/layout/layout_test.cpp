@@ -236,8 +236,8 @@ TEST_F(LayoutWindowTest, SideButtonsKeepTheirSideAndItsLastControl) {
   EXPECT_FALSE(f_->Layout->SlidePrevGB->Visible());
   EXPECT_FALSE(f_->Layout->SlideNextGB->Visible());
   EXPECT_TRUE(f_->Layout->SlideCancelGB->Visible());
-  EXPECT_EQ(f_->State.NavigationLeftButton, f_->Layout->SlidePrevGB.get());
-  EXPECT_EQ(f_->State.NavigationRightButton, f_->Layout->SlideCancelGB.get());
+  EXPECT_EQ(f_->Layout->NavigationLeftButton, f_->Layout->SlidePrevGB.get());
+  EXPECT_EQ(f_->Layout->NavigationRightButton, f_->Layout->SlideCancelGB.get());
   EXPECT_EQ(f_->Layout->SlideCancelGB->Hint(), "Отменить изменения");
 
   // Quiz taking leaves the quiz bar's height out of the area the buttons are centred in.

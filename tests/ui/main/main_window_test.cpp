@@ -31,6 +31,7 @@
 #include "ui/main_window_fixture.h"
 #include "ui/menu/menu_area.h"
 #include "ui/quiz/quiz_area.h"
+#include "ui/results/results_area.h"
 
 namespace fs = std::filesystem;
 using namespace zelmora::test;
@@ -133,12 +134,12 @@ TEST_F(MainWindowTest, ShowModeSetsTitleAndCatalogButtonOfEveryMode) {
     EXPECT_EQ(f_->MenuTextL->Caption(), ModeTitle(c.mode));
   }
   // Entering the results mode always starts sorted by column 1 ascending.
-  f_->State.StatColumn = 4;
-  f_->State.StatSortUp = false;
+  f_->Results->StatColumn = 4;
+  f_->Results->StatSortUp = false;
   EnterMode(mTeacherVictorinaStat);
   EXPECT_EQ(f_->State.StatMode, smResults);
-  EXPECT_EQ(f_->State.StatColumn, 1);
-  EXPECT_TRUE(f_->State.StatSortUp);
+  EXPECT_EQ(f_->Results->StatColumn, 1);
+  EXPECT_TRUE(f_->Results->StatSortUp);
   // Modes 3 and 4 end slide making and select the no-drawing tool.
   f_->State.SlideMaking = true;
   f_->State.SlideEditing = true;
@@ -175,7 +176,7 @@ TEST_F(MainWindowTest, MenuOpensOverADimmedWindowAndTheLayerClosesIt) {
   Pump();
   ASSERT_TRUE(f_->Menu->MainMenuPanel->Visible());
   EXPECT_TRUE(f_->Menu->ShadowBGRA->Visible());
-  EXPECT_EQ(f_->State.MenuPanel, f_->Menu->MainMenuPanel.get());
+  EXPECT_EQ(f_->Menu->MenuPanel, f_->Menu->MainMenuPanel.get());
   EXPECT_EQ(f_->Menu->MainMenuPanel->Left(), 1280 - 300);
   EXPECT_EQ(f_->Menu->MainMenuPanel->Height(), 1024);
   EXPECT_EQ(f_->Menu->MainMenuPanel->Tag, 1);
@@ -189,7 +190,7 @@ TEST_F(MainWindowTest, MenuOpensOverADimmedWindowAndTheLayerClosesIt) {
   ClickAt(f_->Client(), 100, 500);
   EXPECT_FALSE(f_->Menu->MainMenuPanel->Visible());
   EXPECT_FALSE(f_->Menu->ShadowBGRA->Visible());
-  EXPECT_EQ(f_->State.MenuPanel, nullptr);
+  EXPECT_EQ(f_->Menu->MenuPanel, nullptr);
   EXPECT_EQ(PixelAt(f_->Client(), 640, 500), kWindowColor);
   EXPECT_EQ(PixelAt(f_->Client(), 5, 30), bar);
 }

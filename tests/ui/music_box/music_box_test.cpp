@@ -137,7 +137,7 @@ class MusicBoxTest : public AppWindowsSuite {
 
   std::string Label() const { return box_->MusicTimeL->Caption(); }
   int Image() const { return box_->MusicPlayGB->ImageIndex(); }
-  std::int32_t Count() const { return f_->State.AudioPlayerCurrentTime; }
+  std::int32_t Count() const { return f_->MusicBox->AudioPlayerCurrentTime; }
   TAudioPlayer& Player() const { return *f_->State.AudioPlayer; }
 
   TMainF* f_ = nullptr;
@@ -202,7 +202,7 @@ TEST_F(MusicBoxTest, TrackOf215SecondsCountsSeeksPausesAndStopsAtTheEnd) {
   box_->MusicTimerTimer();
   EXPECT_EQ(Label(), "00:04 / 03:35");
 
-  f_->State.AudioPlayerCurrentTime = 214;
+  f_->MusicBox->AudioPlayerCurrentTime = 214;
   box_->MusicTimerTimer();
   EXPECT_EQ(Label(), "03:35 / 03:35");
   EXPECT_EQ(seek.Progress(), 100);

@@ -52,7 +52,7 @@ TEST_F(QuizRunTest, StudentTakesAWholeQuizAndTheResultFileHoldsSevenLines) {
   EXPECT_EQ(Shown[0], "Начать викторину \"Механика\"?");
   ASSERT_TRUE(Attempt().Begining);
   ASSERT_EQ(Attempt().Count, 3);
-  EXPECT_EQ(S().MenuPanel, nullptr);  // the catalog closed
+  EXPECT_EQ(Form->Menu->MenuPanel, nullptr);  // the catalog closed
   EXPECT_TRUE(Form->Quiz->VictorinaTimer->Enabled());
   EXPECT_EQ(Form->Quiz->VictorinaTimerGB->Text(), "00:00");
   EXPECT_EQ(Form->SlideNameL->Caption(), "Механика / 1 Скорость\n1 / 3");
@@ -220,10 +220,10 @@ TEST_F(QuizRunTest, AnUnreadableQuestionStartsNoClock) {
 TEST_F(QuizRunTest, StartsNothingWhenRefusedEmptiedOrWithoutTeacher) {
   // "Нет" to the question: the side panel closes all the same.
   PickQuiz("Оптика");
-  ASSERT_NE(S().MenuPanel, nullptr);
+  ASSERT_NE(Form->Menu->MenuPanel, nullptr);
   Replies.push_back({{}, false});
   Form->Quiz->ListTVDblClick();
-  EXPECT_EQ(S().MenuPanel, nullptr);
+  EXPECT_EQ(Form->Menu->MenuPanel, nullptr);
   EXPECT_FALSE(Attempt().Begining);
   EXPECT_FALSE(Form->Quiz->VictorinaTimer->Enabled());
   EXPECT_FALSE(Form->Quiz->VictorinaP->Visible());

@@ -186,14 +186,14 @@ TEST_F(ResultsTest, OpeningListsTheTeachersResultsByStudentNameAndClicksReverseT
   // Every click reverses the direction, whichever column: the first click on
   // column 6 after the opening's ascending sort sorts it descending.
   ClickHeader(6);
-  EXPECT_EQ(f->State.StatColumn, 6);
-  EXPECT_FALSE(f->State.StatSortUp);
+  EXPECT_EQ(f->Results->StatColumn, 6);
+  EXPECT_FALSE(f->Results->StatSortUp);
   EXPECT_EQ(Column(6), (Cells{"9", "6", "3", "10"}));
   ClickHeader(6);
-  EXPECT_TRUE(f->State.StatSortUp);
+  EXPECT_TRUE(f->Results->StatSortUp);
   EXPECT_EQ(Column(6), (Cells{"10", "3", "6", "9"})) << "as text, 10 before 9";
   ClickHeader(0);
-  EXPECT_FALSE(f->State.StatSortUp);
+  EXPECT_FALSE(f->Results->StatSortUp);
   ClickHeader(0);
   EXPECT_EQ(Column(0), (Cells{"2023-12-31 23-59-59", "2024-03-04 10-00-00", "2024-03-05 14-38-08",
                               "2024-03-06 08-00-00"}))
@@ -211,7 +211,7 @@ TEST_F(ResultsTest, StatisticsGroupByEachOfTheThreeColumnsAndIgnoreOtherHeaders)
   Open();
   ClickTool(*f->Layout->ToolStatGB);
   EXPECT_EQ(f->State.StatMode, smStatistion);
-  EXPECT_EQ(f->State.StatColumn, 0);
+  EXPECT_EQ(f->Results->StatColumn, 0);
   EXPECT_TRUE(f->Layout->ToolResultGB->Visible());
   EXPECT_TRUE(f->Layout->ToolSaveGB->Visible());
   EXPECT_FALSE(f->Layout->ToolResultDeleteGB->Visible());
@@ -224,7 +224,7 @@ TEST_F(ResultsTest, StatisticsGroupByEachOfTheThreeColumnsAndIgnoreOtherHeaders)
             (TGridRow{"6Б", "1", "Степени", "7.00 / 10.00", "7 / 10", "3.00", "1"}));
 
   ClickHeader(1);
-  EXPECT_EQ(f->State.StatColumn, 1);
+  EXPECT_EQ(f->Results->StatColumn, 1);
   EXPECT_EQ(Column(1), (Cells{"2", "1"}));
   ClickHeader(2);
   EXPECT_EQ(Column(2), (Cells{"Дроби", "Степени"}));
@@ -232,13 +232,13 @@ TEST_F(ResultsTest, StatisticsGroupByEachOfTheThreeColumnsAndIgnoreOtherHeaders)
   const std::vector<TGridRow> before{Grid().Rows(1), Grid().Rows(2)};
   for (int c : {3, 4, 5, 6}) {
     ClickHeader(c);
-    EXPECT_EQ(f->State.StatColumn, 2) << c;
+    EXPECT_EQ(f->Results->StatColumn, 2) << c;
     EXPECT_EQ((std::vector<TGridRow>{Grid().Rows(1), Grid().Rows(2)}), before) << c;
   }
   ClickTool(*f->Layout->ToolResultGB);
   EXPECT_EQ(f->State.StatMode, smResults);
-  EXPECT_EQ(f->State.StatColumn, 1);
-  EXPECT_TRUE(f->State.StatSortUp);
+  EXPECT_EQ(f->Results->StatColumn, 1);
+  EXPECT_TRUE(f->Results->StatSortUp);
   EXPECT_EQ(f->Layout->StatL->Caption(), "Результаты викторин");
   EXPECT_EQ(Grid().RowCount(), 6);
 }
@@ -358,7 +358,7 @@ TEST_F(ResultsTest, DeleteAsksNamingTheEndTimeAndStudentAndNoKeepsEverything) {
   EXPECT_TRUE(fs::exists(DataRoot() + "/student/r5.sv")) << "the other teacher's result";
   EXPECT_EQ(f->State.VictorinaResults->Count, 3);
   EXPECT_EQ(Column(6), (Cells{"9", "3", "10"})) << "reloaded in its sort";
-  EXPECT_FALSE(f->State.StatSortUp);
+  EXPECT_FALSE(f->Results->StatSortUp);
 
   // In the statistics view the button does nothing (and is not shown).
   ClickTool(*f->Layout->ToolStatGB);
