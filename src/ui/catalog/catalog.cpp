@@ -18,7 +18,8 @@
 #include "toolkit/tree_view.h"
 #include "ui/catalog/catalog_area.h"
 #include "ui/catalog/thumbnail.h"
-#include "ui/drawing/draw_text.h"
+#include "ui/common/draw_text.h"
+#include "ui/common/scroll_bars.h"
 #include "ui/palette.h"
 #include "ui/shell/window.h"
 #include "ui/tree_rows.h"
@@ -257,7 +258,7 @@ void TCatalogArea::ResetTrees(const std::string& treeHeading, const std::string&
 }
 
 void TCatalogArea::ShowFromFirstRow(TTreeView& TV, TGScrollBar& bar) {
-  UpdateTreeViewScrollBar(&TV, &bar);
+  UpdateTreeViewScrollBar(&TV, &bar, S().FUpdatingScrollBar);
   if (TV.TopLevelCount() > 0) TV.SetSelected(TV.GetFirstNode());
 }
 

@@ -7,7 +7,7 @@
 #include "toolkit/memo.h"
 #include "ui/dialogs/dimmed.h"
 #include "ui/dialogs/insert_text.h"
-#include "ui/drawing/draw_text.h"
+#include "ui/common/draw_text.h"
 #include "ui/placed/placed_image.h"
 #include "ui/placed/text_block.h"
 #include "ui/shell/window.h"

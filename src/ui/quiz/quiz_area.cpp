@@ -9,7 +9,7 @@
 #include "toolkit/timer.h"
 #include "toolkit/tree_view.h"
 #include "ui/layout/logic/layout.h"
-#include "ui/layout/round_button.h"
+#include "ui/common/round_button.h"
 #include "ui/quiz/logic/format_time.h"
 #include "ui/quiz/quiz_area.h"
 #include "ui/shell/window.h"

@@ -13,7 +13,7 @@
 #include "toolkit/printer.h"
 #include "toolkit/std_dialogs.h"
 #include "toolkit/string_grid.h"
-#include "ui/drawing/draw_text.h"
+#include "ui/common/draw_text.h"
 #include "ui/saving/logic/csv_table.h"
 #include "ui/saving/logic/print_layout.h"
 #include "ui/saving/logic/save_rules.h"

@@ -25,8 +25,9 @@
 #include "toolkit/panel.h"
 #include "toolkit/tree_view.h"
 #include "ui/catalog/catalog_area.h"
-#include "ui/catalog/logic/scrolling.h"
 #include "ui/catalog/thumbnail.h"
+#include "ui/common/logic/scrolling.h"
+#include "ui/common/scroll_bars.h"
 #include "ui/layout/layout_area.h"
 #include "ui/main/main_form.h"
 #include "ui/menu/menu_area.h"
@@ -401,10 +402,12 @@ TEST_F(CatalogWindow, ListBarRangeWheelAndClamping) {
   EXPECT_EQ(m.Catalog->ListTV->TopItem()->Text(), "s4");
   m.Catalog->ListTV->MouseWheel(0, 60, Point(10, 10));
   EXPECT_EQ(m.Catalog->ListGSB->Position(), 2);
-  m.Catalog->SetTreeViewScrollPosition(m.Catalog->ListTV.get(), m.Catalog->ListGSB.get(), -5);
+  SetTreeViewScrollPosition(m.Catalog->ListTV.get(), m.Catalog->ListGSB.get(), -5,
+                            m.State.FUpdatingScrollBar);
   EXPECT_EQ(m.Catalog->ListGSB->Position(), 0);
   EXPECT_EQ(m.Catalog->ListTV->TopItem()->Text(), "s0");
-  m.Catalog->SetTreeViewScrollPosition(m.Catalog->ListTV.get(), m.Catalog->ListGSB.get(), 99);
+  SetTreeViewScrollPosition(m.Catalog->ListTV.get(), m.Catalog->ListGSB.get(), 99,
+                            m.State.FUpdatingScrollBar);
   EXPECT_EQ(m.Catalog->ListGSB->Position(), 6);
   EXPECT_EQ(m.Catalog->ListTV->TopItem()->Text(), "s6");
 
@@ -415,7 +418,8 @@ TEST_F(CatalogWindow, ListBarRangeWheelAndClamping) {
 
   // While an update runs, requests to apply a position are ignored.
   m.State.FUpdatingScrollBar = true;
-  m.Catalog->SetTreeViewScrollPosition(m.Catalog->ListTV.get(), m.Catalog->ListGSB.get(), 3);
+  SetTreeViewScrollPosition(m.Catalog->ListTV.get(), m.Catalog->ListGSB.get(), 3,
+                            m.State.FUpdatingScrollBar);
   EXPECT_NE(m.Catalog->ListGSB->Position(), 3);
   m.State.FUpdatingScrollBar = false;
 }
@@ -430,8 +434,8 @@ TEST_F(CatalogWindow, TopicBarFollowsOpenedTopicsAndShortTreesStayInside) {
   EXPECT_EQ(m.Catalog->TreeViewGSB->Max(), 11);
   EXPECT_EQ(m.Catalog->TreeViewGSB->GripPersent(), 30);
 
-  m.Catalog->SetTreeViewScrollPosition(m.Catalog->TreeViewTV.get(), m.Catalog->TreeViewGSB.get(),
-                                       5);
+  SetTreeViewScrollPosition(m.Catalog->TreeViewTV.get(), m.Catalog->TreeViewGSB.get(), 5,
+                            m.State.FUpdatingScrollBar);
   m.Catalog->TreeViewTV->GetFirstNode()->Expand();  // no children: no change, no event
   m.Catalog->TreeViewTV->GetFirstNode()->GetNextSibling()->Collapse();
   EXPECT_EQ(m.Catalog->TreeViewGSB->Max(), 8);
@@ -443,57 +447,9 @@ TEST_F(CatalogWindow, TopicBarFollowsOpenedTopicsAndShortTreesStayInside) {
   // A tree shorter than one row: the range ends at the last row.
   m.Catalog->TreeViewTV->SetBounds(0, 0, 360, 30);
   EXPECT_EQ(m.Catalog->TreeViewGSB->Max(), 11);
-  m.Catalog->SetTreeViewScrollPosition(m.Catalog->TreeViewTV.get(), m.Catalog->TreeViewGSB.get(),
-                                       11);
+  SetTreeViewScrollPosition(m.Catalog->TreeViewTV.get(), m.Catalog->TreeViewGSB.get(), 11,
+                            m.State.FUpdatingScrollBar);
   EXPECT_EQ(m.Catalog->TreeViewTV->TopItem()->Text(), "t21");
-}
-
-TEST_F(CatalogWindow, MemoBarCountsDisplayLinesAndMovesTheCaretByLines) {
-  TMainF& m = Main();
-  TPanel host;
-  TMemo memo;
-  TGScrollBar bar;
-  memo.SetParent(&host);
-  bar.SetParent(&host);
-  memo.SetBounds(0, 0, 200, 100);
-  bar.SetBounds(200, 0, 15, 100);
-  memo.Font().Size = 12;
-  m.Catalog->UpdateMemoScrollBar(&memo, &bar);
-  EXPECT_EQ(bar.Max(), 0);
-
-  std::vector<std::string> lines;
-  for (int i = 0; i < 40; ++i) lines.push_back("строка " + std::to_string(i));
-  memo.SetLines(lines);
-  memo.SetWordWrap(false);
-  const int visible = m.Catalog->GetVisibleLinesCount(&memo);
-  ASSERT_GT(visible, 2);
-  m.Catalog->UpdateMemoScrollBar(&memo, &bar);
-  EXPECT_EQ(bar.Max(), 40 - visible);
-  EXPECT_EQ(m.Catalog->GetTotalLinesCount(&memo), 40);
-
-  m.Catalog->SetMemoScrollPosition(&memo, &bar, 10);
-  EXPECT_EQ(bar.Position(), 10);
-  EXPECT_EQ(memo.SelStart(), LineStart(lines, 10 + visible));
-  m.Catalog->SetMemoScrollPosition(&memo, &bar, 8);
-  EXPECT_EQ(memo.SelStart(), LineStart(lines, 8));
-  EXPECT_EQ(memo.SelLength(), 0);
-
-  // 40 paragraphs that wrap to several display lines each: the range goes
-  // past the line list, and a position at or past its end moves nothing.
-  memo.SetWordWrap(true);
-  std::string paragraph;
-  for (int i = 0; i < 30; ++i) paragraph += "слово ";
-  memo.SetLines(std::vector<std::string>(40, paragraph));
-  const int total = m.Catalog->GetTotalLinesCount(&memo);
-  EXPECT_GT(total, 80);
-  m.Catalog->UpdateMemoScrollBar(&memo, &bar);
-  EXPECT_EQ(bar.Max(), total - visible);
-  EXPECT_EQ(bar.Position(), 0);
-  m.Catalog->SetMemoScrollPosition(&memo, &bar, 45);
-  EXPECT_EQ(bar.Position(), 0);
-  m.Catalog->SetMemoScrollPosition(&memo, &bar, 2);
-  EXPECT_EQ(bar.Position(), 2);
-  EXPECT_EQ(memo.SelStart(), LineStart(memo.Lines(), 2 + visible));
 }
 
 TEST_F(CatalogWindow, DraggingTheSplitterSharesTheHeightBetweenTheTrees) {

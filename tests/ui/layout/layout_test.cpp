@@ -17,7 +17,7 @@
 #include "ui/drawing/drawing_area.h"
 #include "ui/layout/layout_area.h"
 #include "ui/layout/logic/layout.h"
-#include "ui/layout/tool_pictures.h"
+#include "ui/common/tool_pictures.h"
 #include "ui/main/app_windows.h"
 #include "ui/main/main_form.h"
 #include "ui/main_window_fixture.h"

@@ -38,7 +38,7 @@
 #include "ui/about/about_area.h"
 #include "ui/catalog/catalog_area.h"
 #include "ui/chart/chart_area.h"
-#include "ui/drawing/draw_text.h"
+#include "ui/common/draw_text.h"
 #include "ui/drawing/drawing_area.h"
 #include "ui/main/main_form.h"
 #include "ui/main_window_fixture.h"
