@@ -20,6 +20,7 @@
 #include "ui/catalog/thumbnail.h"
 #include "ui/common/draw_text.h"
 #include "ui/common/scroll_bars.h"
+#include "ui/common/slide_kind_glyphs.h"
 #include "ui/palette.h"
 #include "ui/shell/window.h"
 #include "ui/tree_rows.h"
@@ -44,33 +45,25 @@ TBitmap StockPicture(const std::function<void(TCanvas&)>& draw) {
 
 TBitmap GraphSlidePicture() {
   return StockPicture([](TCanvas& c) {
-    c.Pen.Color = clWhite;
-    c.Pen.Width = 2;
-    c.MoveTo(22, 8);
-    c.LineTo(22, 52);
-    c.LineTo(80, 52);
-    const TColor colors[3] = {0x00C0FF, 0xFFC000, 0x60E060};
-    const int heights[3] = {24, 38, 16};
-    c.Pen.Width = 1;
-    for (int i = 0; i < 3; ++i) {
-      c.Brush.Color = colors[i];
-      c.Pen.Color = colors[i];
-      c.Rectangle(30 + i * 16, 50 - heights[i], 42 + i * 16, 51);
-    }
+    DrawBarsGlyph(c, {.AxisX = 22,
+                      .AxisTop = 8,
+                      .AxisRight = 80,
+                      .Baseline = 52,
+                      .BarLeft = 30,
+                      .BarStep = 16,
+                      .BarWidth = 12,
+                      .BarBase = 50,
+                      .Heights = {24, 38, 16}});
   });
 }
 
 TBitmap AudioSlidePicture() {
   return StockPicture([](TCanvas& c) {
-    c.Brush.Color = clWhite;
-    c.Pen.Color = clWhite;
-    c.Ellipse(34, 38, 48, 50);
-    c.Ellipse(56, 34, 70, 46);
-    c.Pen.Width = 3;
-    c.MoveTo(46, 44);
-    c.LineTo(46, 12);
-    c.LineTo(68, 8);
-    c.LineTo(68, 40);
+    DrawNotesGlyph(c, {.FirstHead = Rect(34, 38, 48, 50),
+                       .SecondHead = Rect(56, 34, 70, 46),
+                       .Stems = {Point(46, 44), Point(46, 12), Point(68, 8), Point(68, 40)},
+                       .HeadPenWidth = 1,
+                       .StemPenWidth = 3});
   });
 }
 
