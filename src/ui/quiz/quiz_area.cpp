@@ -1,5 +1,6 @@
 // The quiz run: the start from the quiz list, the clock with its limit,
 // locking an answer with "ДАЛЕЕ" and the pause after it, and the two ends.
+#include "ui/quiz/quiz_area.h"
 #include "controls/gbutton.h"
 #include "datastore/student_victorina.h"
 #include "datastore/students.h"
@@ -8,10 +9,9 @@
 #include "toolkit/shape.h"
 #include "toolkit/timer.h"
 #include "toolkit/tree_view.h"
-#include "ui/layout/logic/layout.h"
 #include "ui/common/round_button.h"
+#include "ui/layout/logic/layout.h"
 #include "ui/quiz/logic/format_time.h"
-#include "ui/quiz/quiz_area.h"
 #include "ui/shell/window.h"
 #include "ui/slides/logic/slide_display.h"
 
