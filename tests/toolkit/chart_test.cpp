@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -356,7 +357,9 @@ TEST_F(ChartWindowTest, BitmapOfTheOnScreenSizeMatchesTheScreenAndSavesAsJpeg) {
     EXPECT_EQ(host.PixelAt(s.X, s.Y), b.Pixel(s.X, s.Y)) << s.X << "," << s.Y;
 
   const std::string path = zelmora::test::PrivateFolder() + "/chart.jpg";
-  JpegSaveToFile(path, b);
+  const std::vector<std::uint8_t> jpeg = JpegEncode(b);
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(jpeg.data()), static_cast<std::streamsize>(jpeg.size()));
   TBitmap loaded;
   JpegLoadFromFile(path, loaded);
   EXPECT_EQ(loaded.Width(), kWidth);

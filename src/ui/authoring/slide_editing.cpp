@@ -13,6 +13,7 @@
 #include "toolkit/tree_view.h"
 #include "ui/authoring/authoring_links.h"
 #include "ui/authoring/logic/slide_texts_of_kind.h"
+#include "ui/common/jpeg_file.h"
 #include "ui/shell/logic/modes.h"
 #include "ui/shell/window.h"
 
@@ -149,7 +150,7 @@ void TSlideEditing::SaveSlide(TSlide& SSlide) {
   ForceDirectories(TTema::GetPath(teacher, SSlide.Tema, SSlide.Podtema));
   switch (SSlide.TypeInteraktiv) {
     case tiImage:
-      JpegSaveToFile(file + ".jpg", L.BoardPicture());
+      SaveJpegFile(L.BoardPicture(), file + ".jpg");
       break;
     case tiGraph:
       s.SlideGraph->SaveToFile(file + ".g");

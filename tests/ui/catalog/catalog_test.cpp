@@ -26,6 +26,7 @@
 #include "toolkit/tree_view.h"
 #include "ui/catalog/catalog_area.h"
 #include "ui/catalog/thumbnail.h"
+#include "ui/common/jpeg_file.h"
 #include "ui/common/logic/scrolling.h"
 #include "ui/common/scroll_bars.h"
 #include "ui/layout/layout_area.h"
@@ -53,7 +54,7 @@ void Picture(const std::string& path, int w, int h, TColor color) {
   TBitmap bmp(w, h);
   bmp.Canvas().Brush.Color = color;
   bmp.Canvas().FillRect(0, 0, w, h);
-  JpegSaveToFile(path, bmp);
+  SaveJpegFile(bmp, path);
 }
 
 std::vector<std::string> RowTexts(TTreeView& tv) {
