@@ -8,12 +8,12 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "support/files.h"
 #include "support/relaunch.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/dim_layer.h"
@@ -358,8 +358,7 @@ TEST_F(ChartWindowTest, BitmapOfTheOnScreenSizeMatchesTheScreenAndSavesAsJpeg) {
 
   const std::string path = zelmora::test::PrivateFolder() + "/chart.jpg";
   const std::vector<std::uint8_t> jpeg = JpegEncode(b);
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(jpeg.data()), static_cast<std::streamsize>(jpeg.size()));
+  zelmora::test::WriteBytes(path, std::string(jpeg.begin(), jpeg.end()));
   TBitmap loaded;
   JpegLoadFromFile(path, loaded);
   EXPECT_EQ(loaded.Width(), kWidth);

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/jpeg_pictures.h"
 #include "support/relaunch.h"
 #include "toolkit/bitmap.h"
 
@@ -19,14 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A picture with large flat blocks, so JPEG keeps its colours closely.
-TBitmap Blocks(int w, int h) {
-  TBitmap bmp(w, h);
-  const TColor colors[4] = {clRed, clLime, clBlue, clWhite};
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) bmp.SetPixel(x, y, colors[(x * 2 / w) + 2 * (y * 2 / h)]);
-  return bmp;
-}
+using zelmora::test::Blocks;
 
 void WriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary);
@@ -75,15 +69,7 @@ std::vector<std::uint8_t> ProgressiveJpeg(int w, int h) {
   return bytes;
 }
 
-class JpegTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    zelmora::test::ClearDataRoot();
-    dir_ = zelmora::test::DataRoot() + "/jpeg";
-    fs::create_directories(dir_);
-  }
-  std::string dir_;
-};
+class JpegTest : public zelmora::test::JpegFolderTest {};
 
 TEST_F(JpegTest, UndecodableFilesThrowAndLeaveTheBitmapAlone) {
   const std::vector<std::uint8_t> good =

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/jpeg_pictures.h"
 #include "support/relaunch.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/jpeg.h"
@@ -19,14 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A picture with large flat blocks, so JPEG keeps its colours closely.
-TBitmap Blocks(int w, int h) {
-  TBitmap bmp(w, h);
-  const TColor colors[4] = {clRed, clLime, clBlue, clWhite};
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) bmp.SetPixel(x, y, colors[(x * 2 / w) + 2 * (y * 2 / h)]);
-  return bmp;
-}
+using zelmora::test::Blocks;
 
 int ChannelDistance(TColor a, TColor b) {
   return std::max(
@@ -45,15 +39,7 @@ int FirstQuantValue(const std::vector<std::uint8_t>& jpeg) {
   return -1;
 }
 
-class JpegFileTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    zelmora::test::ClearDataRoot();
-    dir_ = zelmora::test::DataRoot() + "/jpeg";
-    fs::create_directories(dir_);
-  }
-  std::string dir_;
-};
+class JpegFileTest : public zelmora::test::JpegFolderTest {};
 
 TEST_F(JpegFileTest, SavedPictureLoadsBackWithItsColoursAtQuality75) {
   const TBitmap original = Blocks(64, 48);
