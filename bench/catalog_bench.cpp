@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "datastore/catalog_listing.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/image_list.h"
 #include "toolkit/jpeg.h"
-#include "ui/catalog/catalog.h"
 #include "ui/catalog/thumbnail.h"
 
 extern char** environ;

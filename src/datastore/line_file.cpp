@@ -165,10 +165,14 @@ std::string JoinLines(const TLines& lines) {
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  ForceDirectories(ParentFolder(FinalLinkTarget(path)));
+  WriteFileAtomicallyInExistingFolder(path, bytes);
+}
+
+void WriteFileAtomicallyInExistingFolder(const std::string& path, std::string_view bytes) {
   // A link stays a link: its target is what gets replaced.
   const std::string target = FinalLinkTarget(path);
   const std::string folder = ParentFolder(target);
-  ForceDirectories(folder);
   std::string temp;
   const int fd = CreateHiddenFileBeside(target, ".tmp", temp);
 

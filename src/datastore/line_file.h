@@ -40,6 +40,9 @@ std::string JoinLines(const TLines& lines);
 // missing folders. A symbolic link is followed: its final target is replaced
 // and the link keeps pointing at it. Throws EFileError.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
+// The same without making folders: a missing folder fails (EFileError with
+// the system's error number), and nothing is left behind.
+void WriteFileAtomicallyInExistingFolder(const std::string& path, std::string_view bytes);
 
 // Every byte of a file. Throws EFileError.
 std::string ReadWholeFile(const std::string& path);

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
 #include <csetjmp>
 #include <cstdio>
@@ -24,12 +23,6 @@ std::string UnreadableText(const std::string& what) {
     return "Не удалось прочитать изображение: данные повреждены или не в формате JPEG.";
   return "Не удалось прочитать изображение из файла \"" + FileNameOnly(what) +
          "\": файл поврежден или не в формате JPEG.";
-}
-
-EJpegError WriteError(const std::string& fileName, int code) {
-  return EJpegError(
-      "Не удалось записать файл \"" + FileNameOnly(fileName) + "\": " + SystemErrorText(code),
-      fileName + ": " + std::strerror(code));
 }
 
 // Cairo RGB24 keeps a pixel as one native 32-bit word 0x00RRGGBB.
@@ -300,37 +293,12 @@ std::vector<std::uint8_t> JpegEncode(const std::uint8_t* pixels, int width, int 
   return bytes;
 }
 
-void JpegSaveToFile(const std::string& fileName, const TBitmap& bmp) {
-  const std::vector<std::uint8_t> bytes =
-      JpegEncode(bmp.Data(), bmp.Width(), bmp.Height(), bmp.Stride());
-  // Hidden beside the target under the name every writer of this program
-  // uses for its temporaries (so start-up clears what a killed writer left),
-  // synced before the rename and the folder synced after it.
-  static std::atomic<unsigned> counter{0};
-  const auto slash = fileName.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : fileName.substr(0, slash);
-  const std::string temp = folder + "/.zelmora-" + std::to_string(::getpid()) + "-j" +
-                           std::to_string(counter++) + ".tmp";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) throw WriteError(fileName, errno);
-  bool ok = true;
-  for (std::size_t done = 0; ok && done < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) done += static_cast<std::size_t>(n);
-  }
-  int code = ok ? 0 : errno;
-  if (ok && ::fsync(fd) != 0) ok = false, code = errno;
-  if (::close(fd) != 0 && ok) ok = false, code = errno;
-  if (ok && std::rename(temp.c_str(), fileName.c_str()) != 0) ok = false, code = errno;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    throw WriteError(fileName, code);
-  }
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
+std::vector<std::uint8_t> JpegEncode(const TBitmap& bmp) {
+  return JpegEncode(bmp.Data(), bmp.Width(), bmp.Height(), bmp.Stride());
+}
+
+EJpegError JpegWriteError(const std::string& fileName, int code) {
+  return EJpegError(
+      "Не удалось записать файл \"" + FileNameOnly(fileName) + "\": " + SystemErrorText(code),
+      fileName + ": " + std::strerror(code));
 }

@@ -48,9 +48,13 @@ void JpegLoadFromFile(const std::string& fileName, TBitmap& bmp);
 std::vector<std::uint8_t> JpegEncode(const std::uint8_t* pixels, int width, int height, int stride,
                                      int quality = 75);
 
-// Encodes bmp at quality 75 and writes the file whole or not at all
-// (a temporary file in the same folder renamed over the target).
-void JpegSaveToFile(const std::string& fileName, const TBitmap& bmp);
+// Encodes bmp at quality 75. The window writes the bytes to a file through
+// the data store's whole-file writer (ui/common/jpeg_file.h).
+std::vector<std::uint8_t> JpegEncode(const TBitmap& bmp);
+
+// The error of a picture file that could not be written; code is the
+// system's error number.
+EJpegError JpegWriteError(const std::string& fileName, int code);
 
 // The largest side and area accepted for a whole-picture decode.
 inline constexpr int kJpegMaxSide = 32767;

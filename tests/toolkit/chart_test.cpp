@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/files.h"
 #include "support/relaunch.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/dim_layer.h"
@@ -356,7 +357,8 @@ TEST_F(ChartWindowTest, BitmapOfTheOnScreenSizeMatchesTheScreenAndSavesAsJpeg) {
     EXPECT_EQ(host.PixelAt(s.X, s.Y), b.Pixel(s.X, s.Y)) << s.X << "," << s.Y;
 
   const std::string path = zelmora::test::PrivateFolder() + "/chart.jpg";
-  JpegSaveToFile(path, b);
+  const std::vector<std::uint8_t> jpeg = JpegEncode(b);
+  zelmora::test::WriteBytes(path, std::string(jpeg.begin(), jpeg.end()));
   TBitmap loaded;
   JpegLoadFromFile(path, loaded);
   EXPECT_EQ(loaded.Width(), kWidth);

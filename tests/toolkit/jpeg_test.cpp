@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/jpeg_pictures.h"
 #include "support/relaunch.h"
 #include "toolkit/bitmap.h"
 
@@ -20,24 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A picture with large flat blocks, so JPEG keeps its colours closely.
-TBitmap Blocks(int w, int h) {
-  TBitmap bmp(w, h);
-  const TColor colors[4] = {clRed, clLime, clBlue, clWhite};
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) bmp.SetPixel(x, y, colors[(x * 2 / w) + 2 * (y * 2 / h)]);
-  return bmp;
-}
-
-int ChannelDistance(TColor a, TColor b) {
-  return std::max(
-      {std::abs(Red(a) - Red(b)), std::abs(Green(a) - Green(b)), std::abs(Blue(a) - Blue(b))});
-}
-
-std::vector<std::uint8_t> ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using zelmora::test::Blocks;
 
 void WriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary);
@@ -86,72 +70,7 @@ std::vector<std::uint8_t> ProgressiveJpeg(int w, int h) {
   return bytes;
 }
 
-// The first value of the first quantisation table in a JPEG stream.
-int FirstQuantValue(const std::vector<std::uint8_t>& jpeg) {
-  for (std::size_t i = 2; i + 5 < jpeg.size(); ++i)
-    if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xDB) return jpeg[i + 5];
-  return -1;
-}
-
-class JpegTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    zelmora::test::ClearDataRoot();
-    dir_ = zelmora::test::DataRoot() + "/jpeg";
-    fs::create_directories(dir_);
-  }
-  std::string dir_;
-};
-
-TEST_F(JpegTest, SavedPictureLoadsBackWithItsColoursAtQuality75) {
-  const TBitmap original = Blocks(64, 48);
-  const std::string path = dir_ + "/blocks.jpg";
-  JpegSaveToFile(path, original);
-
-  // Quality 75 halves the standard tables: the first luminance value 16 becomes 8.
-  EXPECT_EQ(FirstQuantValue(ReadAll(path)), 8);
-  // Written whole through a temporary file that is gone afterwards.
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
-
-  TBitmap loaded;
-  JpegLoadFromFile(path, loaded);
-  ASSERT_EQ(loaded.Width(), 64);
-  ASSERT_EQ(loaded.Height(), 48);
-  for (auto [x, y] : {std::pair{5, 5}, {50, 5}, {5, 40}, {50, 40}, {20, 30}})
-    EXPECT_LE(ChannelDistance(loaded.Pixel(x, y), original.Pixel(x, y)), 8) << x << "," << y;
-}
-
-TEST_F(JpegTest, ASaveKilledAtAnyInstantLeavesNoVisibleTemporaryAndNoCutPicture) {
-  const std::string path = dir_ + "/drawing.jpg";
-  const TBitmap picture = Blocks(400, 300);
-  JpegSaveToFile(path, picture);
-  const std::vector<std::uint8_t> whole = ReadAll(path);
-  for (int round = 0; round < 30; ++round) {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      for (;;) JpegSaveToFile(path, picture);
-    }
-    usleep(static_cast<useconds_t>(round * 300));
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    EXPECT_TRUE(ReadAll(path) == whole) << round;
-    // Whatever was left is hidden and named as a temporary of this program.
-    for (const auto& e : fs::directory_iterator(dir_)) {
-      const std::string name = e.path().filename().string();
-      if (name != "drawing.jpg") {
-        EXPECT_EQ(name.rfind(".zelmora-", 0), 0u) << name;
-      }
-    }
-  }
-}
-
-TEST_F(JpegTest, SavingIntoAMissingFolderFailsWithoutLeavingFiles) {
-  EXPECT_THROW(JpegSaveToFile(dir_ + "/missing/a.jpg", Blocks(8, 8)), EJpegError);
-  EXPECT_FALSE(fs::exists(dir_ + "/missing"));
-  EXPECT_THROW(JpegSaveToFile(dir_ + "/empty.jpg", TBitmap()), EJpegError);
-  EXPECT_TRUE(fs::is_empty(dir_));
-}
+class JpegTest : public zelmora::test::JpegFolderTest {};
 
 TEST_F(JpegTest, UndecodableFilesThrowAndLeaveTheBitmapAlone) {
   const std::vector<std::uint8_t> good =
@@ -203,14 +122,6 @@ TEST_F(JpegTest, ErrorsNameTheFileWithoutItsFolderInRussian) {
     EXPECT_EQ(std::string(e.what()),
               "Не удалось открыть файл \"nothing-here.jpg\": Нет такого файла или каталога");
     EXPECT_EQ(e.Detail(), dir_ + "/nothing-here.jpg: No such file or directory");
-  }
-  try {
-    JpegSaveToFile(dir_ + "/no-folder/sea.jpg", Blocks(10, 10));
-    ADD_FAILURE() << "no error";
-  } catch (const EJpegError& e) {
-    EXPECT_EQ(std::string(e.what()),
-              "Не удалось записать файл \"sea.jpg\": Нет такого файла или каталога");
-    EXPECT_EQ(e.Detail(), dir_ + "/no-folder/sea.jpg: No such file or directory");
   }
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/drawing/draw_text.h"
+#include "ui/common/draw_text.h"
 
 // Fixed metrics: every UTF-8 character is 10 pixels wide, a line 12 high. Records what is drawn.
 class TFixedMeasurer : public TTextMeasurer {

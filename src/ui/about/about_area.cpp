@@ -10,7 +10,8 @@
 #include "ui/about/logic/about_layout.h"
 #include "ui/about/logic/about_texts.h"
 #include "ui/about/qr_picture.h"
-#include "ui/catalog/logic/scrolling.h"
+#include "ui/common/logic/scrolling.h"
+#include "ui/common/scroll_bars.h"
 #include "ui/palette.h"
 #include "ui/shell/window.h"
 
@@ -114,7 +115,7 @@ void TAboutArea::ShowAbout() {
   if (auto text = FindResource("AgreementText", "TXT")) lines = AgreementLines(std::string(*text));
   AboutInfoL->SetCaption(AboutInfoText());
   AgreementM->SetLines(lines);
-  Links.UpdateMemoScrollBar(AgreementM.get(), AgreementGSB.get());
+  UpdateMemoScrollBar(AgreementM.get(), AgreementGSB.get(), W.WorkState().FUpdatingScrollBar);
   shownPosition_ = AgreementGSB->Position();
   AboutCreditsL->SetCaption(AboutCreditsText());
 }
@@ -153,7 +154,8 @@ void TAboutArea::FollowBar() {
   const int requested = AgreementGSB->Position();
   // Back to where the text stands, so the move keeps its direction.
   AgreementGSB->SetPosition(shownPosition_);
-  Links.SetMemoScrollPosition(AgreementM.get(), AgreementGSB.get(), requested);
+  SetMemoScrollPosition(AgreementM.get(), AgreementGSB.get(), requested,
+                        W.WorkState().FUpdatingScrollBar);
   shownPosition_ = AgreementGSB->Position();
 }
 
@@ -166,7 +168,7 @@ void TAboutArea::AgreementGSBMouseMove(TShiftState Shift) {
 }
 
 void TAboutArea::AgreementMResize() {
-  Links.UpdateMemoScrollBar(AgreementM.get(), AgreementGSB.get());
+  UpdateMemoScrollBar(AgreementM.get(), AgreementGSB.get(), W.WorkState().FUpdatingScrollBar);
   shownPosition_ = AgreementGSB->Position();
 }
 
@@ -188,9 +190,10 @@ void TAboutArea::AgreementMMouseMove(TShiftState Shift) {
 
 void TAboutArea::AgreementMMouseWheel(int WheelDelta, bool& Handled) {
   if (Links.ShadowVisible()) return;
-  Links.SetMemoScrollPosition(
+  SetMemoScrollPosition(
       AgreementM.get(), AgreementGSB.get(),
-      WheelScrollPosition(AgreementGSB->Position(), WheelDelta, kMemoWheelDivisor));
+      WheelScrollPosition(AgreementGSB->Position(), WheelDelta, kMemoWheelDivisor),
+      W.WorkState().FUpdatingScrollBar);
   shownPosition_ = AgreementGSB->Position();
   Handled = true;
 }
@@ -205,7 +208,7 @@ void TAboutArea::EnterMode(std::int32_t Mode) {
   Links.ToolAboutButtonsShow();
   SetAboutControlsVisible(true);
   SetAboutControlsPosition();
-  Links.UpdateMemoScrollBar(AgreementM.get(), AgreementGSB.get());
+  UpdateMemoScrollBar(AgreementM.get(), AgreementGSB.get(), W.WorkState().FUpdatingScrollBar);
   shownPosition_ = AgreementGSB->Position();
 }
 

@@ -21,9 +21,6 @@ class TWinControl;
 struct TAboutLinks {
   // The tool column with the save and print buttons of this screen.
   std::function<void()> ToolAboutButtonsShow;
-  // The memo scrolling of the catalog's scroll bars.
-  std::function<void(TMemo*, TGScrollBar*)> UpdateMemoScrollBar;
-  std::function<void(TMemo*, TGScrollBar*, std::int32_t)> SetMemoScrollPosition;
   // Whether the dimming layer shows (a side panel is open).
   std::function<bool()> ShadowVisible;
   // The tool column's width and the top bar's height.

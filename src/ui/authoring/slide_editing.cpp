@@ -13,15 +13,13 @@
 #include "toolkit/tree_view.h"
 #include "ui/authoring/authoring_links.h"
 #include "ui/authoring/logic/slide_texts_of_kind.h"
+#include "ui/common/jpeg_file.h"
+#include "ui/shell/logic/modes.h"
 #include "ui/shell/window.h"
 
 namespace {
 
 constexpr const char* kSlideTaken = "Слайд с таким названием уже существует";
-
-bool AuthoringMode(std::int32_t mode) {
-  return mode == mTeacherVictorina || mode == mTeacherDemonstration;
-}
 
 // Loads the slide afresh from its folder under its current name.
 void Reload(TSlide& slide, const std::string& teacher) {
@@ -152,7 +150,7 @@ void TSlideEditing::SaveSlide(TSlide& SSlide) {
   ForceDirectories(TTema::GetPath(teacher, SSlide.Tema, SSlide.Podtema));
   switch (SSlide.TypeInteraktiv) {
     case tiImage:
-      JpegSaveToFile(file + ".jpg", L.BoardPicture());
+      SaveJpegFile(L.BoardPicture(), file + ".jpg");
       break;
     case tiGraph:
       s.SlideGraph->SaveToFile(file + ".g");
@@ -191,7 +189,7 @@ bool TSlideEditing::TrySave(TSlide& SSlide) {
 
 void TSlideEditing::SlideSaveGBClick() {
   TMainState& s = W.WorkState();
-  if (!AuthoringMode(s.Mode)) return;
+  if (!TeacherBrowsesSlides(s.Mode)) return;
   W.HideInsertObjects();
   const std::string teacher = s.Teacher.TeacherName;
   if (s.SlideEditing) {
@@ -224,7 +222,7 @@ void TSlideEditing::SlideSaveGBClick() {
 
 void TSlideEditing::SlideCancelGBClick() {
   TMainState& s = W.WorkState();
-  if (!AuthoringMode(s.Mode)) return;
+  if (!TeacherBrowsesSlides(s.Mode)) return;
   if (W.CustomMessageDlg("Отменить изменения?") != mrYes) return;
   if (s.SlideEditing) {
     s.SlideEditing = false;
@@ -259,7 +257,7 @@ void TSlideEditing::MusicBoxPMouseUp(int X, int) {
   TMainState& s = W.WorkState();
   auto& b = s.Board;
   if (!b.SlidingFlag) return;
-  if (AuthoringMode(s.Mode) && !s.SlideMaking && !s.SlideEditing) {
+  if (TeacherBrowsesSlides(s.Mode) && !s.SlideMaking && !s.SlideEditing) {
     const int direction = SlidingDirection(b.SlidingStartPos.X, X);
     if (direction < 0)
       L.SlidePrevGBClick();

@@ -5,6 +5,7 @@
 
 #include "controls/gbutton.h"
 #include "controls/gscrollbar.h"
+#include "datastore/catalog_listing.h"
 #include "datastore/global_path.h"
 #include "datastore/line_file.h"
 #include "datastore/slide.h"
@@ -17,78 +18,12 @@
 #include "toolkit/tree_view.h"
 #include "ui/catalog/catalog_area.h"
 #include "ui/catalog/thumbnail.h"
-#include "ui/drawing/draw_text.h"
+#include "ui/common/draw_text.h"
+#include "ui/common/scroll_bars.h"
+#include "ui/common/slide_kind_glyphs.h"
 #include "ui/palette.h"
 #include "ui/shell/window.h"
 #include "ui/tree_rows.h"
-
-// ------------------------------------------------------------ listing
-
-namespace {
-
-bool EndsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-// Every entry of dir but "." and "..", with whether it is a folder
-// (following symbolic links).
-std::vector<std::pair<std::string, bool>> Entries(const std::string& dir) {
-  std::vector<std::pair<std::string, bool>> out;
-  for (std::string& name : FolderEntries(dir)) {
-    const bool folder = DirectoryExists(dir + "/" + name);
-    out.emplace_back(std::move(name), folder);
-  }
-  return out;
-}
-
-}  // namespace
-
-bool IsHiddenName(const std::string& name) {
-  return name.size() >= 2 && name[0] == '.' && name[1] != '.';
-}
-
-std::vector<std::string> ListSubfolders(const std::string& dir) {
-  std::vector<std::string> out;
-  for (const auto& [name, folder] : Entries(dir))
-    if (folder && !IsHiddenName(name)) out.push_back(name);
-  return out;
-}
-
-std::vector<std::string> ListFilesEndingIn(const std::string& dir, const std::string& ext) {
-  std::vector<std::string> out;
-  for (const auto& [name, folder] : Entries(dir))
-    if (!folder && EndsWith(name, ext)) out.push_back(name);
-  return out;
-}
-
-std::string DropLastChars(const std::string& text, int n) {
-  std::size_t end = text.size();
-  for (int i = 0; i < n && end > 0; ++i) {
-    --end;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  }
-  return text.substr(0, end);
-}
-
-std::vector<std::string> ListQuizRows(const std::string& catalogDir) {
-  std::vector<std::string> rows;
-  auto add = [&rows](const std::string& row) {
-    if (std::find(rows.begin(), rows.end(), row) == rows.end()) rows.push_back(row);
-  };
-  // The quiz list sees every entry, hidden ones included.
-  for (const auto& [topic, topicIsFolder] : Entries(catalogDir)) {
-    if (!topicIsFolder) continue;
-    const std::string topicDir = catalogDir + "/" + topic;
-    for (const auto& [entry, isFolder] : Entries(topicDir)) {
-      if (isFolder) {
-        if (!ListFilesEndingIn(topicDir + "/" + entry, ".v").empty()) add(topic + "/" + entry);
-      } else if (EndsWith(entry, ".v")) {
-        add(topic);
-      }
-    }
-  }
-  return rows;
-}
 
 // ------------------------------------------------------------ pictures
 
@@ -110,33 +45,25 @@ TBitmap StockPicture(const std::function<void(TCanvas&)>& draw) {
 
 TBitmap GraphSlidePicture() {
   return StockPicture([](TCanvas& c) {
-    c.Pen.Color = clWhite;
-    c.Pen.Width = 2;
-    c.MoveTo(22, 8);
-    c.LineTo(22, 52);
-    c.LineTo(80, 52);
-    const TColor colors[3] = {0x00C0FF, 0xFFC000, 0x60E060};
-    const int heights[3] = {24, 38, 16};
-    c.Pen.Width = 1;
-    for (int i = 0; i < 3; ++i) {
-      c.Brush.Color = colors[i];
-      c.Pen.Color = colors[i];
-      c.Rectangle(30 + i * 16, 50 - heights[i], 42 + i * 16, 51);
-    }
+    DrawBarsGlyph(c, {.AxisX = 22,
+                      .AxisTop = 8,
+                      .AxisRight = 80,
+                      .Baseline = 52,
+                      .BarLeft = 30,
+                      .BarStep = 16,
+                      .BarWidth = 12,
+                      .BarBase = 50,
+                      .Heights = {24, 38, 16}});
   });
 }
 
 TBitmap AudioSlidePicture() {
   return StockPicture([](TCanvas& c) {
-    c.Brush.Color = clWhite;
-    c.Pen.Color = clWhite;
-    c.Ellipse(34, 38, 48, 50);
-    c.Ellipse(56, 34, 70, 46);
-    c.Pen.Width = 3;
-    c.MoveTo(46, 44);
-    c.LineTo(46, 12);
-    c.LineTo(68, 8);
-    c.LineTo(68, 40);
+    DrawNotesGlyph(c, {.FirstHead = Rect(34, 38, 48, 50),
+                       .SecondHead = Rect(56, 34, 70, 46),
+                       .Stems = {Point(46, 44), Point(46, 12), Point(68, 8), Point(68, 40)},
+                       .HeadPenWidth = 1,
+                       .StemPenWidth = 3});
   });
 }
 
@@ -324,7 +251,7 @@ void TCatalogArea::ResetTrees(const std::string& treeHeading, const std::string&
 }
 
 void TCatalogArea::ShowFromFirstRow(TTreeView& TV, TGScrollBar& bar) {
-  UpdateTreeViewScrollBar(&TV, &bar);
+  UpdateTreeViewScrollBar(&TV, &bar, S().FUpdatingScrollBar);
   if (TV.TopLevelCount() > 0) TV.SetSelected(TV.GetFirstNode());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The catalog of lectures and quizzes in the menu's side panel: the topic or
 // teacher tree, the slide or quiz list with its thumbnails, the splitter
-// between them and the pill scroll bars (which serve the agreement text too).
+// between them and the trees' pill scroll bars (ui/common/scroll_bars.h).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,7 +16,6 @@ class TGScrollBar;
 class TImageList;
 class TLabel;
 class TMainWindow;
-class TMemo;
 class TPanel;
 class TSplitter;
 class TTreeNode;
@@ -83,19 +82,6 @@ class TCatalogArea : public TArea {
                                         const TRect& Text);
   void ListTVAdvancedCustomDrawItem(TCanvas& Canvas, TTreeNode* Node, const TRect& Full,
                                     const TRect& Text);
-
-  // Scrolling: the trees' and a memo's rows as the bars count them.
-  static std::int32_t GetTotalNodeHeight(TTreeNode* Node);
-  static std::int32_t GetTotalVisibleHeight(TTreeView* TV);
-  static std::int32_t GetTotalNodeCount(TTreeView* TV);
-  static std::int32_t GetTotalVisibleNodeCount(TTreeView* TV);
-  static std::int32_t GetVisibleLinesCount(TMemo* M);
-  static std::int32_t GetTotalLinesCount(TMemo* M);
-  static std::int32_t GetLineStart(TMemo* M, std::int32_t LineNumber);
-  void UpdateTreeViewScrollBar(TTreeView* TV, TGScrollBar* TVScrollBar);
-  void SetTreeViewScrollPosition(TTreeView* TV, TGScrollBar* TVScrollBar, std::int32_t NewPosition);
-  void UpdateMemoScrollBar(TMemo* M, TGScrollBar* MScrollBar);
-  void SetMemoScrollPosition(TMemo* M, TGScrollBar* MScrollBar, std::int32_t NewPosition);
 
   void EnterMode(std::int32_t Mode) override;
 

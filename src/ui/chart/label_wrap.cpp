@@ -1,6 +1,6 @@
 #include "ui/chart/label_wrap.h"
 
-#include "ui/drawing/draw_text.h"
+#include "ui/common/draw_text.h"
 
 std::string WrapLabel(const std::string& text, int w0,
                       const std::function<int(const std::string&)>& measure) {

@@ -7,7 +7,7 @@
 #include "toolkit/message_box.h"
 #include "toolkit/panel.h"
 #include "toolkit/std_dialogs.h"
-#include "ui/catalog/catalog_area.h"
+#include "ui/common/scroll_bars.h"
 #include "ui/dialogs/set_tool_size.h"
 #include "ui/palette.h"
 #include "ui/placed/logic/placed_geometry.h"
@@ -154,10 +154,8 @@ void TInsertTextF::ColorPClick() {
 
 void TInsertTextF::TextMChange() {
   // A scroll bar only once the text no longer fits.
-  const TScrollStyle wanted = TCatalogArea::GetTotalLinesCount(TextM.get()) <
-                                      TCatalogArea::GetVisibleLinesCount(TextM.get())
-                                  ? ssNone
-                                  : ssAutoVertical;
+  const TScrollStyle wanted =
+      GetTotalLinesCount(TextM.get()) < GetVisibleLinesCount(TextM.get()) ? ssNone : ssAutoVertical;
   if (wanted == TextM->ScrollBars()) return;
   const int caret = TextM->SelStart();
   TextM->SetScrollBars(wanted);

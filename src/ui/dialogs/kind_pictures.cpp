@@ -5,6 +5,7 @@
 #include "toolkit/bitmap.h"
 #include "toolkit/canvas.h"
 #include "toolkit/image_list.h"
+#include "ui/common/slide_kind_glyphs.h"
 
 namespace {
 
@@ -40,28 +41,22 @@ void AddKindPictures(TImageList& list, TColor background) {
   });
   // Three bars over an axis.
   AddPicture(list, background, [](TCanvas& c) {
-    c.MoveTo(4, 3);
-    c.LineTo(4, 28);
-    c.LineTo(29, 28);
-    const TColor colors[3] = {0x00C0FF, 0xFFC000, 0x60E060};
-    const int heights[3] = {12, 20, 8};
-    c.Pen.Width = 1;
-    for (int i = 0; i < 3; ++i) {
-      c.Brush.Color = colors[i];
-      c.Pen.Color = colors[i];
-      c.Rectangle(8 + i * 7, 26 - heights[i], 13 + i * 7, 27);
-    }
+    DrawBarsGlyph(c, {.AxisX = 4,
+                      .AxisTop = 3,
+                      .AxisRight = 29,
+                      .Baseline = 28,
+                      .BarLeft = 8,
+                      .BarStep = 7,
+                      .BarWidth = 5,
+                      .BarBase = 26,
+                      .Heights = {12, 20, 8}});
   });
   // Two beamed notes.
   AddPicture(list, background, [](TCanvas& c) {
-    c.Brush.Color = clWhite;
-    c.Brush.Style = bsSolid;
-    c.Ellipse(5, 21, 13, 28);
-    c.Ellipse(18, 18, 26, 25);
-    c.Pen.Width = 2;
-    c.MoveTo(12, 24);
-    c.LineTo(12, 6);
-    c.LineTo(25, 3);
-    c.LineTo(25, 21);
+    DrawNotesGlyph(c, {.FirstHead = Rect(5, 21, 13, 28),
+                       .SecondHead = Rect(18, 18, 26, 25),
+                       .Stems = {Point(12, 24), Point(12, 6), Point(25, 3), Point(25, 21)},
+                       .HeadPenWidth = 2,
+                       .StemPenWidth = 2});
   });
 }

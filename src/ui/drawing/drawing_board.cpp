@@ -6,7 +6,7 @@
 #include <numbers>
 #include <utility>
 
-#include "ui/drawing/draw_text.h"
+#include "ui/common/draw_text.h"
 #include "ui/drawing/shape_footprint.h"
 
 bool ArrowHeadBarbs(TPoint nachalo, TPoint konec, int penSize, TPoint& barb1, TPoint& barb2) {

@@ -10,10 +10,10 @@
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
 #include "toolkit/shape.h"
+#include "ui/common/round_button.h"
+#include "ui/common/tool_pictures.h"
 #include "ui/layout/layout_area.h"
 #include "ui/layout/logic/layout.h"
-#include "ui/layout/round_button.h"
-#include "ui/layout/tool_pictures.h"
 #include "ui/palette.h"
 #include "ui/shell/window.h"
 

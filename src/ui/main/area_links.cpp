@@ -139,15 +139,10 @@ TPlacedLinks TMainF::PlacedLinks() {
   return l;
 }
 
-// The information screen: the layout, the catalog's memo scrolling and the
-// dimming.
+// The information screen: the layout and the dimming.
 TAboutLinks TMainF::AboutLinks() {
   TAboutLinks l;
   l.ToolAboutButtonsShow = [this] { Layout->ToolAboutButtonsShow(); };
-  l.UpdateMemoScrollBar = [this](TMemo* m, TGScrollBar* b) { Catalog->UpdateMemoScrollBar(m, b); };
-  l.SetMemoScrollPosition = [this](TMemo* m, TGScrollBar* b, std::int32_t p) {
-    Catalog->SetMemoScrollPosition(m, b, p);
-  };
   l.ShadowVisible = [this] { return ShadowUp(*Menu); };
   l.ToolsWidth = [this] { return ToolsP->Width(); };
   l.MenuHeight = [this] { return MenuP->Height(); };

@@ -10,9 +10,9 @@
 #include "toolkit/image_list.h"
 #include "toolkit/label.h"
 #include "toolkit/timer.h"
+#include "ui/common/round_button.h"
+#include "ui/common/tool_pictures.h"
 #include "ui/layout/logic/layout.h"
-#include "ui/layout/round_button.h"
-#include "ui/layout/tool_pictures.h"
 #include "ui/music_box/logic/music_box_time.h"
 #include "ui/shell/window.h"
 

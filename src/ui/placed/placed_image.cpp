@@ -2,7 +2,7 @@
 
 #include <cairo.h>
 
-#include "ui/drawing/draw_text.h"
+#include "ui/common/draw_text.h"
 
 namespace {
 

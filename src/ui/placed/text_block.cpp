@@ -4,7 +4,7 @@
 
 #include "toolkit/bitmap.h"
 #include "toolkit/canvas.h"
-#include "ui/drawing/draw_text.h"
+#include "ui/common/draw_text.h"
 
 namespace {
 

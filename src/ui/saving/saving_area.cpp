@@ -13,7 +13,8 @@
 #include "toolkit/printer.h"
 #include "toolkit/std_dialogs.h"
 #include "toolkit/string_grid.h"
-#include "ui/drawing/draw_text.h"
+#include "ui/common/draw_text.h"
+#include "ui/common/jpeg_file.h"
 #include "ui/saving/logic/csv_table.h"
 #include "ui/saving/logic/print_layout.h"
 #include "ui/saving/logic/save_rules.h"
@@ -83,7 +84,7 @@ void TSavingArea::ReportSaved(const std::string& path) {
 
 void TSavingArea::SavePicture(const std::string& path) {
   TImage* board = Links.PaintBox();
-  JpegSaveToFile(path, board ? board->Picture() : TBitmap());
+  SaveJpegFile(board ? board->Picture() : TBitmap(), path);
 }
 
 void TSavingArea::SaveChart() {
@@ -93,7 +94,7 @@ void TSavingArea::SaveChart() {
   if (Shown(chart)) {
     TBitmap picture(chart->Width(), chart->Height());
     chart->PaintTo(picture.Canvas());
-    JpegSaveToFile(*path, picture);
+    SaveJpegFile(picture, *path);
   } else {
     SavePicture(*path);
   }

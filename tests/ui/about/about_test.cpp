@@ -24,8 +24,8 @@
 #include "toolkit/resources.h"
 #include "toolkit/shape.h"
 #include "ui/about/logic/about_texts.h"
-#include "ui/catalog/catalog_area.h"
-#include "ui/catalog/logic/scrolling.h"
+#include "ui/common/logic/scrolling.h"
+#include "ui/common/scroll_bars.h"
 #include "ui/layout/layout_area.h"
 #include "ui/main/main_form.h"
 #include "ui/menu/menu_area.h"
@@ -161,10 +161,10 @@ TEST_F(AboutScreen, TheAgreementHoldsOneParagraphALine) {
   // a narrower memo shows more display lines.
   TMemo& m = *A().AgreementM;
   EXPECT_EQ(m.Lines(), lines);
-  const std::int32_t wide = TCatalogArea::GetTotalLinesCount(&m);
+  const std::int32_t wide = GetTotalLinesCount(&m);
   EXPECT_GE(wide, static_cast<std::int32_t>(lines.size()));
   m.SetBounds(m.Left(), m.Top(), 500, m.Height());
-  EXPECT_GT(TCatalogArea::GetTotalLinesCount(&m), wide);
+  EXPECT_GT(GetTotalLinesCount(&m), wide);
 }
 
 TEST_F(AboutScreen, KeysAreSwallowedAndDraggingSelectsNothing) {
@@ -198,7 +198,7 @@ TEST_F(AboutScreen, WheelAndBarMoveTheTextInStep) {
   bar.MouseDown(mbLeft, 0, bar.Width() / 2, bar.Height() - 2);
   ASSERT_GT(bar.Position(), 0);
   EXPECT_GT(bar.GripRect().Top, grip.Top);
-  const int visible = main_->Catalog->GetVisibleLinesCount(&m);
+  const int visible = GetVisibleLinesCount(&m);
   // The caret goes to the line below the view, held to the end of the text.
   const int end = LineStart(m.Lines(), m.LineCount()) - 1;
   EXPECT_EQ(m.SelStart(), std::min(end, LineStart(m.Lines(), bar.Position() + visible)));

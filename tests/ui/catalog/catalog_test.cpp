@@ -25,8 +25,10 @@
 #include "toolkit/panel.h"
 #include "toolkit/tree_view.h"
 #include "ui/catalog/catalog_area.h"
-#include "ui/catalog/logic/scrolling.h"
 #include "ui/catalog/thumbnail.h"
+#include "ui/common/jpeg_file.h"
+#include "ui/common/logic/scrolling.h"
+#include "ui/common/scroll_bars.h"
 #include "ui/layout/layout_area.h"
 #include "ui/main/main_form.h"
 #include "ui/menu/menu_area.h"
@@ -52,70 +54,13 @@ void Picture(const std::string& path, int w, int h, TColor color) {
   TBitmap bmp(w, h);
   bmp.Canvas().Brush.Color = color;
   bmp.Canvas().FillRect(0, 0, w, h);
-  JpegSaveToFile(path, bmp);
-}
-
-std::vector<std::string> Sorted(std::vector<std::string> v) {
-  std::sort(v.begin(), v.end());
-  return v;
+  SaveJpegFile(bmp, path);
 }
 
 std::vector<std::string> RowTexts(TTreeView& tv) {
   std::vector<std::string> out;
   for (TTreeNode* n = tv.GetFirstNode(); n; n = n->GetNextSibling()) out.push_back(n->Text());
   return out;
-}
-
-// ------------------------------------------------------------ listing
-
-class CatalogListing : public ::testing::Test {
- protected:
-  void SetUp() override {
-    zelmora::test::ClearDataRoot();
-    root_ = zelmora::test::DataRoot() + "/listing";
-    fs::create_directories(root_);
-  }
-  std::string root_;
-};
-
-TEST_F(CatalogListing, HiddenNamesAreThoseWithOneLeadingDot) {
-  EXPECT_TRUE(IsHiddenName(".git"));
-  EXPECT_TRUE(IsHiddenName(".s.d"));
-  EXPECT_FALSE(IsHiddenName("."));
-  EXPECT_FALSE(IsHiddenName(".."));
-  EXPECT_FALSE(IsHiddenName("..x"));
-  EXPECT_FALSE(IsHiddenName("a.b"));
-}
-
-TEST_F(CatalogListing, FoldersSkipHiddenAndFollowLinksWhileSlidesSeeEverything) {
-  fs::create_directories(root_ + "/Тема");
-  fs::create_directories(root_ + "/.hidden");
-  fs::create_directories(root_ + "/..odd");
-  fs::create_directories(zelmora::test::DataRoot() + "/elsewhere");
-  fs::create_directory_symlink(zelmora::test::DataRoot() + "/elsewhere", root_ + "/linked");
-  Touch(root_ + "/file.d");
-  EXPECT_EQ(Sorted(ListSubfolders(root_)), (std::vector<std::string>{"..odd", "linked", "Тема"}));
-  EXPECT_TRUE(ListSubfolders(root_ + "/missing").empty());
-
-  const std::string t = root_ + "/Тема";
-  for (const char* f : {"b.d", "a.d", "Б.d", "a.v", "a.d.jpg", ".s.d", "x.D"}) Touch(t + "/" + f);
-  fs::create_directories(t + "/folder.d");
-  EXPECT_EQ(Sorted(ListFilesEndingIn(t, ".d")),
-            (std::vector<std::string>{".s.d", "a.d", "b.d", "Б.d"}));
-  EXPECT_EQ(DropLastChars("Б.d", 2), "Б");
-  EXPECT_EQ(DropLastChars("Привет", 2), "Прив");
-  EXPECT_EQ(DropLastChars("a", 2), "");
-}
-
-TEST_F(CatalogListing, QuizRowsForTopicsAndSubtopicsHoldingQuestions) {
-  Touch(root_ + "/T/q.v");
-  Touch(root_ + "/T/S1/q1.v");
-  Touch(root_ + "/T/S1/q2.v");
-  Touch(root_ + "/T/S2/lecture.d");
-  Touch(root_ + "/U/S/q.v");  // questions only in a subtopic: no row U
-  Touch(root_ + "/V/notes.txt");
-  EXPECT_EQ(Sorted(ListQuizRows(root_)), (std::vector<std::string>{"T", "T/S1", "U/S"}));
-  EXPECT_TRUE(ListQuizRows(root_ + "/missing").empty());
 }
 
 // ------------------------------------------------------------ the main window
@@ -458,10 +403,12 @@ TEST_F(CatalogWindow, ListBarRangeWheelAndClamping) {
   EXPECT_EQ(m.Catalog->ListTV->TopItem()->Text(), "s4");
   m.Catalog->ListTV->MouseWheel(0, 60, Point(10, 10));
   EXPECT_EQ(m.Catalog->ListGSB->Position(), 2);
-  m.Catalog->SetTreeViewScrollPosition(m.Catalog->ListTV.get(), m.Catalog->ListGSB.get(), -5);
+  SetTreeViewScrollPosition(m.Catalog->ListTV.get(), m.Catalog->ListGSB.get(), -5,
+                            m.State.FUpdatingScrollBar);
   EXPECT_EQ(m.Catalog->ListGSB->Position(), 0);
   EXPECT_EQ(m.Catalog->ListTV->TopItem()->Text(), "s0");
-  m.Catalog->SetTreeViewScrollPosition(m.Catalog->ListTV.get(), m.Catalog->ListGSB.get(), 99);
+  SetTreeViewScrollPosition(m.Catalog->ListTV.get(), m.Catalog->ListGSB.get(), 99,
+                            m.State.FUpdatingScrollBar);
   EXPECT_EQ(m.Catalog->ListGSB->Position(), 6);
   EXPECT_EQ(m.Catalog->ListTV->TopItem()->Text(), "s6");
 
@@ -472,7 +419,8 @@ TEST_F(CatalogWindow, ListBarRangeWheelAndClamping) {
 
   // While an update runs, requests to apply a position are ignored.
   m.State.FUpdatingScrollBar = true;
-  m.Catalog->SetTreeViewScrollPosition(m.Catalog->ListTV.get(), m.Catalog->ListGSB.get(), 3);
+  SetTreeViewScrollPosition(m.Catalog->ListTV.get(), m.Catalog->ListGSB.get(), 3,
+                            m.State.FUpdatingScrollBar);
   EXPECT_NE(m.Catalog->ListGSB->Position(), 3);
   m.State.FUpdatingScrollBar = false;
 }
@@ -487,8 +435,8 @@ TEST_F(CatalogWindow, TopicBarFollowsOpenedTopicsAndShortTreesStayInside) {
   EXPECT_EQ(m.Catalog->TreeViewGSB->Max(), 11);
   EXPECT_EQ(m.Catalog->TreeViewGSB->GripPersent(), 30);
 
-  m.Catalog->SetTreeViewScrollPosition(m.Catalog->TreeViewTV.get(), m.Catalog->TreeViewGSB.get(),
-                                       5);
+  SetTreeViewScrollPosition(m.Catalog->TreeViewTV.get(), m.Catalog->TreeViewGSB.get(), 5,
+                            m.State.FUpdatingScrollBar);
   m.Catalog->TreeViewTV->GetFirstNode()->Expand();  // no children: no change, no event
   m.Catalog->TreeViewTV->GetFirstNode()->GetNextSibling()->Collapse();
   EXPECT_EQ(m.Catalog->TreeViewGSB->Max(), 8);
@@ -500,57 +448,9 @@ TEST_F(CatalogWindow, TopicBarFollowsOpenedTopicsAndShortTreesStayInside) {
   // A tree shorter than one row: the range ends at the last row.
   m.Catalog->TreeViewTV->SetBounds(0, 0, 360, 30);
   EXPECT_EQ(m.Catalog->TreeViewGSB->Max(), 11);
-  m.Catalog->SetTreeViewScrollPosition(m.Catalog->TreeViewTV.get(), m.Catalog->TreeViewGSB.get(),
-                                       11);
+  SetTreeViewScrollPosition(m.Catalog->TreeViewTV.get(), m.Catalog->TreeViewGSB.get(), 11,
+                            m.State.FUpdatingScrollBar);
   EXPECT_EQ(m.Catalog->TreeViewTV->TopItem()->Text(), "t21");
-}
-
-TEST_F(CatalogWindow, MemoBarCountsDisplayLinesAndMovesTheCaretByLines) {
-  TMainF& m = Main();
-  TPanel host;
-  TMemo memo;
-  TGScrollBar bar;
-  memo.SetParent(&host);
-  bar.SetParent(&host);
-  memo.SetBounds(0, 0, 200, 100);
-  bar.SetBounds(200, 0, 15, 100);
-  memo.Font().Size = 12;
-  m.Catalog->UpdateMemoScrollBar(&memo, &bar);
-  EXPECT_EQ(bar.Max(), 0);
-
-  std::vector<std::string> lines;
-  for (int i = 0; i < 40; ++i) lines.push_back("строка " + std::to_string(i));
-  memo.SetLines(lines);
-  memo.SetWordWrap(false);
-  const int visible = m.Catalog->GetVisibleLinesCount(&memo);
-  ASSERT_GT(visible, 2);
-  m.Catalog->UpdateMemoScrollBar(&memo, &bar);
-  EXPECT_EQ(bar.Max(), 40 - visible);
-  EXPECT_EQ(m.Catalog->GetTotalLinesCount(&memo), 40);
-
-  m.Catalog->SetMemoScrollPosition(&memo, &bar, 10);
-  EXPECT_EQ(bar.Position(), 10);
-  EXPECT_EQ(memo.SelStart(), LineStart(lines, 10 + visible));
-  m.Catalog->SetMemoScrollPosition(&memo, &bar, 8);
-  EXPECT_EQ(memo.SelStart(), LineStart(lines, 8));
-  EXPECT_EQ(memo.SelLength(), 0);
-
-  // 40 paragraphs that wrap to several display lines each: the range goes
-  // past the line list, and a position at or past its end moves nothing.
-  memo.SetWordWrap(true);
-  std::string paragraph;
-  for (int i = 0; i < 30; ++i) paragraph += "слово ";
-  memo.SetLines(std::vector<std::string>(40, paragraph));
-  const int total = m.Catalog->GetTotalLinesCount(&memo);
-  EXPECT_GT(total, 80);
-  m.Catalog->UpdateMemoScrollBar(&memo, &bar);
-  EXPECT_EQ(bar.Max(), total - visible);
-  EXPECT_EQ(bar.Position(), 0);
-  m.Catalog->SetMemoScrollPosition(&memo, &bar, 45);
-  EXPECT_EQ(bar.Position(), 0);
-  m.Catalog->SetMemoScrollPosition(&memo, &bar, 2);
-  EXPECT_EQ(bar.Position(), 2);
-  EXPECT_EQ(memo.SelStart(), LineStart(memo.Lines(), 2 + visible));
 }
 
 TEST_F(CatalogWindow, DraggingTheSplitterSharesTheHeightBetweenTheTrees) {

@@ -8,6 +8,7 @@
 #include "support/relaunch.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/jpeg.h"
+#include "ui/common/jpeg_file.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ class ThumbnailFile : public ::testing::Test {
       for (int x = 0; x < w; ++x)
         bmp.SetPixel(x, y, RGBToColor((x * 37) & 0xFF, (y * 53) & 0xFF, ((x ^ y) * 11) & 0xFF));
     const std::string path = dir_ + "/" + std::to_string(w) + "x" + std::to_string(h) + ".jpg";
-    JpegSaveToFile(path, bmp);
+    SaveJpegFile(bmp, path);
     return path;
   }
   // Every row of the file, decoded the way thumbnails decode it.

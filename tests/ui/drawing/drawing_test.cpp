@@ -26,6 +26,7 @@
 #include "toolkit/jpeg.h"
 #include "toolkit/shape.h"
 #include "toolkit/tree_view.h"
+#include "ui/common/jpeg_file.h"
 #include "ui/dialogs/set_tool_size.h"
 #include "ui/drawing/drawing_area.h"
 #include "ui/layout/layout_area.h"
@@ -527,7 +528,7 @@ TEST_F(DrawingWindowTest, LoadingAPictureFitsItAndABadFileChangesNothing) {
   TBitmap wide(1600, 900);
   wide.Canvas().Brush.Color = 0x0000FF;
   wide.Canvas().FillRect(0, 0, 1600, 900);
-  JpegSaveToFile(dir + "/wide.jpg", wide);
+  SaveJpegFile(wide, dir + "/wide.jpg");
   {
     std::ofstream bad(dir + "/bad.jpg", std::ios::binary);
     bad << "not a picture at all";

@@ -23,6 +23,7 @@
 #include "toolkit/message_box.h"
 #include "toolkit/panel.h"
 #include "toolkit/shape.h"
+#include "ui/common/jpeg_file.h"
 #include "ui/dialogs/custom_dialog.h"
 #include "ui/dialogs/insert_text.h"
 #include "ui/drawing/drawing_area.h"
@@ -306,7 +307,7 @@ TEST_F(PlacedWindowTest, PictureStartsFittedInTheFrameAndCommitsCentredInItsObje
   TBitmap red(400, 200);
   red.Canvas().Brush.Color = 0x0000FF;
   red.Canvas().FillRect(0, 0, 400, 200);
-  JpegSaveToFile(file, red);
+  SaveJpegFile(red, file);
 
   P().PlaceInsertImage(file, true);
   ASSERT_TRUE(Picture().Visible());
@@ -338,7 +339,7 @@ TEST_F(PlacedWindowTest, AnUnreadablePictureShowsNothingAndKeepsAShownOne) {
   TBitmap blue(100, 100);
   blue.Canvas().Brush.Color = 0xFF0000;
   blue.Canvas().FillRect(0, 0, 100, 100);
-  JpegSaveToFile(dir + "/blue.jpg", blue);
+  SaveJpegFile(blue, dir + "/blue.jpg");
   {
     std::FILE* bad = std::fopen((dir + "/bad.jpg").c_str(), "wb");
     std::fputs("no picture", bad);
@@ -650,7 +651,7 @@ TEST_F(PlacedWindowTest, PictureFollowsEveryEdgeAndCornerDraggedAtMouseSpeed) {
   TBitmap pic(610, 305);
   pic.Canvas().Brush.Color = 0x0000FF;
   pic.Canvas().FillRect(0, 0, 610, 305);
-  JpegSaveToFile(file, pic);
+  SaveJpegFile(pic, file);
   P().PlaceInsertImage(file, true);
   ASSERT_TRUE(Picture().Visible());
   DragEveryZoneAtMouseSpeed(Picture());
@@ -742,7 +743,7 @@ TEST_F(PlacedWindowTest, DoubleClickOnThePictureReplacesItInPlace) {
     TBitmap b(300, 100);
     b.Canvas().Brush.Color = colour;
     b.Canvas().FillRect(0, 0, 300, 100);
-    JpegSaveToFile(dir + "/" + name, b);
+    SaveJpegFile(b, dir + "/" + name);
   }
   P().PlaceInsertImage(dir + "/red.jpg", true);
   Picture().SetBounds(Picture().Left() + 10, Picture().Top() + 20, 150, 120);

@@ -2,6 +2,7 @@
 // and print dialogs are answered by the test (their helpers are tested with
 // the dialogs themselves), printing goes through the real print operation
 // into PDF files, and every file written is read back.
+#include "ui/common/jpeg_file.h"
 #include "ui/saving/saving_area.h"
 
 #include <cairo.h>
@@ -38,7 +39,7 @@
 #include "ui/about/about_area.h"
 #include "ui/catalog/catalog_area.h"
 #include "ui/chart/chart_area.h"
-#include "ui/drawing/draw_text.h"
+#include "ui/common/draw_text.h"
 #include "ui/drawing/drawing_area.h"
 #include "ui/main/main_form.h"
 #include "ui/main_window_fixture.h"
@@ -245,7 +246,7 @@ TEST_F(SavingWindow, APlacedPictureIsSettledOntoTheBoardBeforeSaving) {
   TBitmap blue(200, 200);
   blue.Canvas().Brush.Color = clBlue;
   blue.Canvas().FillRect(0, 0, 200, 200);
-  JpegSaveToFile(out_ + "/blue.jpg", blue);
+  SaveJpegFile(blue, out_ + "/blue.jpg");
   main_->Placed->PlaceInsertImage(out_ + "/blue.jpg", true);
   TPlacedImage& placed = *main_->Placed->InsertImageI;
   ASSERT_TRUE(placed.Visible());

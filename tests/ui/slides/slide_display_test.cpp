@@ -8,6 +8,7 @@
 #include "toolkit/shape.h"
 #include "ui/catalog/catalog_area.h"
 #include "ui/chart/chart_area.h"
+#include "ui/common/jpeg_file.h"
 #include "ui/drawing/drawing_area.h"
 #include "ui/layout/layout_area.h"
 #include "ui/quiz_fixture.h"
@@ -276,7 +277,7 @@ TEST_F(SlideDisplayTest, APictureSlideShowsItsPictureOnTheBoard) {
   TBitmap red(400, 300);
   red.Canvas().Brush.Color = clRed;
   red.Canvas().FillRect(0, 0, 400, 300);
-  JpegSaveToFile(file + ".jpg", red);
+  SaveJpegFile(red, file + ".jpg");
 
   TSlide s;
   s.LoadFromFile(kTeacher, "T", "", "Pic", ".d");

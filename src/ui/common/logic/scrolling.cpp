@@ -1,4 +1,4 @@
-#include "ui/catalog/logic/scrolling.h"
+#include "ui/common/logic/scrolling.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/layout/round_button.h"
+#include "ui/common/round_button.h"
 
 #include "controls/gbutton.h"
 

@@ -1,4 +1,4 @@
-#include "ui/layout/tool_pictures.h"
+#include "ui/common/tool_pictures.h"
 
 #include <functional>
 

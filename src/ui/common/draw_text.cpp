@@ -1,4 +1,4 @@
-#include "ui/drawing/draw_text.h"
+#include "ui/common/draw_text.h"
 
 #include <cstdint>
 
