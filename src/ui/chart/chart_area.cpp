@@ -1,5 +1,6 @@
 #include "ui/chart/chart_area.h"
 
+#include "controls/gbutton.h"
 #include "datastore/graph.h"
 #include "datastore/line_file.h"
 #include "datastore/slide.h"
@@ -24,6 +25,7 @@ void StyleAxis(TChartAxis& axis) {
 
 TChartArea::TChartArea(TMainWindow& w, TWinControl& host, TChartLinks links)
     : W(w), Links(std::move(links)) {
+  if (Links.ToolGraphGB) Links.ToolGraphGB->OnClick = [this](TObject*) { ToolGraphGBClick(); };
   GraphC = std::make_unique<TChart>();
   GraphC->Name = "GraphC";
   GraphC->SetParent(&host);

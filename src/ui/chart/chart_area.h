@@ -13,6 +13,7 @@
 #include "toolkit/types.h"
 #include "ui/shell/area.h"
 
+class TGButton;
 class TGraph;
 class TMainWindow;
 class TSlide;
@@ -21,6 +22,8 @@ struct TMainState;
 
 // What the chart needs of the other areas.
 struct TChartLinks {
+  // The tool column's graph button, which the area binds.
+  TGButton* ToolGraphGB = nullptr;
   // Whether the dimming layer is up, and a colour as it looks under it.
   std::function<bool()> ShadowShown;
   std::function<TColor(TColor)> Dimmed;

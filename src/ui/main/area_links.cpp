@@ -158,6 +158,8 @@ TAboutLinks TMainF::AboutLinks() {
 // print.
 TSavingLinks TMainF::SavingLinks() {
   TSavingLinks l;
+  l.ToolSaveGB = Layout->ToolSaveGB.get();
+  l.ToolPrintGB = Layout->ToolPrintGB.get();
   l.ChooseFile = [this](TFileDialogKind kind, const std::string& ext, const std::string& filter,
                         const std::string& name) -> std::optional<std::string> {
     TFileDialog* d = kind == fdSavePicture ? SavePictureDialog.get()
@@ -184,6 +186,8 @@ TSlidesLinks TMainF::SlidesLinks() {
   l.Layout = Layout.get();
   l.Drawing = Drawing.get();
   l.Quiz = Quiz.get();
+  l.SlidePrevGB = Layout->SlidePrevGB.get();
+  l.SlideNextGB = Layout->SlideNextGB.get();
   l.SlideList = [this] { return Catalog ? Catalog->ListTV.get() : nullptr; };
   l.Chart = [this]() -> TControl* { return Chart ? Chart->GraphC.get() : nullptr; };
   l.UndimChart = [this] { ShadowChart(Chart->GraphC.get(), false); };
@@ -217,6 +221,7 @@ TCatalogLinks TMainF::CatalogLinks() {
 // The chart: the dimming, the slide-turning drag, the graph constructor.
 TChartLinks TMainF::ChartLinks() {
   TChartLinks l;
+  l.ToolGraphGB = Layout->ToolGraphGB.get();
   l.ShadowShown = [this] { return ShadowUp(*Menu); };
   l.Dimmed = [this](TColor c) { return Menu->Dimmed(c); };
   l.TurnSlideByDrag = [this](int startX, int endX) { Slides->TurnSlideByDrag(startX, endX); };

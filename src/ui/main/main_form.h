@@ -167,9 +167,6 @@ class TMainF : public TForm, public TMainWindow {
   void CreateAreas();
   void RegisterHooks();
   void RegisterMenuActions();
-  void BindAuthoringButtons();
-  // Binds the drag that turns slides to the music box.
-  void BindSlideTurningDrag(TControl& c);
   // What each area needs of the others (area_links.cpp).
   TQuizLinks QuizLinks();
   TLayoutLinks LayoutLinks();

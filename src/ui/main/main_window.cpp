@@ -86,21 +86,15 @@ void TMainF::CreateAreas() {
   About = std::make_unique<TAboutArea>(*this, Client(), AboutLinks());
   About->CreateControls();
   Saving = std::make_unique<TSavingArea>(*this, Client(), SavingLinks());
-  Layout->ToolSaveGB->OnClick = [this](TObject*) { Saving->ToolSaveGBClick(); };
-  Layout->ToolPrintGB->OnClick = [this](TObject*) { Saving->ToolPrintGBClick(); };
   // The grid lies above the layout's caption and tool column; the layout
   // places and shows it before the results area fills it.
   Results = std::make_unique<TResultsArea>(*this, Client(), ResultsLinks());
   Slides = std::make_unique<TSlidesArea>(*this, Client(), SlidesLinks());
-  Layout->SlidePrevGB->OnClick = [this](TObject*) { Slides->SlidePrevGBClick(); };
-  Layout->SlideNextGB->OnClick = [this](TObject*) { Slides->SlideNextGBClick(); };
   Placed = std::make_unique<TPlacedArea>(*this, Client(), PlacedLinks());
   Catalog = std::make_unique<TCatalogArea>(*this, CatalogLinks());
   Chart = std::make_unique<TChartArea>(*this, Client(), ChartLinks());
-  Layout->ToolGraphGB->OnClick = [this](TObject*) { Chart->ToolGraphGBClick(); };
   Logins = std::make_unique<TLogins>(State, LoginUi());
   Authoring = std::make_unique<TAuthoringArea>(*this, AuthoringLinks());
-  BindAuthoringButtons();
 }
 
 // The hooks' order matters: a placed object is resolved over the board
@@ -164,8 +158,6 @@ void TMainF::CreateTopBar() {
   MenuNavigationGB->Hide();
   MenuGB = topButton("Меню");
   MenuGB->SetLeft(1280 - 50);
-  MenuGB->OnClick = [this](TObject*) { Menu->MenuGBClick(); };
-  MenuNavigationGB->OnClick = [this](TObject*) { Menu->MenuNavigationGBClick(); };
 
   MenuTextL = std::make_unique<TLabel>();
   MenuTextL->SetParent(&Client());

@@ -48,7 +48,13 @@ std::unique_ptr<TGButton> BackButton(TWinControl* parent, TImageList* images, in
 }
 }  // namespace
 
-TMenuArea::TMenuArea(TMainWindow& w, TWinControl& host) : W(w), Host(host) {}
+TMenuArea::TMenuArea(TMainWindow& w, TWinControl& host) : W(w), Host(host) {
+  // The top bar's round buttons, made by the window before the menu.
+  const TWindowFrame& f = W.Frame();
+  if (f.MenuGB) f.MenuGB->OnClick = [this](TObject*) { MenuGBClick(); };
+  if (f.MenuNavigationGB)
+    f.MenuNavigationGB->OnClick = [this](TObject*) { MenuNavigationGBClick(); };
+}
 
 TMenuArea::~TMenuArea() = default;
 

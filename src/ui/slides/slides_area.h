@@ -11,6 +11,7 @@
 
 class TControl;
 class TDrawingArea;
+class TGButton;
 class TLayoutArea;
 class TMainWindow;
 class TQuizArea;
@@ -27,6 +28,9 @@ struct TSlidesLinks {
   TLayoutArea* Layout = nullptr;
   TDrawingArea* Drawing = nullptr;
   TQuizArea* Quiz = nullptr;
+  // The side buttons that turn slides, which the area binds.
+  TGButton* SlidePrevGB = nullptr;
+  TGButton* SlideNextGB = nullptr;
   // The catalog's slide list (null before it is made).
   std::function<TTreeView*()> SlideList;
   // The chart: its control (null before it is made), showing it undimmed,
