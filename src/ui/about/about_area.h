@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "toolkit/color.h"
 #include "toolkit/types.h"
 #include "ui/shell/area.h"
 
@@ -24,8 +25,8 @@ struct TAboutLinks {
   // The memo scrolling of the catalog's scroll bars.
   std::function<void(TMemo*, TGScrollBar*)> UpdateMemoScrollBar;
   std::function<void(TMemo*, TGScrollBar*, std::int32_t)> SetMemoScrollPosition;
-  // Whether the dimming layer shows (a side panel is open).
-  std::function<bool()> ShadowVisible;
+  // A colour as it looks under the dimming layer.
+  std::function<TColor(TColor)> Dimmed;
   // The tool column's width and the top bar's height.
   std::function<int()> ToolsWidth;
   std::function<int()> MenuHeight;
@@ -60,6 +61,8 @@ class TAboutArea : public TArea {
   void HideForMode() override;
   void EnterMode(std::int32_t Mode) override;
   void Place() override;
+  // The layer cannot cover the agreement text: a shown text is recoloured.
+  void ShadowChanged(bool Shadow) override;
 
  private:
   void LoadPictures();

@@ -40,8 +40,6 @@ struct TAuthoringLinks {
   std::function<void(const std::string& tema, const std::string& podtema)> LoadList;
 
   // --- dialogs ---
-  // Whether the dimming layer is showing.
-  std::function<bool()> Dimmed;
   // The styled one-field input: the cleaned text, or empty on "Отмена".
   std::function<std::string(const std::string& caption, const std::string& prompt,
                             const std::string& value)>

@@ -136,11 +136,11 @@ void TChartArea::GraphCAxisList1MarkToText(std::string& AText, double) {
 }
 
 void TChartArea::GraphCMouseMove(TShiftState, int, int) {
-  GraphC->SetCursor(Links.ShadowShown() ? crArrow : crHandPoint);
+  GraphC->SetCursor(W.ShadowVisible() ? crArrow : crHandPoint);
 }
 
 void TChartArea::GraphCMouseDown(TMouseButton, TShiftState, int X, int Y) {
-  if (Links.ShadowShown()) W.MenuHide(ShadowAnimated);
+  if (W.ShadowVisible()) W.MenuHide(ShadowAnimated);
   S().Board.StartSliding({X, Y});
 }
 
@@ -164,6 +164,10 @@ void TChartArea::ToolGraphGBClick() {
   s.ChBarSeries2Color = s.SlideGraph->ColorLine2;
   s.ChBarSeries3Color = s.SlideGraph->ColorLine3;
   ApplyChartLook(dimmed_);
+}
+
+void TChartArea::ShadowChanged(bool Shadow) {
+  if (GraphC->Visible()) ApplyChartLook(Shadow);
 }
 
 void TChartArea::ApplyChartLook(bool Shadow) {

@@ -24,8 +24,7 @@ struct TMainState;
 struct TChartLinks {
   // The tool column's graph button, which the area binds.
   TGButton* ToolGraphGB = nullptr;
-  // Whether the dimming layer is up, and a colour as it looks under it.
-  std::function<bool()> ShadowShown;
+  // A colour as it looks under the dimming layer.
   std::function<TColor(TColor)> Dimmed;
   // A horizontal drag from startX to endX ended over the chart while a
   // teacher browses: turns the slide as the side buttons do.
@@ -70,6 +69,8 @@ class TChartArea : public TArea {
   // normal; the series' own colours are kept in ChBarSeries1Color to
   // ChBarSeries3Color meanwhile.
   void ApplyChartLook(bool Shadow);
+  // The layer cannot cover the chart: a shown chart is recoloured.
+  void ShadowChanged(bool Shadow) override;
 
   // A mode change ends any making or editing.
   void HideForMode() override;

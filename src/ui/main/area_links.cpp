@@ -39,10 +39,6 @@
 
 namespace {
 
-bool ShadowUp(const TMenuArea& m) {
-  return m.ShadowBGRA && m.ShadowBGRA->Visible();
-}
-
 // A JPEG picture chosen through the window's open-picture dialog.
 std::optional<std::string> ChoosePictureFile(TMainF& f) {
   if (!f.ShowStandartDialog(f.OpenPictureDialog.get(), ".jpg", "Файл JPG|*.jpg", "",
@@ -53,13 +49,22 @@ std::optional<std::string> ChoosePictureFile(TMainF& f) {
 
 }  // namespace
 
-// The quiz run: the catalog's lists, the question display, the tools' look.
+// The menu: pausing the music box's track.
+TMenuLinks TMainF::MenuLinks() {
+  TMenuLinks l;
+  l.MusicPlayGBClick = [this] { MusicBox->MusicPlayGBClick(); };
+  return l;
+}
+
+// The quiz run: the catalog's lists, the question display, the tools' look,
+// the styled message.
 TQuizLinks TMainF::QuizLinks() {
   TQuizLinks l;
   l.ListTV = [this] { return Catalog ? Catalog->ListTV.get() : nullptr; };
   l.TreeViewTV = [this] { return Catalog ? Catalog->TreeViewTV.get() : nullptr; };
   l.ShowVictorina = [this] { Slides->ShowVictorina(); };
   l.SetToolPaintToolDownAndCursor = [this] { Drawing->SetToolPaintToolDownAndCursor(); };
+  l.CustomShowMessage = [this](const std::string& text) { CustomShowMessage(text); };
   return l;
 }
 
@@ -109,7 +114,7 @@ TDrawingLinks TMainF::DrawingLinks() {
   return l;
 }
 
-// The results: the layout's caption and tool buttons, and the dimming.
+// The results: the layout's caption and tool buttons, and the dimmed colours.
 TResultsLinks TMainF::ResultsLinks() {
   TResultsLinks l;
   l.StatL = Layout->StatL.get();
@@ -119,7 +124,6 @@ TResultsLinks TMainF::ResultsLinks() {
   l.ToolButtonsHide = [this] { Layout->ToolButtonsHide(); };
   l.ToolResultButtonsShow = [this] { Layout->ToolResultButtonsShow(); };
   l.ToolStatButtonsShow = [this] { Layout->ToolStatButtonsShow(); };
-  l.ShadowShown = [this] { return ShadowUp(*Menu); };
   l.Dimmed = [this](TColor c) { return Menu->Dimmed(c); };
   return l;
 }
@@ -140,7 +144,7 @@ TPlacedLinks TMainF::PlacedLinks() {
 }
 
 // The information screen: the layout, the catalog's memo scrolling and the
-// dimming.
+// dimmed colours.
 TAboutLinks TMainF::AboutLinks() {
   TAboutLinks l;
   l.ToolAboutButtonsShow = [this] { Layout->ToolAboutButtonsShow(); };
@@ -148,7 +152,7 @@ TAboutLinks TMainF::AboutLinks() {
   l.SetMemoScrollPosition = [this](TMemo* m, TGScrollBar* b, std::int32_t p) {
     Catalog->SetMemoScrollPosition(m, b, p);
   };
-  l.ShadowVisible = [this] { return ShadowUp(*Menu); };
+  l.Dimmed = [this](TColor c) { return Menu->Dimmed(c); };
   l.ToolsWidth = [this] { return ToolsP->Width(); };
   l.MenuHeight = [this] { return MenuP->Height(); };
   return l;
@@ -190,7 +194,7 @@ TSlidesLinks TMainF::SlidesLinks() {
   l.SlideNextGB = Layout->SlideNextGB.get();
   l.SlideList = [this] { return Catalog ? Catalog->ListTV.get() : nullptr; };
   l.Chart = [this]() -> TControl* { return Chart ? Chart->GraphC.get() : nullptr; };
-  l.UndimChart = [this] { ShadowChart(Chart->GraphC.get(), false); };
+  l.UndimChart = [this] { Chart->ApplyChartLook(false); };
   l.LoadSlideGraph = [this](const std::string& file, TSlide* slide, bool authoring) {
     Chart->LoadSlideGraph(file, slide, authoring);
   };
@@ -198,7 +202,6 @@ TSlidesLinks TMainF::SlidesLinks() {
     MusicBox->LoadSlideTrack(file, authoring);
   };
   l.ForgetChosenTrack = [this] { MusicBox->ForgetChosenTrack(); };
-  l.ShadowShown = [this] { return ShadowUp(*Menu); };
   return l;
 }
 
@@ -218,11 +221,11 @@ TCatalogLinks TMainF::CatalogLinks() {
   return l;
 }
 
-// The chart: the dimming, the slide-turning drag, the graph constructor.
+// The chart: the graph button, the dimmed colours, the slide-turning drag,
+// the graph constructor.
 TChartLinks TMainF::ChartLinks() {
   TChartLinks l;
   l.ToolGraphGB = Layout->ToolGraphGB.get();
-  l.ShadowShown = [this] { return ShadowUp(*Menu); };
   l.Dimmed = [this](TColor c) { return Menu->Dimmed(c); };
   l.TurnSlideByDrag = [this](int startX, int endX) { Slides->TurnSlideByDrag(startX, endX); };
   l.EditGraph = [this](TGraph& g) {

@@ -45,7 +45,6 @@ TAuthoringLinks TMainF::AuthoringLinks() {
   l.LoadList = [this](const std::string& tema, const std::string& podtema) {
     Catalog->LoadList(tema, podtema);
   };
-  l.Dimmed = [this] { return Menu->ShadowBGRA && Menu->ShadowBGRA->Visible(); };
   l.InputBox = [this](const std::string& caption, const std::string& prompt,
                       const std::string& value) {
     return CustomInputBox(caption, prompt, value, false);

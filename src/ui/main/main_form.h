@@ -44,6 +44,7 @@ class TCatalogArea;
 class TChartArea;
 class TAuthoringArea;
 class TLogins;
+struct TMenuLinks;
 struct TQuizLinks;
 struct TLayoutLinks;
 struct TDrawingLinks;
@@ -113,16 +114,15 @@ class TMainF : public TForm, public TMainWindow {
   void ShowSlide(TSlide* S) override;
   void HideInsertObjects() override;
   void MusicStop() override;
-  void MusicPlayGBClick() override;
 
   // --- menu and dimming (menu/) ---
-  void ShowUser() override;
+  // The user panel; the logins call it.
+  void ShowUser();
   void MenuHide(bool animated) override;
-  // Dims the window: the layer, and the windowed controls it cannot cover.
+  // Dims the window: the layer, and the areas recolour the windowed controls
+  // it cannot cover.
   void SetShadowVisible(bool Shadow) override;
-  void ShadowChart(TControl* Ch, bool Shadow);
-  void ShadowStringGrid(TControl* SG, bool Shadow);
-  void ShadowMemo(TMemo* M, bool Shadow);
+  bool ShadowVisible() const override;
 
   // --- dialogs (styled dialog and standard dialog helpers; dialogs/) ---
   std::unique_ptr<TFileDialog> OpenDialog;
@@ -150,13 +150,12 @@ class TMainF : public TForm, public TMainWindow {
                                       const std::vector<bool>& APasswords,
                                       const std::vector<std::string>& AButtonsLabels,
                                       bool ShadowBackground);
-  void CustomShowMessage(const std::string& aMsg) override;
+  void CustomShowMessage(const std::string& aMsg);
   int CustomMessageDlg(const std::string& aMsg) override;
   std::string CustomInputBox(const std::string& ACaption, const std::string& APrompt,
                              const std::string& aValue, bool APassword);
   bool CustomInputQuery(const std::string& ACaption, const std::vector<std::string>& APrompts,
-                        std::vector<std::string>& AValues,
-                        const std::vector<bool>& APasswords) override;
+                        std::vector<std::string>& AValues, const std::vector<bool>& APasswords);
 
  private:
   void CreateControls();
@@ -168,6 +167,7 @@ class TMainF : public TForm, public TMainWindow {
   void RegisterHooks();
   void RegisterMenuActions();
   // What each area needs of the others (area_links.cpp).
+  TMenuLinks MenuLinks();
   TQuizLinks QuizLinks();
   TLayoutLinks LayoutLinks();
   TDrawingLinks DrawingLinks();

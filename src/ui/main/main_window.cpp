@@ -66,7 +66,7 @@ void TMainF::CreateAreas() {
   Quiz = std::make_unique<TQuizArea>(*this, Client(), QuizLinks());
   Quiz->CreateBar();
   CreateTopBar();
-  Menu = std::make_unique<TMenuArea>(*this, Client());
+  Menu = std::make_unique<TMenuArea>(*this, Client(), MenuLinks());
   Menu->CreateMenuControls();
   CreateDialogs();
   Layout = std::make_unique<TLayoutArea>(*this, Client(), LayoutLinks());
@@ -297,8 +297,4 @@ void TMainF::ShowSlide(TSlide* S) {
 
 void TMainF::MusicStop() {
   MusicBox->MusicStop();
-}
-
-void TMainF::MusicPlayGBClick() {
-  MusicBox->MusicPlayGBClick();
 }

@@ -1,5 +1,6 @@
 // The quiz run: the start from the quiz list, the clock with its limit,
 // locking an answer with "ДАЛЕЕ" and the pause after it, and the two ends.
+#include "ui/quiz/quiz_area.h"
 #include "controls/gbutton.h"
 #include "datastore/student_victorina.h"
 #include "datastore/students.h"
@@ -11,7 +12,6 @@
 #include "ui/layout/logic/layout.h"
 #include "ui/layout/round_button.h"
 #include "ui/quiz/logic/format_time.h"
-#include "ui/quiz/quiz_area.h"
 #include "ui/shell/window.h"
 #include "ui/slides/logic/slide_display.h"
 
@@ -210,7 +210,8 @@ void TQuizArea::VictorinaNextSlideTimerTimer() {
   v.EndVictorina();
   s.Mode = mNone;
   W.ShowMode();
-  W.CustomShowMessage(VictorinaDoneMessage(v.GetTimeVictorina(), v.GetGoodAnswerCount(), v.Count));
+  Links.CustomShowMessage(
+      VictorinaDoneMessage(v.GetTimeVictorina(), v.GetGoodAnswerCount(), v.Count));
 }
 
 void TQuizArea::VictorinaTimerTimer() {
@@ -230,5 +231,5 @@ void TQuizArea::VictorinaTimerTimer() {
   s.StudentVictorina->EndVictorina();
   s.Mode = mNone;
   W.ShowMode();
-  W.CustomShowMessage(kVictorinaTimeOutMessage);
+  Links.CustomShowMessage(kVictorinaTimeOutMessage);
 }

@@ -3,6 +3,7 @@
 // clock with its limit, locking an answer and the pause after it.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "ui/shell/area.h"
 
@@ -22,6 +23,9 @@ struct TQuizLinks {
   // Shows the running attempt's current question.
   std::function<void()> ShowVictorina;
   std::function<void()> SetToolPaintToolDownAndCursor;
+  // The styled dialog's message with "OK"; one that comes while the dialog
+  // is open waits until it closes.
+  std::function<void(const std::string&)> CustomShowMessage;
 };
 
 class TQuizArea : public TArea {

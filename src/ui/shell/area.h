@@ -17,4 +17,7 @@ class TArea {
   // Settle the objects placed over the drawing board (the caret of a text,
   // the frame of a picture) before anything else happens to the board.
   virtual void HideInsertObjects() {}
+  // The dimming layer went up (Shadow) or down: an area whose windowed
+  // controls the layer cannot cover recolours them as if it did.
+  virtual void ShadowChanged(bool /*Shadow*/) {}
 };

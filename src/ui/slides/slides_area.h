@@ -42,8 +42,6 @@ struct TSlidesLinks {
   // for a slide being made or edited.
   std::function<void(const std::string& File, bool Authoring)> LoadSlideTrack;
   std::function<void()> ForgetChosenTrack;
-  // Whether the window is dimmed.
-  std::function<bool()> ShadowShown;
 };
 
 class TSlidesArea : public TArea {

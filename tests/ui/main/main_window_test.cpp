@@ -32,6 +32,7 @@
 #include "ui/menu/logic/menu_table.h"
 #include "ui/menu/menu_area.h"
 #include "ui/quiz/quiz_area.h"
+#include "ui/results/results_area.h"
 
 namespace fs = std::filesystem;
 using namespace zelmora::test;
@@ -579,12 +580,12 @@ TEST_F(MainWindowTest, DimmingRecoloursTheGridColoursAndTheMemoAndRestoresThem) 
   memo.SetBounds(100, 100, 300, 200);
   memo.SetColor(0x3E3E00);
   memo.Show();
-  f_->ShadowStringGrid(nullptr, true);
+  f_->Results->ApplyStatGridLook(true);
   EXPECT_EQ(f_->State.SGFontColor, RGBToColor(55, 55, 55));
   EXPECT_EQ(f_->State.SGHeaderColor, RGBToColor(0, 28, 28));
   EXPECT_EQ(f_->State.SGColor, RGBToColor(0, 13, 13));
   EXPECT_EQ(f_->State.SGSelectColor, RGBToColor(0, 35, 35));
-  f_->ShadowStringGrid(nullptr, false);
+  f_->Results->ApplyStatGridLook(false);
   EXPECT_EQ(f_->State.SGFontColor, 0xFFFFFFu);
   EXPECT_EQ(f_->State.SGColor, 0x3E3E00u);
   EXPECT_EQ(f_->State.SGHeaderColor, 0x808000u);
