@@ -1,7 +1,7 @@
 #pragma once
 // One area of the main window as the window's mode switch, resize handler
-// and dimming see it. TMainF calls every hook of every area, in the order
-// of its list of hooks; an area overrides only the hooks it needs.
+// and dimming see it. The window calls every hook of every area, in the one
+// order of its hook ranks; an area overrides only the hooks it needs.
 #include <cstdint>
 
 class TArea {
