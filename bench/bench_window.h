@@ -1,7 +1,7 @@
 #pragma once
 // The window around the one area a benchmark drives: the working state, and
 // nothing of the other areas. Every other call an area may make does nothing;
-// a question is answered "Нет".
+// the window is never dimmed and a question is answered "Нет".
 #include <string>
 #include <vector>
 
@@ -15,17 +15,11 @@ class TBenchWindow : public TMainWindow {
   TMainState& WorkState() override { return State; }
   const TWindowFrame& Frame() const override { return FrameControls; }
   void ShowMode() override {}
-  void ShowUser() override {}
   void ShowSlide(TSlide*) override {}
   void MenuHide(bool) override {}
   void SetShadowVisible(bool) override {}
+  bool ShadowVisible() const override { return false; }
   void MusicStop() override {}
-  void MusicPlayGBClick() override {}
   void HideInsertObjects() override {}
-  void CustomShowMessage(const std::string&) override {}
   int CustomMessageDlg(const std::string&) override { return mrNo; }
-  bool CustomInputQuery(const std::string&, const std::vector<std::string>&,
-                        std::vector<std::string>&, const std::vector<bool>&) override {
-    return false;
-  }
 };

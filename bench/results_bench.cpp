@@ -90,7 +90,6 @@ struct TWorld {
     links.ToolStatGB = &StatGB;
     links.ToolResultDeleteGB = &DeleteGB;
     links.ToolButtonsHide = links.ToolResultButtonsShow = links.ToolStatButtonsShow = [] {};
-    links.ShadowShown = [] { return false; };
     links.Dimmed = [](TColor c) { return c; };
     Area = std::make_unique<TResultsArea>(Window, Parent, std::move(links));
     Area->StatSG->SetBounds(60, 40, kGridWidth, kGridHeight);

@@ -172,16 +172,26 @@ void TAboutArea::AgreementMResize() {
   shownPosition_ = AgreementGSB->Position();
 }
 
+void TAboutArea::ShadowChanged(bool Shadow) {
+  TMemo& m = *AgreementM;
+  if (!m.Visible()) return;
+  m.SetColor(Shadow ? Links.Dimmed(kPressedColor) : kPressedColor);
+  TFont f = m.Font();
+  f.Color = Shadow ? Links.Dimmed(kGridFontColor) : kGridFontColor;
+  m.SetFont(f);
+  m.Invalidate();
+}
+
 void TAboutArea::AgreementMKeyDown(unsigned& Key) {
   Key = 0;
 }
 
 void TAboutArea::AgreementMMouseDown() {
-  if (Links.ShadowVisible()) W.MenuHide(false);
+  if (W.ShadowVisible()) W.MenuHide(false);
 }
 
 void TAboutArea::AgreementMMouseMove(TShiftState Shift) {
-  AgreementM->SetCursor(Links.ShadowVisible() ? crArrow : crDefault);
+  AgreementM->SetCursor(W.ShadowVisible() ? crArrow : crDefault);
   if (Shift & ssLeft) {
     AgreementM->SetSelLength(0);
     AgreementM->SkipDefaultHandling();
@@ -189,7 +199,7 @@ void TAboutArea::AgreementMMouseMove(TShiftState Shift) {
 }
 
 void TAboutArea::AgreementMMouseWheel(int WheelDelta, bool& Handled) {
-  if (Links.ShadowVisible()) return;
+  if (W.ShadowVisible()) return;
   SetMemoScrollPosition(
       AgreementM.get(), AgreementGSB.get(),
       WheelScrollPosition(AgreementGSB->Position(), WheelDelta, kMemoWheelDivisor),

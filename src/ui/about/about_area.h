@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "toolkit/color.h"
 #include "toolkit/types.h"
 #include "ui/shell/area.h"
 
@@ -21,8 +22,8 @@ class TWinControl;
 struct TAboutLinks {
   // The tool column with the save and print buttons of this screen.
   std::function<void()> ToolAboutButtonsShow;
-  // Whether the dimming layer shows (a side panel is open).
-  std::function<bool()> ShadowVisible;
+  // A colour as it looks under the dimming layer.
+  std::function<TColor(TColor)> Dimmed;
   // The tool column's width and the top bar's height.
   std::function<int()> ToolsWidth;
   std::function<int()> MenuHeight;
@@ -57,6 +58,8 @@ class TAboutArea : public TArea {
   void HideForMode() override;
   void EnterMode(std::int32_t Mode) override;
   void Place() override;
+  // The layer cannot cover the agreement text: a shown text is recoloured.
+  void ShadowChanged(bool Shadow) override;
 
  private:
   void LoadPictures();

@@ -11,8 +11,9 @@ class TMainWindow;
 
 class TAuthoringArea : public TArea {
  public:
-  TAuthoringArea(TMainWindow& w, TAuthoringLinks links)
-      : Links(std::move(links)), Topics(w, Links), Slides(w, Links) {}
+  // Binds the buttons of the links and the drag over the window's music box
+  // frame.
+  TAuthoringArea(TMainWindow& w, TAuthoringLinks links);
 
   const TAuthoringLinks Links;
   TTopicEditing Topics;

@@ -13,8 +13,25 @@ class TSlide;
 class TTreeNode;
 class TTreeView;
 class TBitmap;
+class TGButton;
 
 struct TAuthoringLinks {
+  // --- the layout's buttons that the area binds ---
+  // The topic tree's row under the catalog panel.
+  TGButton* TreeViewAddTemaGB = nullptr;
+  TGButton* TreeViewAddPodtemaGB = nullptr;
+  TGButton* TreeViewDeleteGB = nullptr;
+  TGButton* TreeViewEditGB = nullptr;
+  // The slide list's row.
+  TGButton* ListAddGB = nullptr;
+  TGButton* ListEditGB = nullptr;
+  TGButton* ListDeleteGB = nullptr;
+  // Beside the slide labels, and the side buttons of a slide being made.
+  TGButton* EditSlideNameGB = nullptr;
+  TGButton* EditSlideTextAndVariantsGB = nullptr;
+  TGButton* SlideSaveGB = nullptr;
+  TGButton* SlideCancelGB = nullptr;
+
   // --- catalog ---
   // The selected row of the topic tree, or null.
   std::function<TTreeNode*()> SelectedTopicRow;
@@ -23,8 +40,6 @@ struct TAuthoringLinks {
   std::function<void(const std::string& tema, const std::string& podtema)> LoadList;
 
   // --- dialogs ---
-  // Whether the dimming layer is showing.
-  std::function<bool()> Dimmed;
   // The styled one-field input: the cleaned text, or empty on "Отмена".
   std::function<std::string(const std::string& caption, const std::string& prompt,
                             const std::string& value)>

@@ -248,7 +248,7 @@ void TSlideEditing::SelectListItem(const std::string& SName) {
 }
 
 void TSlideEditing::MusicBoxPMouseDown(int X, int Y) {
-  if (L.Dimmed()) W.MenuHide(false);
+  if (W.ShadowVisible()) W.MenuHide(false);
   W.WorkState().Board.SlidingFlag = true;
   W.WorkState().Board.SlidingStartPos = {X, Y};
 }

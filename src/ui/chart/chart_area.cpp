@@ -1,5 +1,6 @@
 #include "ui/chart/chart_area.h"
 
+#include "controls/gbutton.h"
 #include "datastore/graph.h"
 #include "datastore/line_file.h"
 #include "datastore/slide.h"
@@ -24,6 +25,7 @@ void StyleAxis(TChartAxis& axis) {
 
 TChartArea::TChartArea(TMainWindow& w, TWinControl& host, TChartLinks links)
     : W(w), Links(std::move(links)) {
+  if (Links.ToolGraphGB) Links.ToolGraphGB->OnClick = [this](TObject*) { ToolGraphGBClick(); };
   GraphC = std::make_unique<TChart>();
   GraphC->Name = "GraphC";
   GraphC->SetParent(&host);
@@ -131,11 +133,11 @@ void TChartArea::GraphCAxisList1MarkToText(std::string& AText, double) {
 }
 
 void TChartArea::GraphCMouseMove(TShiftState, int, int) {
-  GraphC->SetCursor(Links.ShadowShown() ? crArrow : crHandPoint);
+  GraphC->SetCursor(W.ShadowVisible() ? crArrow : crHandPoint);
 }
 
 void TChartArea::GraphCMouseDown(TMouseButton, TShiftState, int X, int Y) {
-  if (Links.ShadowShown()) W.MenuHide(ShadowAnimated);
+  if (W.ShadowVisible()) W.MenuHide(ShadowAnimated);
   S().Board.StartSliding({X, Y});
 }
 
@@ -164,6 +166,10 @@ void TChartArea::ToolGraphGBClick() {
 void TChartArea::SendBehindUndimmed() {
   GraphC->SendToBack();
   ApplyChartLook(false);
+}
+
+void TChartArea::ShadowChanged(bool Shadow) {
+  if (GraphC->Visible()) ApplyChartLook(Shadow);
 }
 
 void TChartArea::ApplyChartLook(bool Shadow) {

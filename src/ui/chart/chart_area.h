@@ -13,6 +13,7 @@
 #include "toolkit/types.h"
 #include "ui/shell/area.h"
 
+class TGButton;
 class TGraph;
 class TMainWindow;
 class TSlide;
@@ -21,8 +22,9 @@ struct TMainState;
 
 // What the chart needs of the other areas.
 struct TChartLinks {
-  // Whether the dimming layer is up, and a colour as it looks under it.
-  std::function<bool()> ShadowShown;
+  // The tool column's graph button, which the area binds.
+  TGButton* ToolGraphGB = nullptr;
+  // A colour as it looks under the dimming layer.
   std::function<TColor(TColor)> Dimmed;
   // A horizontal drag from startX to endX ended over the chart while a
   // teacher browses: turns the slide as the side buttons do.
@@ -74,6 +76,8 @@ class TChartArea : public TArea {
   // A graph slide shows the chart behind the other windowed controls, so it
   // hides nothing laid over the content area, in its normal colours.
   void SendBehindUndimmed();
+  // The layer cannot cover the chart: a shown chart is recoloured.
+  void ShadowChanged(bool Shadow) override;
 
   // A mode change ends any making or editing.
   void HideForMode() override;

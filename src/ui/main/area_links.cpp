@@ -39,10 +39,6 @@
 
 namespace {
 
-bool ShadowUp(const TMenuArea& m) {
-  return m.ShadowBGRA && m.ShadowBGRA->Visible();
-}
-
 // A JPEG picture chosen through the window's open-picture dialog.
 std::optional<std::string> ChoosePictureFile(TMainF& f) {
   if (!f.ShowStandartDialog(f.OpenPictureDialog.get(), ".jpg", "Файл JPG|*.jpg", "",
@@ -53,13 +49,22 @@ std::optional<std::string> ChoosePictureFile(TMainF& f) {
 
 }  // namespace
 
-// The quiz run: the catalog's lists, the question display, the tools' look.
+// The menu: pausing the music box's track.
+TMenuLinks TMainF::MenuLinks() {
+  TMenuLinks l;
+  l.MusicPlayGBClick = [this] { MusicBox->MusicPlayGBClick(); };
+  return l;
+}
+
+// The quiz run: the catalog's lists, the question display, the tools' look,
+// the styled message.
 TQuizLinks TMainF::QuizLinks() {
   TQuizLinks l;
   l.SelectedQuiz = [this] { return Catalog ? Catalog->SelectedListTopRowText() : std::nullopt; };
   l.SelectedTeacher = [this] { return Catalog ? Catalog->SelectedTreeRowText() : std::nullopt; };
   l.ShowVictorina = [this] { Slides->ShowVictorina(); };
   l.SetToolPaintToolDownAndCursor = [this] { Drawing->SetToolPaintToolDownAndCursor(); };
+  l.CustomShowMessage = [this](const std::string& text) { CustomShowMessage(text); };
   return l;
 }
 
@@ -109,7 +114,7 @@ TDrawingLinks TMainF::DrawingLinks() {
   return l;
 }
 
-// The results: the layout's caption and tool buttons, and the dimming.
+// The results: the layout's caption and tool buttons, and the dimmed colours.
 TResultsLinks TMainF::ResultsLinks() {
   TResultsLinks l;
   l.SetStatCaption = [this](const std::string& caption) { Layout->StatL->SetCaption(caption); };
@@ -119,7 +124,6 @@ TResultsLinks TMainF::ResultsLinks() {
   l.ToolButtonsHide = [this] { Layout->ToolButtonsHide(); };
   l.ToolResultButtonsShow = [this] { Layout->ToolResultButtonsShow(); };
   l.ToolStatButtonsShow = [this] { Layout->ToolStatButtonsShow(); };
-  l.ShadowShown = [this] { return ShadowUp(*Menu); };
   l.Dimmed = [this](TColor c) { return Menu->Dimmed(c); };
   return l;
 }
@@ -139,11 +143,11 @@ TPlacedLinks TMainF::PlacedLinks() {
   return l;
 }
 
-// The information screen: the layout and the dimming.
+// The information screen: the layout and the dimmed colours.
 TAboutLinks TMainF::AboutLinks() {
   TAboutLinks l;
   l.ToolAboutButtonsShow = [this] { Layout->ToolAboutButtonsShow(); };
-  l.ShadowVisible = [this] { return ShadowUp(*Menu); };
+  l.Dimmed = [this](TColor c) { return Menu->Dimmed(c); };
   l.ToolsWidth = [this] { return ToolsP->Width(); };
   l.MenuHeight = [this] { return MenuP->Height(); };
   return l;
@@ -153,6 +157,8 @@ TAboutLinks TMainF::AboutLinks() {
 // print.
 TSavingLinks TMainF::SavingLinks() {
   TSavingLinks l;
+  l.ToolSaveGB = Layout->ToolSaveGB.get();
+  l.ToolPrintGB = Layout->ToolPrintGB.get();
   l.ChooseFile = [this](TFileDialogKind kind, const std::string& ext, const std::string& filter,
                         const std::string& name) -> std::optional<std::string> {
     TFileDialog* d = kind == fdSavePicture ? SavePictureDialog.get()
@@ -217,6 +223,8 @@ TSlidesLinks TMainF::SlidesLinks() {
   l.SendChartBehindUndimmed = [this] {
     if (Chart) Chart->SendBehindUndimmed();
   };
+  l.SlidePrevGB = Layout->SlidePrevGB.get();
+  l.SlideNextGB = Layout->SlideNextGB.get();
   l.LoadSlideGraph = [this](const std::string& file, TSlide* slide, bool authoring) {
     Chart->LoadSlideGraph(file, slide, authoring);
   };
@@ -224,7 +232,6 @@ TSlidesLinks TMainF::SlidesLinks() {
     MusicBox->LoadSlideTrack(file, authoring);
   };
   l.ForgetChosenTrack = [this] { MusicBox->ForgetChosenTrack(); };
-  l.ShadowShown = [this] { return ShadowUp(*Menu); };
   return l;
 }
 
@@ -244,10 +251,11 @@ TCatalogLinks TMainF::CatalogLinks() {
   return l;
 }
 
-// The chart: the dimming, the slide-turning drag, the graph constructor.
+// The chart: the graph button, the dimmed colours, the slide-turning drag,
+// the graph constructor.
 TChartLinks TMainF::ChartLinks() {
   TChartLinks l;
-  l.ShadowShown = [this] { return ShadowUp(*Menu); };
+  l.ToolGraphGB = Layout->ToolGraphGB.get();
   l.Dimmed = [this](TColor c) { return Menu->Dimmed(c); };
   l.TurnSlideByDrag = [this](int startX, int endX) { Slides->TurnSlideByDrag(startX, endX); };
   l.EditGraph = [this](TGraph& g) {

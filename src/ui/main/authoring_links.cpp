@@ -1,5 +1,6 @@
 // The main window's side of topic and slide authoring: the area's links to
-// the catalog, the slides, the drawing board and the dialogs, and its buttons.
+// the layout's buttons, the catalog, the slides, the drawing board and the
+// dialogs.
 #include <functional>
 
 #include "controls/gbutton.h"
@@ -19,16 +20,20 @@
 #include "ui/menu/menu_area.h"
 #include "ui/slides/slides_area.h"
 
-namespace {
-
-void Bind(const std::unique_ptr<TGButton>& b, std::function<void()> handler) {
-  b->OnClick = [handler = std::move(handler)](TObject*) { handler(); };
-}
-
-}  // namespace
-
 TAuthoringLinks TMainF::AuthoringLinks() {
   TAuthoringLinks l;
+  const TLayoutArea& a = *Layout;
+  l.TreeViewAddTemaGB = a.TreeViewAddTemaGB.get();
+  l.TreeViewAddPodtemaGB = a.TreeViewAddPodtemaGB.get();
+  l.TreeViewDeleteGB = a.TreeViewDeleteGB.get();
+  l.TreeViewEditGB = a.TreeViewEditGB.get();
+  l.ListAddGB = a.ListAddGB.get();
+  l.ListEditGB = a.ListEditGB.get();
+  l.ListDeleteGB = a.ListDeleteGB.get();
+  l.EditSlideNameGB = a.EditSlideNameGB.get();
+  l.EditSlideTextAndVariantsGB = a.EditSlideTextAndVariantsGB.get();
+  l.SlideSaveGB = a.SlideSaveGB.get();
+  l.SlideCancelGB = a.SlideCancelGB.get();
   l.SelectedTopicRow = [this] {
     return Catalog->TreeViewTV ? Catalog->TreeViewTV->Selected() : nullptr;
   };
@@ -40,7 +45,6 @@ TAuthoringLinks TMainF::AuthoringLinks() {
   l.LoadList = [this](const std::string& tema, const std::string& podtema) {
     Catalog->LoadList(tema, podtema);
   };
-  l.Dimmed = [this] { return Menu->ShadowBGRA && Menu->ShadowBGRA->Visible(); };
   l.InputBox = [this](const std::string& caption, const std::string& prompt,
                       const std::string& value) {
     return CustomInputBox(caption, prompt, value, false);
@@ -69,33 +73,4 @@ TAuthoringLinks TMainF::AuthoringLinks() {
   l.SlidePrevGBClick = [this] { Slides->SlidePrevGBClick(); };
   l.SlideNextGBClick = [this] { Slides->SlideNextGBClick(); };
   return l;
-}
-
-// The authoring buttons of the catalog panel, the slide labels and the side
-// buttons, and the drag over the music box that turns slides.
-void TMainF::BindAuthoringButtons() {
-  const TLayoutArea& a = *Layout;
-  TTopicEditing& t = Authoring->Topics;
-  TSlideEditing& e = Authoring->Slides;
-  Bind(a.TreeViewAddTemaGB, [&t] { t.TreeViewAddTemaGBClick(); });
-  Bind(a.TreeViewAddPodtemaGB, [&t] { t.TreeViewAddPodtemaGBClick(); });
-  Bind(a.TreeViewDeleteGB, [&t] { t.TreeViewDeleteGBClick(); });
-  Bind(a.TreeViewEditGB, [&t] { t.TreeViewEditGBClick(); });
-  Bind(a.ListAddGB, [&e] { e.ListAddGBClick(); });
-  Bind(a.ListEditGB, [&e] { e.ListEditGBClick(); });
-  Bind(a.ListDeleteGB, [&e] { e.ListDeleteGBClick(); });
-  Bind(a.EditSlideNameGB, [&e] { e.EditSlideNameGBClick(); });
-  Bind(a.EditSlideTextAndVariantsGB, [&e] { e.EditSlideTextAndVariantsGBClick(); });
-  Bind(a.SlideSaveGB, [&e] { e.SlideSaveGBClick(); });
-  Bind(a.SlideCancelGB, [&e] { e.SlideCancelGBClick(); });
-  BindSlideTurningDrag(*MusicBoxP);
-}
-
-void TMainF::BindSlideTurningDrag(TControl& c) {
-  c.OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int X, int Y) {
-    Authoring->Slides.MusicBoxPMouseDown(X, Y);
-  };
-  c.OnMouseUp = [this](TObject*, TMouseButton, TShiftState, int X, int Y) {
-    Authoring->Slides.MusicBoxPMouseUp(X, Y);
-  };
 }

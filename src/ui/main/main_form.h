@@ -4,7 +4,9 @@
 // class in its own folder under src/ui that reaches the rest through
 // TMainWindow and the links the constructor gives it (main_window.cpp,
 // area_links.cpp).
+#include <array>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,7 @@ class TCatalogArea;
 class TChartArea;
 class TAuthoringArea;
 class TLogins;
+struct TMenuLinks;
 struct TQuizLinks;
 struct TLayoutLinks;
 struct TDrawingLinks;
@@ -79,10 +82,12 @@ class TMainF : public TForm, public TMainWindow {
   std::unique_ptr<TGButton> ToolPaintColorGB;
   TWindowFrame FrameControls;
 
-  // --- the areas, declared in the order the constructor makes them, so each
-  // is destroyed before those whose controls it lies on ---
-  std::unique_ptr<TMenuArea> Menu;
+  // --- the areas, declared in the order CreateAreas makes them, so that
+  // each is destroyed before the areas made earlier, whose panels and
+  // buttons it lies on or holds (the layout's rows on the menu's catalog
+  // panel, the music box on the layout's tool button) ---
   std::unique_ptr<TQuizArea> Quiz;
+  std::unique_ptr<TMenuArea> Menu;
   std::unique_ptr<TLayoutArea> Layout;
   std::unique_ptr<TMusicBoxArea> MusicBox;
   std::unique_ptr<TDrawingArea> Drawing;
@@ -93,10 +98,33 @@ class TMainF : public TForm, public TMainWindow {
   std::unique_ptr<TPlacedArea> Placed;
   std::unique_ptr<TCatalogArea> Catalog;
   std::unique_ptr<TChartArea> Chart;
+  std::unique_ptr<TLogins> Logins;  // the login dialogs, no area of its own
   std::unique_ptr<TAuthoringArea> Authoring;
-  std::unique_ptr<TLogins> Logins;
-  // The areas' hooks, in the order ShowMode and FormResize run them.
-  std::vector<TArea*> Areas;
+
+  // The order in which ShowMode, FormResize, HideInsertObjects and the
+  // dimming run the areas' hooks: every area once. Each area is given its
+  // rank where CreateAreas makes it.
+  enum THookRank {
+    hrMenu,
+    // The layout places and shows the frames, the grid and the buttons
+    // before the results and the slides fill them.
+    hrLayout,
+    hrResults,
+    hrQuiz,
+    hrSlides,
+    hrMusicBox,
+    // A placed object is resolved over the board before the board hides
+    // for a new mode.
+    hrPlaced,
+    hrDrawing,
+    hrCatalog,
+    hrAbout,
+    hrSaving,
+    hrChart,
+    hrAuthoring,
+    hrCount
+  };
+  std::array<TArea*, hrCount> Areas{};
 
   // --- start-up, modes, resize (main/) ---
   void FormCreate();
@@ -113,16 +141,15 @@ class TMainF : public TForm, public TMainWindow {
   void ShowSlide(TSlide* S) override;
   void HideInsertObjects() override;
   void MusicStop() override;
-  void MusicPlayGBClick() override;
 
   // --- menu and dimming (menu/) ---
-  void ShowUser() override;
+  // The user panel; the logins call it.
+  void ShowUser();
   void MenuHide(bool animated) override;
-  // Dims the window: the layer, and the windowed controls it cannot cover.
+  // Dims the window: the layer, and the areas recolour the windowed controls
+  // it cannot cover.
   void SetShadowVisible(bool Shadow) override;
-  void ShadowChart(TControl* Ch, bool Shadow);
-  void ShadowStringGrid(TControl* SG, bool Shadow);
-  void ShadowMemo(TMemo* M, bool Shadow);
+  bool ShadowVisible() const override;
 
   // --- dialogs (styled dialog and standard dialog helpers; dialogs/) ---
   std::unique_ptr<TFileDialog> OpenDialog;
@@ -150,27 +177,31 @@ class TMainF : public TForm, public TMainWindow {
                                       const std::vector<bool>& APasswords,
                                       const std::vector<std::string>& AButtonsLabels,
                                       bool ShadowBackground);
-  void CustomShowMessage(const std::string& aMsg) override;
+  void CustomShowMessage(const std::string& aMsg);
   int CustomMessageDlg(const std::string& aMsg) override;
   std::string CustomInputBox(const std::string& ACaption, const std::string& APrompt,
                              const std::string& aValue, bool APassword);
   bool CustomInputQuery(const std::string& ACaption, const std::vector<std::string>& APrompts,
-                        std::vector<std::string>& AValues,
-                        const std::vector<bool>& APasswords) override;
+                        std::vector<std::string>& AValues, const std::vector<bool>& APasswords);
 
  private:
   void CreateControls();
   void CreateTopBar();
   void CreateDialogs();
   // The areas, made in the order of their controls (a control lies above
-  // those made before it on the same parent), and their hooks' order.
+  // those made before it on the same parent), each given its hook rank.
   void CreateAreas();
-  void RegisterHooks();
+  // Makes an area and puts it at its rank in Areas.
+  template <class T, class... Args>
+  std::unique_ptr<T> MakeArea(THookRank rank, Args&&... args) {
+    auto area = std::make_unique<T>(std::forward<Args>(args)...);
+    if (Areas[rank]) throw std::logic_error("two areas share a hook rank");
+    Areas[rank] = area.get();
+    return area;
+  }
   void RegisterMenuActions();
-  void BindAuthoringButtons();
-  // Binds the drag that turns slides to the music box.
-  void BindSlideTurningDrag(TControl& c);
   // What each area needs of the others (area_links.cpp).
+  TMenuLinks MenuLinks();
   TQuizLinks QuizLinks();
   TLayoutLinks LayoutLinks();
   TDrawingLinks DrawingLinks();

@@ -45,7 +45,9 @@ TMainF::TMainF() {
   SetErrorTranslator(StoreErrorText);
   CreateControls();
   CreateAreas();
-  RegisterHooks();
+  // An area left out of the hooks' order would miss every mode change.
+  for (const TArea* a : Areas)
+    if (!a) throw std::logic_error("an area has no hook rank");
   RegisterMenuActions();
 
   SetCaption("Zelmora");
@@ -63,13 +65,13 @@ void TMainF::CreateAreas() {
   // A control lies above those made before it on the same parent: the quiz
   // bar under the top bar's buttons, the tool buttons over the tool column
   // and the quiz bar, the board over its frame.
-  Quiz = std::make_unique<TQuizArea>(*this, Client(), QuizLinks());
+  Quiz = MakeArea<TQuizArea>(hrQuiz, *this, Client(), QuizLinks());
   Quiz->CreateBar();
   CreateTopBar();
-  Menu = std::make_unique<TMenuArea>(*this, Client());
+  Menu = MakeArea<TMenuArea>(hrMenu, *this, Client(), MenuLinks());
   Menu->CreateMenuControls();
   CreateDialogs();
-  Layout = std::make_unique<TLayoutArea>(*this, Client(), LayoutLinks());
+  Layout = MakeArea<TLayoutArea>(hrLayout, *this, Client(), LayoutLinks());
   Layout->CreateToolButtons();
   Quiz->CreateBarButtons();
   Layout->CreateLayoutControls();
@@ -80,35 +82,21 @@ void TMainF::CreateAreas() {
     FileName = OpenDialog->FileName;
     return true;
   };
-  MusicBox = std::make_unique<TMusicBoxArea>(*this, Client(), *Layout->ToolMusicGB, chooseTrack);
-  Drawing = std::make_unique<TDrawingArea>(*this, Client(), DrawingLinks());
+  MusicBox =
+      MakeArea<TMusicBoxArea>(hrMusicBox, *this, Client(), *Layout->ToolMusicGB, chooseTrack);
+  Drawing = MakeArea<TDrawingArea>(hrDrawing, *this, Client(), DrawingLinks());
   Drawing->CreateDrawingControls();
-  About = std::make_unique<TAboutArea>(*this, Client(), AboutLinks());
+  About = MakeArea<TAboutArea>(hrAbout, *this, Client(), AboutLinks());
   About->CreateControls();
-  Saving = std::make_unique<TSavingArea>(*this, Client(), SavingLinks());
-  Layout->ToolSaveGB->OnClick = [this](TObject*) { Saving->ToolSaveGBClick(); };
-  Layout->ToolPrintGB->OnClick = [this](TObject*) { Saving->ToolPrintGBClick(); };
-  // The grid lies above the layout's caption and tool column; the layout
-  // places and shows it before the results area fills it.
-  Results = std::make_unique<TResultsArea>(*this, Client(), ResultsLinks());
-  Slides = std::make_unique<TSlidesArea>(*this, Client(), SlidesLinks());
-  Layout->SlidePrevGB->OnClick = [this](TObject*) { Slides->SlidePrevGBClick(); };
-  Layout->SlideNextGB->OnClick = [this](TObject*) { Slides->SlideNextGBClick(); };
-  Placed = std::make_unique<TPlacedArea>(*this, Client(), PlacedLinks());
-  Catalog = std::make_unique<TCatalogArea>(*this, CatalogLinks());
-  Chart = std::make_unique<TChartArea>(*this, Client(), ChartLinks());
-  Layout->ToolGraphGB->OnClick = [this](TObject*) { Chart->ToolGraphGBClick(); };
+  Saving = MakeArea<TSavingArea>(hrSaving, *this, Client(), SavingLinks());
+  // The grid lies above the layout's caption and tool column.
+  Results = MakeArea<TResultsArea>(hrResults, *this, Client(), ResultsLinks());
+  Slides = MakeArea<TSlidesArea>(hrSlides, *this, Client(), SlidesLinks());
+  Placed = MakeArea<TPlacedArea>(hrPlaced, *this, Client(), PlacedLinks());
+  Catalog = MakeArea<TCatalogArea>(hrCatalog, *this, CatalogLinks());
+  Chart = MakeArea<TChartArea>(hrChart, *this, Client(), ChartLinks());
   Logins = std::make_unique<TLogins>(State, LoginUi());
-  Authoring = std::make_unique<TAuthoringArea>(*this, AuthoringLinks());
-  BindAuthoringButtons();
-}
-
-// The hooks' order matters: a placed object is resolved over the board
-// before the board hides for a new mode.
-void TMainF::RegisterHooks() {
-  Areas = {Menu.get(),     Layout.get(), Results.get(),  Quiz.get(),    Slides.get(),
-           MusicBox.get(), Placed.get(), Drawing.get(),  Catalog.get(), About.get(),
-           Saving.get(),   Chart.get(),  Authoring.get()};
+  Authoring = MakeArea<TAuthoringArea>(hrAuthoring, *this, AuthoringLinks());
 }
 
 // The menu's actions of the areas that have them.
@@ -164,8 +152,6 @@ void TMainF::CreateTopBar() {
   MenuNavigationGB->Hide();
   MenuGB = topButton("Меню");
   MenuGB->SetLeft(1280 - 50);
-  MenuGB->OnClick = [this](TObject*) { Menu->MenuGBClick(); };
-  MenuNavigationGB->OnClick = [this](TObject*) { Menu->MenuNavigationGBClick(); };
 
   MenuTextL = std::make_unique<TLabel>();
   MenuTextL->SetParent(&Client());
@@ -304,8 +290,4 @@ void TMainF::ShowSlide(TSlide* S) {
 
 void TMainF::MusicStop() {
   MusicBox->MusicStop();
-}
-
-void TMainF::MusicPlayGBClick() {
-  MusicBox->MusicPlayGBClick();
 }

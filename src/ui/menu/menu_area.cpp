@@ -48,7 +48,14 @@ std::unique_ptr<TGButton> BackButton(TWinControl* parent, TImageList* images, in
 }
 }  // namespace
 
-TMenuArea::TMenuArea(TMainWindow& w, TWinControl& host) : W(w), Host(host) {}
+TMenuArea::TMenuArea(TMainWindow& w, TWinControl& host, TMenuLinks links)
+    : W(w), Host(host), Links(std::move(links)) {
+  // The top bar's round buttons, made by the window before the menu.
+  const TWindowFrame& f = W.Frame();
+  if (f.MenuGB) f.MenuGB->OnClick = [this](TObject*) { MenuGBClick(); };
+  if (f.MenuNavigationGB)
+    f.MenuNavigationGB->OnClick = [this](TObject*) { MenuNavigationGBClick(); };
+}
 
 TMenuArea::~TMenuArea() = default;
 
@@ -256,7 +263,7 @@ TColor TMenuArea::Dimmed(TColor c) const {
 }
 
 void TMenuArea::PauseTrack() {
-  if (S().AudioPlayer && S().AudioPlayer->IsPlaying()) W.MusicPlayGBClick();
+  if (S().AudioPlayer && S().AudioPlayer->IsPlaying()) Links.MusicPlayGBClick();
 }
 
 bool TMenuArea::AskToInterruptQuiz() {

@@ -31,10 +31,16 @@ struct TMenuNodeData {
 };
 using PMenuNodeData = TMenuNodeData*;
 
+// What the menu needs of the other areas.
+struct TMenuLinks {
+  // The music box's play button: pauses a playing track, keeping its count.
+  std::function<void()> MusicPlayGBClick;
+};
+
 class TMenuArea : public TArea {
  public:
   // The controls go onto host, the window's client area.
-  TMenuArea(TMainWindow& w, TWinControl& host);
+  TMenuArea(TMainWindow& w, TWinControl& host, TMenuLinks links);
   ~TMenuArea() override;
 
   std::unique_ptr<TDimLayer> ShadowBGRA;
@@ -92,4 +98,5 @@ class TMenuArea : public TArea {
 
   TMainWindow& W;
   TWinControl& Host;
+  TMenuLinks Links;
 };

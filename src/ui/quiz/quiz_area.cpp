@@ -239,7 +239,8 @@ void TQuizArea::VictorinaNextSlideTimerTimer() {
   v.EndVictorina();
   s.Mode = mNone;
   W.ShowMode();
-  W.CustomShowMessage(VictorinaDoneMessage(v.GetTimeVictorina(), v.GetGoodAnswerCount(), v.Count));
+  Links.CustomShowMessage(
+      VictorinaDoneMessage(v.GetTimeVictorina(), v.GetGoodAnswerCount(), v.Count));
 }
 
 void TQuizArea::VictorinaTimerTimer() {
@@ -259,5 +260,5 @@ void TQuizArea::VictorinaTimerTimer() {
   s.StudentVictorina->EndVictorina();
   s.Mode = mNone;
   W.ShowMode();
-  W.CustomShowMessage(kVictorinaTimeOutMessage);
+  Links.CustomShowMessage(kVictorinaTimeOutMessage);
 }

@@ -26,6 +26,9 @@ struct TQuizLinks {
   // Shows the running attempt's current question.
   std::function<void()> ShowVictorina;
   std::function<void()> SetToolPaintToolDownAndCursor;
+  // The styled dialog's message with "OK"; one that comes while the dialog
+  // is open waits until it closes.
+  std::function<void(const std::string&)> CustomShowMessage;
 };
 
 class TQuizArea : public TArea {

@@ -142,11 +142,20 @@ void TResultsArea::GroupStatResults(std::int32_t GroupColumn) {
 
 void TResultsArea::ApplyStatGridLook(bool Shadow) {
   auto look = [&](TColor normal) { return Shadow ? Links.Dimmed(normal) : normal; };
+  auto& s = S();
+  s.SGFontColor = look(kGridFontColor);
+  s.SGColor = look(kPressedColor);
+  s.SGHeaderColor = look(kGridHeaderColor);
+  s.SGSelectColor = look(kSelectColor);
   TStringGrid& g = *StatSG;
   g.SetColor(look(kPressedColor));
   g.GridLineColor = look(kGridLineColor);
   g.SetScrollBars(Shadow ? ssNone : ssAutoBoth);
   g.Invalidate();
+}
+
+void TResultsArea::ShadowChanged(bool Shadow) {
+  if (StatSG->Visible()) ApplyStatGridLook(Shadow);
 }
 
 void TResultsArea::StatSGDrawCell(TObject*, TCanvas& Canvas, int ACol, int ARow, const TRect& Rect,
@@ -201,11 +210,11 @@ void TResultsArea::StatSGHeaderClick(TObject*, bool, int Index) {
 }
 
 void TResultsArea::StatSGMouseDown(TObject*, TMouseButton, TShiftState, int, int) {
-  if (Links.ShadowShown()) W.MenuHide(false);
+  if (W.ShadowVisible()) W.MenuHide(false);
 }
 
 void TResultsArea::StatSGMouseWheel(TObject*, TShiftState, int, TPoint, bool& Handled) {
-  if (Links.ShadowShown()) Handled = true;
+  if (W.ShadowVisible()) Handled = true;
 }
 
 void TResultsArea::ToolResultGBClick() {

@@ -19,7 +19,7 @@ class TMainWindow;
 struct TMainState;
 
 // What the results area needs of the layout, which owns the caption and the
-// tool buttons, and of the dimming.
+// tool buttons, and of the dimming layer.
 struct TResultsLinks {
   // The caption over the grid.
   std::function<void(const std::string& Caption)> SetStatCaption;
@@ -29,8 +29,7 @@ struct TResultsLinks {
   std::function<void()> ToolButtonsHide;
   std::function<void()> ToolResultButtonsShow;
   std::function<void()> ToolStatButtonsShow;
-  // The dimming layer is shown, and a colour as it looks under it.
-  std::function<bool()> ShadowShown;
+  // A colour as it looks under the dimming layer.
   std::function<TColor(TColor)> Dimmed;
 };
 
@@ -53,9 +52,11 @@ class TResultsArea : public TArea {
   void SetStatColWidth();
   void SortStatResults(std::int32_t Column, bool up);
   void GroupStatResults(std::int32_t GroupColumn);
-  // The grid's colours, scroll bars and cells dimmed or back to normal (the
-  // cells' colours are the state's SG colours, set by the dimming).
+  // The grid's colours, scroll bars and cells (the state's SG colours)
+  // dimmed or back to normal.
   void ApplyStatGridLook(bool Shadow);
+  // The layer cannot cover the grid: a shown grid is recoloured.
+  void ShadowChanged(bool Shadow) override;
 
   void StatSGDrawCell(TObject* Sender, TCanvas& Canvas, int ACol, int ARow, const TRect& Rect,
                       TGridDrawState State);

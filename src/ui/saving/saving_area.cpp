@@ -1,5 +1,6 @@
 #include "ui/saving/saving_area.h"
 
+#include "controls/gbutton.h"
 #include "datastore/file_copy.h"
 #include "datastore/line_file.h"
 #include "datastore/package.h"
@@ -43,7 +44,10 @@ void PrintTitle(TPrinter& p, const std::string& title) {
 }  // namespace
 
 TSavingArea::TSavingArea(TMainWindow& w, TWinControl& host, TSavingLinks links)
-    : Links(std::move(links)), W(w), Host(host) {}
+    : Links(std::move(links)), W(w), Host(host) {
+  if (Links.ToolSaveGB) Links.ToolSaveGB->OnClick = [this](TObject*) { ToolSaveGBClick(); };
+  if (Links.ToolPrintGB) Links.ToolPrintGB->OnClick = [this](TObject*) { ToolPrintGBClick(); };
+}
 
 TMainState& TSavingArea::S() {
   return W.WorkState();

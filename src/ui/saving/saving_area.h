@@ -8,6 +8,7 @@
 #include "ui/shell/area.h"
 
 class TControl;
+class TGButton;
 class TImage;
 class TMainWindow;
 class TMemo;
@@ -20,6 +21,9 @@ enum TFileDialogKind { fdSave, fdSavePicture, fdOpen };
 
 // What saving needs of the window and the other areas.
 struct TSavingLinks {
+  // The tool column's save and print buttons, which the area binds.
+  TGButton* ToolSaveGB = nullptr;
+  TGButton* ToolPrintGB = nullptr;
   // A file chosen in one of the window's file dialogs (dimmed), or nothing
   // when the dialog was closed without OK.
   std::function<std::optional<std::string>(TFileDialogKind Dialog, const std::string& Ext,

@@ -1,7 +1,7 @@
 #pragma once
 // One area of the main window as the window's mode switch, resize handler
-// and dimming see it. TMainF calls every hook of every area, in the order
-// of its list of hooks; an area overrides only the hooks it needs.
+// and dimming see it. The window calls every hook of every area, in the one
+// order of its hook ranks; an area overrides only the hooks it needs.
 #include <cstdint>
 
 class TArea {
@@ -17,4 +17,7 @@ class TArea {
   // Settle the objects placed over the drawing board (the caret of a text,
   // the frame of a picture) before anything else happens to the board.
   virtual void HideInsertObjects() {}
+  // The dimming layer went up (Shadow) or down: an area whose windowed
+  // controls the layer cannot cover recolours them as if it did.
+  virtual void ShadowChanged(bool /*Shadow*/) {}
 };

@@ -18,21 +18,15 @@ class TMainWindow {
   virtual const TWindowFrame& Frame() const = 0;
 
   virtual void ShowMode() = 0;
-  virtual void ShowUser() = 0;
   virtual void ShowSlide(TSlide* S) = 0;
   virtual void MenuHide(bool animated) = 0;
+  // The dimming layer over the window: shows or hides it (the areas recolour
+  // what it cannot cover), and whether it is up.
   virtual void SetShadowVisible(bool Shadow) = 0;
+  virtual bool ShadowVisible() const = 0;
   virtual void MusicStop() = 0;
-  // The music box's play button: pauses a playing track, keeping its count.
-  virtual void MusicPlayGBClick() = 0;
   virtual void HideInsertObjects() = 0;
 
-  // The styled dialog: a message with "OK"; a question with "Да"/"Нет"
-  // (mrYes or mrNo); up to three fields, true and the typed values on "OK".
-  virtual void CustomShowMessage(const std::string& aMsg) = 0;
+  // The styled dialog's question with "Да"/"Нет": mrYes or mrNo.
   virtual int CustomMessageDlg(const std::string& aMsg) = 0;
-  virtual bool CustomInputQuery(const std::string& ACaption,
-                                const std::vector<std::string>& APrompts,
-                                std::vector<std::string>& AValues,
-                                const std::vector<bool>& APasswords) = 0;
 };

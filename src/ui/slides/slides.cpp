@@ -134,7 +134,7 @@ void TSlidesArea::ShowSlide(TSlide* SSlide) {
       Links.LoadSlideGraph(file.empty() ? std::string() : file + ".g", SSlide,
                            s.SlideMaking || s.SlideEditing);
       // A chart shown under the dimming layer is dimmed like the rest.
-      if (Links.ShadowShown()) W.SetShadowVisible(true);
+      if (W.ShadowVisible()) W.SetShadowVisible(true);
       break;
     case tiMusic:
       Links.SetMusicBoxPosition();

@@ -1,12 +1,16 @@
 #include "ui/slides/slides_area.h"
 
+#include "controls/gbutton.h"
 #include "datastore/slide.h"
 #include "datastore/student_victorina.h"
 #include "toolkit/label.h"
 #include "ui/shell/window.h"
 
 TSlidesArea::TSlidesArea(TMainWindow& w, TWinControl& host, TSlidesLinks links)
-    : W(w), Host(host), Links(std::move(links)) {}
+    : W(w), Host(host), Links(std::move(links)) {
+  if (Links.SlidePrevGB) Links.SlidePrevGB->OnClick = [this](TObject*) { SlidePrevGBClick(); };
+  if (Links.SlideNextGB) Links.SlideNextGB->OnClick = [this](TObject*) { SlideNextGBClick(); };
+}
 
 TSlidesArea::~TSlidesArea() = default;
 

@@ -9,6 +9,7 @@
 
 #include "ui/shell/area.h"
 
+class TGButton;
 struct TAnswer;
 class TMainWindow;
 class TSlide;
@@ -61,13 +62,14 @@ struct TSlidesLinks {
   // The chart: shown behind the other windowed controls in its normal
   // colours, loading a graph slide's file ("" for none).
   std::function<void()> SendChartBehindUndimmed;
+  // The side buttons that turn slides, which the area binds.
+  TGButton* SlidePrevGB = nullptr;
+  TGButton* SlideNextGB = nullptr;
   std::function<void(const std::string& File, TSlide* Slide, bool Authoring)> LoadSlideGraph;
   // The music box: loading an audio slide's track, forgetting a track chosen
   // for a slide being made or edited.
   std::function<void(const std::string& File, bool Authoring)> LoadSlideTrack;
   std::function<void()> ForgetChosenTrack;
-  // Whether the window is dimmed.
-  std::function<bool()> ShadowShown;
 };
 
 class TSlidesArea : public TArea {

@@ -29,6 +29,7 @@
 #include "ui/main/logic/mode_look.h"
 #include "ui/main/main_form.h"
 #include "ui/main_window_fixture.h"
+#include "ui/menu/logic/menu_table.h"
 #include "ui/menu/menu_area.h"
 #include "ui/quiz/quiz_area.h"
 #include "ui/results/results_area.h"
@@ -168,6 +169,22 @@ TEST_F(MainWindowTest, MenuOfEachKindOfUser) {
   EnterMode(mStudentVictorina, utStudent);
   EXPECT_EQ(MenuTexts().size(), 5u);
   EXPECT_EQ(f_->Menu->MenuNodes.size(), 5u);  // the old records were freed
+}
+
+// Every command a menu row names has a handler: a misspelt action name in
+// the table or in the registration would make its item do nothing.
+TEST_F(MainWindowTest, EveryMenuRowsActionHasAHandler) {
+  std::size_t actions = 0;
+  for (std::int32_t user : {utNone, utTeacher, utStudent})
+    for (const char* teacher : {"", "admin", "Петров"})
+      for (std::int32_t mode : {mNone, mPaint, mStudentVictorina, mTeacherVictorina,
+                                mTeacherDemonstration, mTeacherVictorinaStat, mAbout})
+        for (const TMenuRow& row : MenuRows(user, teacher, mode)) {
+          if (row.Action.empty()) continue;
+          ++actions;
+          EXPECT_EQ(f_->Menu->MenuActions.count(row.Action), 1u) << row.Text << ": " << row.Action;
+        }
+  EXPECT_GT(actions, 0u);
 }
 
 TEST_F(MainWindowTest, MenuOpensOverADimmedWindowAndTheLayerClosesIt) {
@@ -563,12 +580,12 @@ TEST_F(MainWindowTest, DimmingRecoloursTheGridColoursAndTheMemoAndRestoresThem) 
   memo.SetBounds(100, 100, 300, 200);
   memo.SetColor(0x3E3E00);
   memo.Show();
-  f_->ShadowStringGrid(nullptr, true);
+  f_->Results->ApplyStatGridLook(true);
   EXPECT_EQ(f_->State.SGFontColor, RGBToColor(55, 55, 55));
   EXPECT_EQ(f_->State.SGHeaderColor, RGBToColor(0, 28, 28));
   EXPECT_EQ(f_->State.SGColor, RGBToColor(0, 13, 13));
   EXPECT_EQ(f_->State.SGSelectColor, RGBToColor(0, 35, 35));
-  f_->ShadowStringGrid(nullptr, false);
+  f_->Results->ApplyStatGridLook(false);
   EXPECT_EQ(f_->State.SGFontColor, 0xFFFFFFu);
   EXPECT_EQ(f_->State.SGColor, 0x3E3E00u);
   EXPECT_EQ(f_->State.SGHeaderColor, 0x808000u);
