@@ -36,30 +36,30 @@ std::unique_ptr<TLabel> BoldLabel(TWinControl& host) {
 }  // namespace
 
 TAboutArea::TAboutArea(TMainWindow& w, TWinControl& host, TAboutLinks links)
-    : W(w), Host(host), Links(std::move(links)) {}
+    : w_(w), host_(host), links_(std::move(links)) {}
 
 TAboutArea::~TAboutArea() = default;
 
 void TAboutArea::CreateControls() {
   AboutLogoI = std::make_unique<TImage>();
-  AboutLogoI->SetParent(&Host);
+  AboutLogoI->SetParent(&host_);
   AboutLogoI->SetBounds(0, 0, kLogoWidth, kBandHeight);
   AboutLogoI->Stretch = true;
   AboutLogoI->Proportional = true;
   AboutLogoI->Center = true;
   AboutLogoI->Hide();
 
-  AboutInfoL = BoldLabel(Host);
+  AboutInfoL = BoldLabel(host_);
   AboutInfoL->Layout = tlCenter;
   AboutInfoL->SetBounds(0, 0, 400, kBandHeight);
 
   AboutQRI = std::make_unique<TImage>();
-  AboutQRI->SetParent(&Host);
+  AboutQRI->SetParent(&host_);
   AboutQRI->SetBounds(0, 0, kQRSide, kQRSide);
   AboutQRI->Hide();
 
   AgreementM = std::make_unique<TMemo>();
-  AgreementM->SetParent(&Host);
+  AgreementM->SetParent(&host_);
   AgreementM->SetColor(kPressedColor);
   TFont font;
   font.Name = "Segoe UI";
@@ -84,7 +84,7 @@ void TAboutArea::CreateControls() {
   };
 
   AgreementGSB = std::make_unique<TGScrollBar>();
-  AgreementGSB->SetParent(&Host);
+  AgreementGSB->SetParent(&host_);
   AgreementGSB->SetOrientation(sboVertical);
   AgreementGSB->SetBounds(0, 0, kBarWidth, 100);
   AgreementGSB->Hide();
@@ -95,7 +95,7 @@ void TAboutArea::CreateControls() {
     AgreementGSBMouseMove(shift);
   };
 
-  AboutCreditsL = BoldLabel(Host);
+  AboutCreditsL = BoldLabel(host_);
   AboutCreditsL->SetWordWrap(true);
   AboutCreditsL->SetAutoSize(true);
 }
@@ -115,7 +115,7 @@ void TAboutArea::ShowAbout() {
   if (auto text = FindResource("AgreementText", "TXT")) lines = AgreementLines(std::string(*text));
   AboutInfoL->SetCaption(AboutInfoText());
   AgreementM->SetLines(lines);
-  UpdateMemoScrollBar(AgreementM.get(), AgreementGSB.get(), W.WorkState().FUpdatingScrollBar);
+  UpdateMemoScrollBar(AgreementM.get(), AgreementGSB.get(), w_.WorkState().FUpdatingScrollBar);
   shownPosition_ = AgreementGSB->Position();
   AboutCreditsL->SetCaption(AboutCreditsText());
 }
@@ -129,10 +129,10 @@ void TAboutArea::SetAboutControlsVisible(bool b) {
 
 void TAboutArea::SetAboutControlsPosition() {
   TAboutSizes s;
-  s.ClientWidth = Host.Width();
-  s.ClientHeight = Host.Height();
-  s.ToolsWidth = Links.ToolsWidth();
-  s.MenuHeight = Links.MenuHeight();
+  s.ClientWidth = host_.Width();
+  s.ClientHeight = host_.Height();
+  s.ToolsWidth = links_.ToolsWidth();
+  s.MenuHeight = links_.MenuHeight();
   s.Logo = {AboutLogoI->Width(), AboutLogoI->Height()};
   s.QR = {AboutQRI->Width(), AboutQRI->Height()};
   s.InfoHeight = AboutInfoL->Height();
@@ -150,12 +150,12 @@ void TAboutArea::SetAboutControlsPosition() {
 }
 
 void TAboutArea::FollowBar() {
-  if (W.WorkState().FUpdatingScrollBar) return;
+  if (w_.WorkState().FUpdatingScrollBar) return;
   const int requested = AgreementGSB->Position();
   // Back to where the text stands, so the move keeps its direction.
   AgreementGSB->SetPosition(shownPosition_);
   SetMemoScrollPosition(AgreementM.get(), AgreementGSB.get(), requested,
-                        W.WorkState().FUpdatingScrollBar);
+                        w_.WorkState().FUpdatingScrollBar);
   shownPosition_ = AgreementGSB->Position();
 }
 
@@ -168,16 +168,16 @@ void TAboutArea::AgreementGSBMouseMove(TShiftState Shift) {
 }
 
 void TAboutArea::AgreementMResize() {
-  UpdateMemoScrollBar(AgreementM.get(), AgreementGSB.get(), W.WorkState().FUpdatingScrollBar);
+  UpdateMemoScrollBar(AgreementM.get(), AgreementGSB.get(), w_.WorkState().FUpdatingScrollBar);
   shownPosition_ = AgreementGSB->Position();
 }
 
 void TAboutArea::ShadowChanged(bool Shadow) {
   TMemo& m = *AgreementM;
   if (!m.Visible()) return;
-  m.SetColor(Shadow ? Links.Dimmed(kPressedColor) : kPressedColor);
+  m.SetColor(Shadow ? links_.Dimmed(kPressedColor) : kPressedColor);
   TFont f = m.Font();
-  f.Color = Shadow ? Links.Dimmed(kGridFontColor) : kGridFontColor;
+  f.Color = Shadow ? links_.Dimmed(kGridFontColor) : kGridFontColor;
   m.SetFont(f);
   m.Invalidate();
 }
@@ -187,11 +187,11 @@ void TAboutArea::AgreementMKeyDown(unsigned& Key) {
 }
 
 void TAboutArea::AgreementMMouseDown() {
-  if (W.ShadowVisible()) W.MenuHide(false);
+  if (w_.ShadowVisible()) w_.MenuHide(false);
 }
 
 void TAboutArea::AgreementMMouseMove(TShiftState Shift) {
-  AgreementM->SetCursor(W.ShadowVisible() ? crArrow : crDefault);
+  AgreementM->SetCursor(w_.ShadowVisible() ? crArrow : crDefault);
   if (Shift & ssLeft) {
     AgreementM->SetSelLength(0);
     AgreementM->SkipDefaultHandling();
@@ -199,11 +199,11 @@ void TAboutArea::AgreementMMouseMove(TShiftState Shift) {
 }
 
 void TAboutArea::AgreementMMouseWheel(int WheelDelta, bool& Handled) {
-  if (W.ShadowVisible()) return;
+  if (w_.ShadowVisible()) return;
   SetMemoScrollPosition(
       AgreementM.get(), AgreementGSB.get(),
       WheelScrollPosition(AgreementGSB->Position(), WheelDelta, kMemoWheelDivisor),
-      W.WorkState().FUpdatingScrollBar);
+      w_.WorkState().FUpdatingScrollBar);
   shownPosition_ = AgreementGSB->Position();
   Handled = true;
 }
@@ -215,13 +215,13 @@ void TAboutArea::HideForMode() {
 void TAboutArea::EnterMode(std::int32_t Mode) {
   if (Mode != mAbout) return;
   ShowAbout();
-  Links.ToolAboutButtonsShow();
+  links_.ToolAboutButtonsShow();
   SetAboutControlsVisible(true);
   SetAboutControlsPosition();
-  UpdateMemoScrollBar(AgreementM.get(), AgreementGSB.get(), W.WorkState().FUpdatingScrollBar);
+  UpdateMemoScrollBar(AgreementM.get(), AgreementGSB.get(), w_.WorkState().FUpdatingScrollBar);
   shownPosition_ = AgreementGSB->Position();
 }
 
 void TAboutArea::Place() {
-  if (W.WorkState().Mode == mAbout) SetAboutControlsPosition();
+  if (w_.WorkState().Mode == mAbout) SetAboutControlsPosition();
 }

@@ -68,9 +68,9 @@ class TAboutArea : public TArea {
   // the text was last brought to.
   void FollowBar();
 
-  TMainWindow& W;
-  TWinControl& Host;
-  TAboutLinks Links;
+  TMainWindow& w_;
+  TWinControl& host_;
+  TAboutLinks links_;
   // The bar's position that the text was last brought to.
   int shownPosition_ = 0;
   bool picturesLoaded_ = false;

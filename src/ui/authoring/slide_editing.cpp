@@ -31,29 +31,29 @@ void Reload(TSlide& slide, const std::string& teacher) {
 }  // namespace
 
 TSlide& TSlideEditing::SlideInHand() {
-  TMainState& s = W.WorkState();
+  TMainState& s = w_.WorkState();
   return s.SlideMaking ? *s.NewSlide : *s.Slide;
 }
 
 void TSlideEditing::TakeBrush() {
-  auto& tool = W.WorkState().Board.PaintTool;
+  auto& tool = w_.WorkState().Board.PaintTool;
   BufTool = tool.Tool;
   tool.Tool = ptBrush;
-  L.SetToolPaintToolDownAndCursor();
+  links_.SetToolPaintToolDownAndCursor();
 }
 
 void TSlideEditing::GiveToolBack() {
-  W.WorkState().Board.PaintTool.Tool = BufTool;
-  L.SetToolPaintToolDownAndCursor();
+  w_.WorkState().Board.PaintTool.Tool = BufTool;
+  links_.SetToolPaintToolDownAndCursor();
 }
 
 void TSlideEditing::ListAddGBClick() {
-  TMainState& s = W.WorkState();
+  TMainState& s = w_.WorkState();
   if (s.SlideMaking || s.SlideEditing) return;
-  W.MenuHide(false);
-  const std::optional<std::int32_t> kind = L.AskSlideKind();
+  w_.MenuHide(false);
+  const std::optional<std::int32_t> kind = links_.AskSlideKind();
   if (!kind) return;
-  if (!L.SelectedTopicRow()) return;
+  if (!links_.SelectedTopicRow()) return;
   TSlide& n = *s.NewSlide;
   n.ClearAndSetType(s.Slide->SlideType);
   n.Tema = s.Slide->Tema;
@@ -64,42 +64,43 @@ void TSlideEditing::ListAddGBClick() {
   s.SlideMaking = true;
   s.SlideEditing = false;
   TakeBrush();
-  W.ShowSlide(&n);
+  w_.ShowSlide(&n);
 }
 
 void TSlideEditing::ListEditGBClick() {
-  TMainState& s = W.WorkState();
+  TMainState& s = w_.WorkState();
   if (s.SlideMaking || s.SlideEditing) return;
-  TTreeNode* row = L.SlideList().Selected();
+  TTreeNode* row = links_.SlideList().Selected();
   if (!row || row->Level() != 0) return;
-  W.MenuHide(false);
+  w_.MenuHide(false);
   s.SlideMaking = false;
   s.SlideEditing = true;
   TakeBrush();
   s.Slide->Name = row->Text();
   Reload(*s.Slide, s.Teacher.TeacherName);
   SlideOldName = s.Slide->Name;
-  W.ShowSlide(s.Slide.get());
+  w_.ShowSlide(s.Slide.get());
 }
 
 void TSlideEditing::ListDeleteGBClick() {
-  TMainState& s = W.WorkState();
+  TMainState& s = w_.WorkState();
   if (s.SlideMaking || s.SlideEditing) return;
-  if (!L.SlideList().Selected()) return;
+  if (!links_.SlideList().Selected()) return;
   TSlide& slide = *s.Slide;
-  W.MenuHide(false);
-  if (W.CustomMessageDlg(DeleteSlideQuestion(slide)) != mrYes) return;
+  w_.MenuHide(false);
+  if (w_.CustomMessageDlg(DeleteSlideQuestion(slide)) != mrYes) return;
   TSlide::Delete(s.Teacher.TeacherName, slide.Tema, slide.Podtema, slide.Name,
                  slide.GetExtension());
-  L.LoadList(slide.Tema, slide.Podtema);
+  links_.LoadList(slide.Tema, slide.Podtema);
 }
 
 void TSlideEditing::EditSlideNameGBClick() {
-  TMainState& s = W.WorkState();
+  TMainState& s = w_.WorkState();
   if (!s.SlideMaking && !s.SlideEditing) return;
   TSlide& slide = SlideInHand();
   const std::string word = SlideKindWord(slide.SlideType);
-  const std::string name = L.InputBox("Изменение названия" + word, "Название" + word, slide.Name);
+  const std::string name =
+      links_.InputBox("Изменение названия" + word, "Название" + word, slide.Name);
   if (name.empty()) return;
   // Going back to the stored name of the slide being edited is no clash:
   // that file is this slide's own.
@@ -107,40 +108,40 @@ void TSlideEditing::EditSlideNameGBClick() {
   if (name != slide.Name && !ownStoredName &&
       TSlide::Exists(s.Teacher.TeacherName, slide.Tema, slide.Podtema, name,
                      slide.GetExtension())) {
-    L.ShowMessage(kSlideTaken);
+    links_.ShowMessage(kSlideTaken);
     return;
   }
   slide.Name = name;
-  L.ShowSlideCaption(&slide);
+  links_.ShowSlideCaption(&slide);
 }
 
 void TSlideEditing::EditSlideTextAndVariantsGBClick() {
-  TMainState& s = W.WorkState();
+  TMainState& s = w_.WorkState();
   if (!s.SlideMaking && !s.SlideEditing) return;
   TSlide& slide = SlideInHand();
-  const std::optional<TSlideTexts> texts = L.AskSlideTexts(SlideTextsOf(slide));
+  const std::optional<TSlideTexts> texts = links_.AskSlideTexts(SlideTextsOf(slide));
   if (!texts) return;
   ApplySlideTexts(*texts, slide);
-  L.ShowSlideTextAndVariants(&slide);
+  links_.ShowSlideTextAndVariants(&slide);
   // The text may have changed its height, and the content area with it.
   switch (slide.TypeInteraktiv) {
     case tiImage:
-      L.PlaceBoardKeepingDrawing();
+      links_.PlaceBoardKeepingDrawing();
       break;
     case tiGraph:
-      L.SetGraphBoxPosition();
+      links_.SetGraphBoxPosition();
       break;
     case tiMusic:
-      L.SetMusicBoxPosition();
+      links_.SetMusicBoxPosition();
       break;
     default:
       break;
   }
-  L.SetSlideEditButtonsVisible(true);
+  links_.SetSlideEditButtonsVisible(true);
 }
 
 void TSlideEditing::SaveSlide(TSlide& SSlide) {
-  TMainState& s = W.WorkState();
+  TMainState& s = w_.WorkState();
   const std::string teacher = s.Teacher.TeacherName;
   const std::string file =
       TSlide::GetFilePath(teacher, SSlide.Tema, SSlide.Podtema, SSlide.Name, SSlide.GetExtension());
@@ -150,13 +151,13 @@ void TSlideEditing::SaveSlide(TSlide& SSlide) {
   ForceDirectories(TTema::GetPath(teacher, SSlide.Tema, SSlide.Podtema));
   switch (SSlide.TypeInteraktiv) {
     case tiImage:
-      SaveJpegFile(L.BoardPicture(), file + ".jpg");
+      SaveJpegFile(links_.BoardPicture(), file + ".jpg");
       break;
     case tiGraph:
       s.SlideGraph->SaveToFile(file + ".g");
       break;
     case tiMusic: {
-      W.MusicStop();
+      w_.MusicStop();
       const std::string track = file + ".mp3";
       // The very same file (reached by another spelling of its path) is
       // never copied onto itself, which would empty it.
@@ -171,7 +172,7 @@ void TSlideEditing::SaveSlide(TSlide& SSlide) {
 }
 
 bool TSlideEditing::TrySave(TSlide& SSlide) {
-  const std::string teacher = W.WorkState().Teacher.TeacherName;
+  const std::string teacher = w_.WorkState().Teacher.TeacherName;
   const bool existed =
       TSlide::Exists(teacher, SSlide.Tema, SSlide.Podtema, SSlide.Name, SSlide.GetExtension());
   try {
@@ -188,9 +189,9 @@ bool TSlideEditing::TrySave(TSlide& SSlide) {
 }
 
 void TSlideEditing::SlideSaveGBClick() {
-  TMainState& s = W.WorkState();
+  TMainState& s = w_.WorkState();
   if (!TeacherBrowsesSlides(s.Mode)) return;
-  W.HideInsertObjects();
+  w_.HideInsertObjects();
   const std::string teacher = s.Teacher.TeacherName;
   if (s.SlideEditing) {
     TSlide& slide = *s.Slide;
@@ -202,45 +203,45 @@ void TSlideEditing::SlideSaveGBClick() {
         TSlide::Delete(teacher, slide.Tema, slide.Podtema, SlideOldName, slide.GetExtension());
       GiveToolBack();
       const std::string name = slide.Name;
-      L.LoadList(slide.Tema, slide.Podtema);
+      links_.LoadList(slide.Tema, slide.Podtema);
       SelectListItem(name);
     }
   } else if (s.SlideMaking) {
     TSlide& slide = *s.NewSlide;
     if (TSlide::Exists(teacher, slide.Tema, slide.Podtema, slide.Name, slide.GetExtension())) {
-      L.ShowMessage(kSlideTaken);
+      links_.ShowMessage(kSlideTaken);
     } else if (TrySave(slide)) {
       s.SlideMaking = false;
       GiveToolBack();
       const std::string name = slide.Name;
-      L.LoadList(slide.Tema, slide.Podtema);
+      links_.LoadList(slide.Tema, slide.Podtema);
       SelectListItem(name);
     }
   }
-  W.MusicStop();
+  w_.MusicStop();
 }
 
 void TSlideEditing::SlideCancelGBClick() {
-  TMainState& s = W.WorkState();
+  TMainState& s = w_.WorkState();
   if (!TeacherBrowsesSlides(s.Mode)) return;
-  if (W.CustomMessageDlg("Отменить изменения?") != mrYes) return;
+  if (w_.CustomMessageDlg("Отменить изменения?") != mrYes) return;
   if (s.SlideEditing) {
     s.SlideEditing = false;
     GiveToolBack();
-    TTreeNode* row = L.SlideList().Selected();
+    TTreeNode* row = links_.SlideList().Selected();
     s.Slide->Name = row ? row->Text() : SlideOldName;
     Reload(*s.Slide, s.Teacher.TeacherName);
-    W.ShowSlide(s.Slide.get());
+    w_.ShowSlide(s.Slide.get());
   } else if (s.SlideMaking) {
     s.SlideMaking = false;
     GiveToolBack();
-    L.LoadList(s.NewSlide->Tema, s.NewSlide->Podtema);
+    links_.LoadList(s.NewSlide->Tema, s.NewSlide->Podtema);
   }
-  W.MusicStop();
+  w_.MusicStop();
 }
 
 void TSlideEditing::SelectListItem(const std::string& SName) {
-  TTreeView& list = L.SlideList();
+  TTreeView& list = links_.SlideList();
   TTreeNode* found = nullptr;
   for (TTreeNode* n = list.GetFirstNode(); n; n = n->GetNextSibling())
     if (n->Text() == SName) found = n;
@@ -248,21 +249,21 @@ void TSlideEditing::SelectListItem(const std::string& SName) {
 }
 
 void TSlideEditing::MusicBoxPMouseDown(int X, int Y) {
-  if (W.ShadowVisible()) W.MenuHide(false);
-  W.WorkState().Board.SlidingFlag = true;
-  W.WorkState().Board.SlidingStartPos = {X, Y};
+  if (w_.ShadowVisible()) w_.MenuHide(false);
+  w_.WorkState().Board.SlidingFlag = true;
+  w_.WorkState().Board.SlidingStartPos = {X, Y};
 }
 
 void TSlideEditing::MusicBoxPMouseUp(int X, int) {
-  TMainState& s = W.WorkState();
+  TMainState& s = w_.WorkState();
   auto& b = s.Board;
   if (!b.SlidingFlag) return;
   if (TeacherBrowsesSlides(s.Mode) && !s.SlideMaking && !s.SlideEditing) {
     const int direction = SlidingDirection(b.SlidingStartPos.X, X);
     if (direction < 0)
-      L.SlidePrevGBClick();
+      links_.SlidePrevGBClick();
     else if (direction > 0)
-      L.SlideNextGBClick();
+      links_.SlideNextGBClick();
   }
   b.SlidingFlag = false;
 }

@@ -10,7 +10,7 @@ class TSlide;
 
 class TSlideEditing {
  public:
-  TSlideEditing(TMainWindow& window, const TAuthoringLinks& links) : W(window), L(links) {}
+  TSlideEditing(TMainWindow& window, const TAuthoringLinks& links) : w_(window), links_(links) {}
 
   void ListAddGBClick();
   void ListEditGBClick();
@@ -46,6 +46,6 @@ class TSlideEditing {
   // a name that had no slide before, and returns false.
   bool TrySave(TSlide& SSlide);
 
-  TMainWindow& W;
-  const TAuthoringLinks& L;
+  TMainWindow& w_;
+  const TAuthoringLinks& links_;
 };

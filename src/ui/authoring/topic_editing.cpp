@@ -31,9 +31,9 @@ std::string FailureText(const std::string& what, const std::string& tema,
 
 std::optional<TTopicEditing::TFolderRow> TTopicEditing::BeginOnSelectedFolder() {
   if (!Idle()) return std::nullopt;
-  TTreeNode* row = L.SelectedTopicRow();
+  TTreeNode* row = links_.SelectedTopicRow();
   if (!row) return std::nullopt;
-  W.MenuHide(false);
+  w_.MenuHide(false);
   if (row->Level() == 1) return TFolderRow{true, row->Parent()->Text(), row->Text()};
   return TFolderRow{false, row->Text(), ""};
 }
@@ -42,55 +42,55 @@ bool TTopicEditing::NameRefused(const std::string& n, const std::string& failure
   // "." and ".." name no folder of their own; checked first, as either of
   // them "exists".
   if (!TTema::IsFolderName(n)) {
-    L.ShowMessage(failure);
+    links_.ShowMessage(failure);
     return true;
   }
   // The topic tree hides folders whose names start with a dot, while the
   // quiz list still shows their questions.
   if (n.front() == '.') {
-    L.ShowMessage(kLeadingDot);
+    links_.ShowMessage(kLeadingDot);
     return true;
   }
   return false;
 }
 
 bool TTopicEditing::Idle() {
-  const TMainState& s = W.WorkState();
+  const TMainState& s = w_.WorkState();
   return !s.SlideMaking && !s.SlideEditing;
 }
 
 void TTopicEditing::TreeViewAddTemaGBClick() {
   if (!Idle()) return;
-  W.MenuHide(false);
-  const std::string teacher = W.WorkState().Teacher.TeacherName;
-  const std::string n = L.InputBox("Создание новой темы", "Название новой темы", "");
+  w_.MenuHide(false);
+  const std::string teacher = w_.WorkState().Teacher.TeacherName;
+  const std::string n = links_.InputBox("Создание новой темы", "Название новой темы", "");
   if (n.empty() || NameRefused(n, FailureText("создать", n, ""))) return;
   if (TTema::Exists(teacher, n, "")) {
-    L.ShowMessage(kTemaTaken);
+    links_.ShowMessage(kTemaTaken);
     return;
   }
   TTema::Add(teacher, n, "");
-  L.LoadTreeView();
-  if (!TTema::Exists(teacher, n, "")) L.ShowMessage(FailureText("создать", n, ""));
+  links_.LoadTreeView();
+  if (!TTema::Exists(teacher, n, "")) links_.ShowMessage(FailureText("создать", n, ""));
 }
 
 void TTopicEditing::TreeViewAddPodtemaGBClick() {
   if (!Idle()) return;
-  TTreeNode* row = L.SelectedTopicRow();
+  TTreeNode* row = links_.SelectedTopicRow();
   if (!row || row->Level() != 0) return;
-  W.MenuHide(false);
-  const std::string teacher = W.WorkState().Teacher.TeacherName;
+  w_.MenuHide(false);
+  const std::string teacher = w_.WorkState().Teacher.TeacherName;
   const std::string t = row->Text();
   const std::string n =
-      L.InputBox("Создание новой подтемы", "Название новой подтемы для темы " + Quoted(t), "");
+      links_.InputBox("Создание новой подтемы", "Название новой подтемы для темы " + Quoted(t), "");
   if (n.empty() || NameRefused(n, FailureText("создать", t, n))) return;
   if (TTema::Exists(teacher, t, n)) {
-    L.ShowMessage(kPodtemaTaken);
+    links_.ShowMessage(kPodtemaTaken);
     return;
   }
   TTema::Add(teacher, t, n);
-  L.LoadTreeView();
-  if (!TTema::Exists(teacher, t, n)) L.ShowMessage(FailureText("создать", t, n));
+  links_.LoadTreeView();
+  if (!TTema::Exists(teacher, t, n)) links_.ShowMessage(FailureText("создать", t, n));
 }
 
 void TTopicEditing::TreeViewDeleteGBClick() {
@@ -99,34 +99,34 @@ void TTopicEditing::TreeViewDeleteGBClick() {
   const auto& [sub, t, s] = *row;
   const std::string question =
       (sub ? "Удалить подтему " : "Удалить тему ") + Quoted(TopicPathText(t, s)) + "?";
-  if (W.CustomMessageDlg(question) != mrYes) return;
-  const std::string teacher = W.WorkState().Teacher.TeacherName;
+  if (w_.CustomMessageDlg(question) != mrYes) return;
+  const std::string teacher = w_.WorkState().Teacher.TeacherName;
   TTema::Delete(teacher, t, s);
-  L.LoadTreeView();
-  if (TTema::Exists(teacher, t, s)) L.ShowMessage(FailureText("удалить", t, s));
+  links_.LoadTreeView();
+  if (TTema::Exists(teacher, t, s)) links_.ShowMessage(FailureText("удалить", t, s));
 }
 
 void TTopicEditing::TreeViewEditGBClick() {
   const std::optional<TFolderRow> row = BeginOnSelectedFolder();
   if (!row) return;
   const auto& [sub, t, s] = *row;
-  const std::string teacher = W.WorkState().Teacher.TeacherName;
+  const std::string teacher = w_.WorkState().Teacher.TeacherName;
   const std::string old = sub ? s : t;
   const std::string n =
-      sub ? L.InputBox("Редактирование подтемы",
-                       "Новое название для подтемы " + Quoted(TopicPathText(t, s)), s)
-          : L.InputBox("Редактирование темы", "Новое название для темы " + Quoted(t), t);
+      sub ? links_.InputBox("Редактирование подтемы",
+                            "Новое название для подтемы " + Quoted(TopicPathText(t, s)), s)
+          : links_.InputBox("Редактирование темы", "Новое название для темы " + Quoted(t), t);
   if (n.empty() || n == old) return;
   const std::string nt = sub ? t : n;
   const std::string ns = sub ? n : "";
   const std::string renaming = "переименовать";
   if (NameRefused(n, FailureText(renaming, t, s) + " в " + Quoted(n))) return;
   if (TTema::Exists(teacher, nt, ns)) {
-    L.ShowMessage(sub ? kPodtemaTaken : kTemaTaken);
+    links_.ShowMessage(sub ? kPodtemaTaken : kTemaTaken);
     return;
   }
   TTema::Rename(teacher, t, s, nt, ns);
-  L.LoadTreeView();
+  links_.LoadTreeView();
   if (!TTema::Exists(teacher, nt, ns) || TTema::Exists(teacher, t, s))
-    L.ShowMessage(FailureText(renaming, t, s) + " в " + Quoted(n));
+    links_.ShowMessage(FailureText(renaming, t, s) + " в " + Quoted(n));
 }

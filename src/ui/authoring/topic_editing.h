@@ -14,7 +14,7 @@ std::string Quoted(const std::string& text);
 
 class TTopicEditing {
  public:
-  TTopicEditing(TMainWindow& window, const TAuthoringLinks& links) : W(window), L(links) {}
+  TTopicEditing(TMainWindow& window, const TAuthoringLinks& links) : w_(window), links_(links) {}
 
   void TreeViewAddTemaGBClick();
   void TreeViewAddPodtemaGBClick();
@@ -36,6 +36,6 @@ class TTopicEditing {
   // False while a slide is made or edited: then the buttons do nothing.
   bool Idle();
 
-  TMainWindow& W;
-  const TAuthoringLinks& L;
+  TMainWindow& w_;
+  const TAuthoringLinks& links_;
 };

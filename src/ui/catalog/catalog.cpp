@@ -137,7 +137,7 @@ std::shared_ptr<TLabel> Heading(TWinControl* parent) {
 
 void TCatalogArea::CreateCatalogControls() {
   if (TreeViewTV) return;
-  TPanel* panel = Links.CatalogPanel;
+  TPanel* panel = links_.CatalogPanel;
   TreeViewL = Heading(panel);
   ListL = Heading(panel);
 
@@ -184,7 +184,7 @@ void TCatalogArea::CreateCatalogControls() {
   };
   ListTV->OnClick = [this](TObject*) { ListTVClick(); };
   // A double-click on a quiz row starts that quiz.
-  ListTV->OnDblClick = [this](TObject*) { Links.ListTVDblClick(); };
+  ListTV->OnDblClick = [this](TObject*) { links_.ListTVDblClick(); };
   ListTV->OnAdvancedCustomDrawItem = [this](TTreeView*, TCanvas& c, TTreeNode* n, const TRect& full,
                                             const TRect& text) {
     ListTVAdvancedCustomDrawItem(c, n, full, text);
@@ -197,7 +197,7 @@ void TCatalogArea::CreateCatalogControls() {
 
 void TCatalogArea::SetCatalogControlsPosition() {
   if (!TreeViewTV) return;
-  TPanel* panel = Links.CatalogPanel;
+  TPanel* panel = links_.CatalogPanel;
   const int width = panel->Width();
   const int height = panel->Height();
   const int treeWidth = width - 2 * kCatalogMargin - kBarWidth - 5;
@@ -224,7 +224,7 @@ void TCatalogArea::SetCatalogControlsPosition() {
   ListScrollP->SetBounds(width - kCatalogMargin - kBarWidth, top, kBarWidth, listHeight);
   ListGSB->SetBounds(0, 0, kBarWidth, listHeight);
   // The edit rows follow their headings.
-  Links.PlaceEditRows();
+  links_.PlaceEditRows();
 }
 
 namespace {
@@ -244,8 +244,8 @@ void TCatalogArea::ResetTrees(const std::string& treeHeading, const std::string&
   CreateCatalogControls();
   SetHeading(*TreeViewL, treeHeading);
   SetHeading(*ListL, listHeading);
-  Links.SetEditRowsVisible(editRows);
-  W.ShowSlide(nullptr);
+  links_.SetEditRowsVisible(editRows);
+  w_.ShowSlide(nullptr);
   TreeViewTV->Clear();
   ListTV->Clear();
 }
@@ -282,7 +282,7 @@ void TCatalogArea::LoadVictorinaTreeView() {
 
 void TCatalogArea::LoadList(const std::string& tema, const std::string& podtema) {
   CreateCatalogControls();
-  W.ShowSlide(nullptr);
+  w_.ShowSlide(nullptr);
   ListTV->Clear();
   ListCashIL->Clear();
   const std::string ext = S().Mode == mTeacherDemonstration ? ".d" : ".v";
@@ -330,7 +330,7 @@ void TCatalogArea::LoadList(const std::string& tema, const std::string& podtema)
 
 void TCatalogArea::LoadVictorinaList(const std::string& FTeacher) {
   CreateCatalogControls();
-  W.ShowSlide(nullptr);
+  w_.ShowSlide(nullptr);
   ListTV->Clear();
   for (const std::string& row : ListQuizRows(TeacherFolderPath(FTeacher)))
     ListTV->Add(row)->SetHeight(kQuizRowHeight);
@@ -366,7 +366,7 @@ void TCatalogArea::ListTVChange(TTreeNode* Node) {
   // arguments.
   const std::string tema = s.Slide->Tema, podtema = s.Slide->Podtema, name = s.Slide->Name;
   s.Slide->LoadFromFile(s.Teacher.TeacherName, tema, podtema, name, s.Slide->GetExtension());
-  W.ShowSlide(s.Slide.get());
+  w_.ShowSlide(s.Slide.get());
 }
 
 void TCatalogArea::ListTVMouseDown(TMouseButton, TShiftState, int X, int Y) {

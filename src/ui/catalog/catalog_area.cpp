@@ -2,12 +2,12 @@
 
 #include "ui/shell/window.h"
 
-TCatalogArea::TCatalogArea(TMainWindow& w, TCatalogLinks links) : W(w), Links(std::move(links)) {}
+TCatalogArea::TCatalogArea(TMainWindow& w, TCatalogLinks links) : w_(w), links_(std::move(links)) {}
 
 TCatalogArea::~TCatalogArea() = default;
 
 TMainState& TCatalogArea::S() const {
-  return W.WorkState();
+  return w_.WorkState();
 }
 
 void TCatalogArea::EnterMode(std::int32_t Mode) {

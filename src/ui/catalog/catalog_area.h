@@ -95,6 +95,6 @@ class TCatalogArea : public TArea {
   // loads what the row stands for.
   void ShowFromFirstRow(TTreeView& TV, TGScrollBar& bar);
 
-  TMainWindow& W;
-  TCatalogLinks Links;
+  TMainWindow& w_;
+  TCatalogLinks links_;
 };

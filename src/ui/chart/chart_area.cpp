@@ -24,8 +24,8 @@ void StyleAxis(TChartAxis& axis) {
 }  // namespace
 
 TChartArea::TChartArea(TMainWindow& w, TWinControl& host, TChartLinks links)
-    : W(w), Links(std::move(links)) {
-  if (Links.ToolGraphGB) Links.ToolGraphGB->OnClick = [this](TObject*) { ToolGraphGBClick(); };
+    : w_(w), links_(std::move(links)) {
+  if (links_.ToolGraphGB) links_.ToolGraphGB->OnClick = [this](TObject*) { ToolGraphGBClick(); };
   GraphC = std::make_unique<TChart>();
   GraphC->Name = "GraphC";
   GraphC->SetParent(&host);
@@ -72,7 +72,7 @@ TChartArea::TChartArea(TMainWindow& w, TWinControl& host, TChartLinks links)
 TChartArea::~TChartArea() = default;
 
 TMainState& TChartArea::S() {
-  return W.WorkState();
+  return w_.WorkState();
 }
 
 TBarSeries* TChartArea::FindSeries(const std::string& Name) {
@@ -133,11 +133,11 @@ void TChartArea::GraphCAxisList1MarkToText(std::string& AText, double) {
 }
 
 void TChartArea::GraphCMouseMove(TShiftState, int, int) {
-  GraphC->SetCursor(W.ShadowVisible() ? crArrow : crHandPoint);
+  GraphC->SetCursor(w_.ShadowVisible() ? crArrow : crHandPoint);
 }
 
 void TChartArea::GraphCMouseDown(TMouseButton, TShiftState, int X, int Y) {
-  if (W.ShadowVisible()) W.MenuHide(ShadowAnimated);
+  if (w_.ShadowVisible()) w_.MenuHide(ShadowAnimated);
   S().Board.StartSliding({X, Y});
 }
 
@@ -145,13 +145,13 @@ void TChartArea::GraphCMouseUp(TMouseButton, TShiftState, int X, int) {
   auto& s = S();
   if (!s.Board.SlidingFlag) return;
   if (TeacherBrowsesSlides(s.Mode) && !s.SlideMaking && !s.SlideEditing)
-    Links.TurnSlideByDrag(s.Board.SlidingStartPos.X, X);
+    links_.TurnSlideByDrag(s.Board.SlidingStartPos.X, X);
   s.Board.SlidingFlag = false;
 }
 
 void TChartArea::ToolGraphGBClick() {
   auto& s = S();
-  if (!Links.EditGraph(*s.SlideGraph)) return;
+  if (!links_.EditGraph(*s.SlideGraph)) return;
   if (s.SlideMaking || s.SlideEditing)
     edited_for_ = s.SlideMaking ? s.NewSlide.get() : s.Slide.get();
   // The dimming of the dialog has ended: the chart takes the new colours as
@@ -178,7 +178,7 @@ void TChartArea::ApplyChartLook(bool Shadow) {
   if (Shadow && !dimmed_)
     for (int i = 0; i < 3; ++i) *kept[i] = series[i]->SeriesColor();
   dimmed_ = Shadow;
-  auto look = [&](TColor normal) { return Shadow ? Links.Dimmed(normal) : normal; };
+  auto look = [&](TColor normal) { return Shadow ? links_.Dimmed(normal) : normal; };
 
   TChart& c = *GraphC;
   c.SetColor(look(kWindowColor));

@@ -92,8 +92,8 @@ class TChartArea : public TArea {
     return {&GraphCBarSeries1, &GraphCBarSeries2, &GraphCBarSeries3};
   }
 
-  TMainWindow& W;
-  TChartLinks Links;
+  TMainWindow& w_;
+  TChartLinks links_;
   // Whether the chart shows its dimmed colours: dimming it again must not
   // take the dimmed colours for the series' own.
   bool dimmed_ = false;

@@ -37,12 +37,12 @@ bool IsUndoKey(const GdkEventKey* e) {
 }  // namespace
 
 TDrawingArea::TDrawingArea(TMainWindow& w, TWinControl& host, TDrawingLinks links)
-    : W(w), Host(host), Links(std::move(links)) {}
+    : w_(w), host_(host), links_(std::move(links)) {}
 
 TDrawingArea::~TDrawingArea() = default;
 
 TMainState& TDrawingArea::S() const {
-  return W.WorkState();
+  return w_.WorkState();
 }
 
 void TDrawingArea::HideForMode() {
@@ -67,19 +67,19 @@ void TDrawingArea::EnterMode(std::int32_t Mode) {
 }
 
 void TDrawingArea::SetPaintBoxVisible(bool v) {
-  W.Frame().PaintBoxP->SetVisible(v);
+  w_.Frame().PaintBoxP->SetVisible(v);
   if (PaintBox) PaintBox->SetVisible(v);
 }
 
 void TDrawingArea::FillFrame() {
-  const TShape& frame = *W.Frame().PaintBoxP;
+  const TShape& frame = *w_.Frame().PaintBoxP;
   PaintBox->SetBounds(frame.Left(), frame.Top(), frame.Width(), frame.Height());
 }
 
 void TDrawingArea::CreateDrawingControls() {
   PaintBox = std::make_unique<TImage>();
   PaintBox->Name = "PaintBox";
-  PaintBox->SetParent(&Host);
+  PaintBox->SetParent(&host_);
   PaintBox->Hide();
   PaintBox->SetCursor(crCross);
   PaintBox->OnMouseDown = [this](TObject* Sender, TMouseButton Button, TShiftState Shift, int X,
@@ -109,12 +109,12 @@ void TDrawingArea::CreateDrawingControls() {
   wire(tbPaintSize, [this] { ToolPaintSizeGBClick(); });
   wire(tbPaintColor, [this] { ToolPaintColorGBClick(); });
 
-  Host.OnMouseWheel = [this](TObject* Sender, TShiftState Shift, int WheelDelta, TPoint MousePos,
-                             bool& Handled) {
+  host_.OnMouseWheel = [this](TObject* Sender, TShiftState Shift, int WheelDelta, TPoint MousePos,
+                              bool& Handled) {
     FormMouseWheel(Sender, Shift, WheelDelta, MousePos, Handled);
   };
   // The undo action's shortcut, Ctrl+Z, anywhere in the window.
-  if (auto* window = dynamic_cast<Gtk::Window*>(Host.Widget().get_toplevel()))
+  if (auto* window = dynamic_cast<Gtk::Window*>(host_.Widget().get_toplevel()))
     window->signal_key_press_event().connect(
         [this](GdkEventKey* e) {
           if (!IsUndoKey(e)) return false;
@@ -135,10 +135,10 @@ void TDrawingArea::PaintBoxMouseDown(TObject*, TMouseButton, TShiftState, int X,
     b.StartSliding({X, Y});
   } else if (s.Mode == mPaint) {
     // A placed object waits to be drawn in or thrown away: no stroke meanwhile.
-    if (!Links.PlacedButton()) b.StartStroke(PaintBox->Picture(), {X, Y});
+    if (!links_.PlacedButton()) b.StartStroke(PaintBox->Picture(), {X, Y});
   } else if (kind == tiGraph) {
     b.StartSliding({X, Y});
-  } else if (kind == tiImage && !Links.PlacedButton()) {
+  } else if (kind == tiImage && !links_.PlacedButton()) {
     b.StartStroke(PaintBox->Picture(), {X, Y});
   }
 }
@@ -163,7 +163,7 @@ void TDrawingArea::PaintBoxMouseUp(TObject*, TMouseButton, TShiftState, int X, i
   const bool graphSlide =
       s.Slide && !s.Slide->FileName.empty() && s.Slide->TypeInteraktiv == tiGraph;
   if (browsing && (b.PaintTool.Tool == ptManual || graphSlide))
-    Links.TurnSlideByDrag(b.SlidingStartPos.X, X);
+    links_.TurnSlideByDrag(b.SlidingStartPos.X, X);
   b.SlidingFlag = false;
 }
 
@@ -186,7 +186,7 @@ void TDrawingArea::DrawClear() {
   S().Board.DrawClear(PaintBox->Picture(), PaintBox->Width(), PaintBox->Height());
   // The board lies over its frame, under the dimming layer.
   PaintBox->BringToFront();
-  if (Links.KeepShadowOnTop) Links.KeepShadowOnTop();
+  if (links_.KeepShadowOnTop) links_.KeepShadowOnTop();
   PaintBox->Invalidate();
 }
 
@@ -198,7 +198,7 @@ void TDrawingArea::LoadPic(const std::string& filename) {
 
 void TDrawingArea::LoadBitmap(const TBitmap& bmp) {
   PaintBox->Invalidate();
-  const TRect r = S().Board.LoadBitmap(PaintBox->Picture(), bmp, W.Frame().PaintBoxP->BoundsRect(),
+  const TRect r = S().Board.LoadBitmap(PaintBox->Picture(), bmp, w_.Frame().PaintBoxP->BoundsRect(),
                                        PaintBox->BoundsRect());
   PaintBox->SetBoundsRect(r);
   PaintBox->Invalidate();
@@ -235,14 +235,14 @@ void TDrawingArea::SetToolPaintToolDownAndCursor() {
   for (int k : latching)
     if (TGButton* b = Tool(k)) b->SetDown(false);
   PaintBox->SetCursor(crCross);
-  if (TGButton* c = W.Frame().ToolPaintColorGB) {
+  if (TGButton* c = w_.Frame().ToolPaintColorGB) {
     TFont f = c->Font();
     f.Color = tool.Color;
     c->SetFont(f);
   }
   if (TGButton* b = Tool(tbPaintSize)) b->SetText(std::to_string(tool.Size));
   // A shown placed object latches its own button in place of the tool's.
-  if (TGButton* placed = Links.PlacedButton()) {
+  if (TGButton* placed = links_.PlacedButton()) {
     placed->SetDown(true);
   } else {
     if (tool.Tool >= ptManual && tool.Tool <= ptFillEllipse)
@@ -252,7 +252,7 @@ void TDrawingArea::SetToolPaintToolDownAndCursor() {
 }
 
 void TDrawingArea::ChooseTool(std::int32_t tool) {
-  W.HideInsertObjects();
+  w_.HideInsertObjects();
   S().Board.PaintTool.Tool = tool;
   SetToolPaintToolDownAndCursor();
 }
@@ -286,15 +286,15 @@ void TDrawingArea::ToolPaintFillEllipseGBClick() {
 }
 
 void TDrawingArea::ToolPaintNewGBClick() {
-  W.HideInsertObjects();
+  w_.HideInsertObjects();
   if (!BoardEditableMode(S().Mode)) return;
   FillFrame();
   DrawClear();
 }
 
 void TDrawingArea::ToolPaintNewPicGBClick() {
-  W.HideInsertObjects();
-  const std::optional<std::string> file = Links.ChoosePicture();
+  w_.HideInsertObjects();
+  const std::optional<std::string> file = links_.ChoosePicture();
   if (!file) return;
   if (!BoardEditableMode(S().Mode)) return;
   ClearAndLoadPic(*file);
@@ -311,7 +311,7 @@ void TDrawingArea::ClearAndLoadPic(const std::string& filename) {
 }
 
 void TDrawingArea::ToolPaintUndoGBClick() {
-  W.HideInsertObjects();
+  w_.HideInsertObjects();
   if (!BoardEditableMode(S().Mode)) return;
   if (S().Board.Undo(PaintBox->Picture(), PaintBox->Width(), PaintBox->Height()))
     PaintBox->Invalidate();
@@ -324,19 +324,19 @@ void TDrawingArea::UndoActionExecute(TObject*) {
 
 void TDrawingArea::ToolPaintColorGBClick() {
   auto& tool = S().Board.PaintTool;
-  const std::optional<TColor> color = Links.ChooseColor(tool.Color);
+  const std::optional<TColor> color = links_.ChooseColor(tool.Color);
   if (!color) return;
   tool.Color = *color;
-  TGButton* button = W.Frame().ToolPaintColorGB;
+  TGButton* button = w_.Frame().ToolPaintColorGB;
   TFont f = button->Font();
   f.Color = tool.Color;
   button->SetFont(f);
   // A shown text block takes the new colour and stays where it is.
-  Links.PenColorChanged(tool.Color);
+  links_.PenColorChanged(tool.Color);
 }
 
 void TDrawingArea::ToolPaintSizeGBClick() {
-  const std::optional<int> size = Links.ChooseToolSize(S().Board.PaintTool.Size);
+  const std::optional<int> size = links_.ChooseToolSize(S().Board.PaintTool.Size);
   if (!size) return;
   S().Board.PaintTool.Size = *size;
   SetToolPaintToolDownAndCursor();

@@ -99,13 +99,13 @@ class TDrawingArea : public TArea {
 
  private:
   TMainState& S() const;
-  TGButton* Tool(int Button) const { return Links.ToolButton(Button); }
+  TGButton* Tool(int Button) const { return links_.ToolButton(Button); }
   // What the nine tool buttons share: settle a placed object, take the tool.
   void ChooseTool(std::int32_t tool);
   // The board's bounds set to its frame's.
   void FillFrame();
 
-  TMainWindow& W;
-  TWinControl& Host;
-  TDrawingLinks Links;
+  TMainWindow& w_;
+  TWinControl& host_;
+  TDrawingLinks links_;
 };

@@ -78,12 +78,12 @@ std::unique_ptr<TGButton>* ToolMember(TLayoutArea& f, TToolButton b) {
 // buttons lie above them without ever being raised: raising would also lift them over the
 // dimming layer while a dialog is open.
 TLayoutArea::TLayoutArea(TMainWindow& w, TWinControl& host, TLayoutLinks links)
-    : W(w), Host(host), Links(std::move(links)) {}
+    : w_(w), host_(host), links_(std::move(links)) {}
 
 TLayoutArea::~TLayoutArea() = default;
 
 TMainState& TLayoutArea::S() const {
-  return W.WorkState();
+  return w_.WorkState();
 }
 
 void TLayoutArea::HideForMode() {
@@ -110,7 +110,7 @@ void TLayoutArea::EnterMode(std::int32_t Mode) {
 
 void TLayoutArea::Place() {
   SetMenuPanelPosition();
-  if (W.Frame().ToolsP->Visible()) SetToolsControlsPosition();
+  if (w_.Frame().ToolsP->Visible()) SetToolsControlsPosition();
   switch (S().Mode) {
     case mTeacherVictorina:
     case mTeacherDemonstration:
@@ -134,7 +134,7 @@ void TLayoutArea::CreateToolButtons() {
     const auto id = static_cast<TToolButton>(i);
     if (id == tbPaintColor) continue;  // the window's own, with the colour symbol
     const TToolButtonInfo& info = ToolButtonInfo(id);
-    auto b = RoundButton(Host, kToolButtonSize, kToolButtonSize, 10);
+    auto b = RoundButton(host_, kToolButtonSize, kToolButtonSize, 10);
     b->Name = info.Name;
     b->SetLeft(kToolButtonLeft);
     b->SetHint(info.Hint);
@@ -150,7 +150,7 @@ void TLayoutArea::CreateToolButtons() {
 // After the quiz bar's buttons, in the same way.
 void TLayoutArea::CreateLayoutControls() {
   auto sideButton = [this](const char* name, int image, const std::string& hint) {
-    auto b = RoundButton(Host, 40, 40, 20);
+    auto b = RoundButton(host_, 40, 40, 20);
     b->Name = name;
     b->SetImages(GMenuButtonIL.get());
     b->SetImageIndex(image);
@@ -164,7 +164,7 @@ void TLayoutArea::CreateLayoutControls() {
 
   StatL = std::make_unique<TLabel>();
   StatL->Name = "StatL";
-  StatL->SetParent(&Host);
+  StatL->SetParent(&host_);
   StatL->SetBounds(kToolColumnWidth, kTopBarHeight + 10, 100, 20);
   StatL->SetCaption("Результаты викторин");
   StatL->Alignment = taCenter;
@@ -178,10 +178,10 @@ void TLayoutArea::CreateLayoutControls() {
 
   // The catalog panel's edit rows, with the menu's pictures (made before them).
   auto rowButton = [this](const char* name, const std::string& hint, int image) {
-    auto b = RoundButton(*Links.CatalogPanel, 32, 32, 10);
+    auto b = RoundButton(*links_.CatalogPanel, 32, 32, 10);
     b->Name = name;
     b->SetHint(hint);
-    b->SetImages(Links.MenuPictures);
+    b->SetImages(links_.MenuPictures);
     b->SetImageIndex(image);
     return b;
   };
@@ -194,12 +194,12 @@ void TLayoutArea::CreateLayoutControls() {
   ListDeleteGB = rowButton("ListDeleteGB", "Удалить слайд", 16);
   ListEditGB = rowButton("ListEditGB", "Правка слайда", 2);
 
-  EditSlideNameGB = RoundButton(Host, 30, 30, 10);
+  EditSlideNameGB = RoundButton(host_, 30, 30, 10);
   EditSlideNameGB->Name = "EditSlideNameGB";
-  EditSlideTextAndVariantsGB = RoundButton(Host, 30, 30, 10);
+  EditSlideTextAndVariantsGB = RoundButton(host_, 30, 30, 10);
   EditSlideTextAndVariantsGB->Name = "EditSlideTextAndVariantsGB";
   for (TGButton* b : {EditSlideNameGB.get(), EditSlideTextAndVariantsGB.get()}) {
-    b->SetImages(Links.MenuPictures);
+    b->SetImages(links_.MenuPictures);
     b->SetImageIndex(2);
   }
 }
@@ -208,7 +208,7 @@ void TLayoutArea::CreateLayoutControls() {
 void TLayoutArea::ShowToolStack(int Stack) {
   const auto& s = S();
   const auto stack = static_cast<TToolStack>(Stack);
-  W.Frame().ToolsP->Show();
+  w_.Frame().ToolsP->Show();
   SetToolsControlsPosition();
   const bool manual =
       stack == tsPaint && PaintStackHasManual(s.Mode, s.SlideMaking, s.SlideEditing);
@@ -221,28 +221,28 @@ void TLayoutArea::ShowToolStack(int Stack) {
 }
 
 int TLayoutArea::TitleHeight() const {
-  return W.Frame().SlideNameL->Height();
+  return w_.Frame().SlideNameL->Height();
 }
 
 int TLayoutArea::TextHeight() const {
-  const TLabel* l = W.Frame().SlideTextAndVariantsL;
+  const TLabel* l = w_.Frame().SlideTextAndVariantsL;
   return l->Visible() ? l->Height() : 0;
 }
 
 TGButton* TLayoutArea::ToolButton(int Button) const {
   if (Button < 0 || Button >= kToolButtonCount) return nullptr;
   const auto id = static_cast<TToolButton>(Button);
-  if (id == tbPaintColor) return W.Frame().ToolPaintColorGB;
+  if (id == tbPaintColor) return w_.Frame().ToolPaintColorGB;
   return ToolMember(const_cast<TLayoutArea&>(*this), id)->get();
 }
 
 void TLayoutArea::SetMenuPanelPosition() {
-  const TWindowFrame& w = W.Frame();
+  const TWindowFrame& w = w_.Frame();
   TGButton* const MenuNavigationGB = w.MenuNavigationGB;
   TGButton* const MenuGB = w.MenuGB;
   TLabel* const MenuTextL = w.MenuTextL;
   const TTopBarPlaces p =
-      TopBarPlaces(Host.Width(), MenuNavigationGB->Width(), MenuGB->Width(), MenuTextL->Height());
+      TopBarPlaces(host_.Width(), MenuNavigationGB->Width(), MenuGB->Width(), MenuTextL->Height());
   w.MenuP->SetBoundsRect(p.MenuP);
   MenuNavigationGB->SetBounds(p.MenuNavigationGB.X, p.MenuNavigationGB.Y, MenuNavigationGB->Width(),
                               MenuNavigationGB->Height());
@@ -251,11 +251,11 @@ void TLayoutArea::SetMenuPanelPosition() {
 }
 
 void TLayoutArea::SetToolsControlsPosition() {
-  W.Frame().ToolsP->SetBoundsRect(ToolColumnBounds(Host.Height(), Links.QuizBarShown()));
+  w_.Frame().ToolsP->SetBoundsRect(ToolColumnBounds(host_.Height(), links_.QuizBarShown()));
 }
 
 void TLayoutArea::ToolButtonsHide() {
-  W.Frame().ToolsP->Hide();
+  w_.Frame().ToolsP->Hide();
   for (int i = 0; i < kToolButtonCount; ++i)
     if (TGButton* b = ToolButton(i)) b->Hide();
 }
@@ -280,32 +280,32 @@ void TLayoutArea::ToolResultButtonsShow() {
 }
 
 void TLayoutArea::SetGraphBoxPosition() {
-  TControl* GraphC = Links.Chart();
+  TControl* GraphC = links_.Chart();
   if (!GraphC) return;
   GraphC->SetBoundsRect(
-      ContentBounds(caChart, S().Mode, Host.Width(), Host.Height(), TitleHeight(), TextHeight()));
+      ContentBounds(caChart, S().Mode, host_.Width(), host_.Height(), TitleHeight(), TextHeight()));
 }
 
 void TLayoutArea::SetGraphBoxVisible(bool v) {
-  if (TControl* GraphC = Links.Chart()) GraphC->SetVisible(v);
+  if (TControl* GraphC = links_.Chart()) GraphC->SetVisible(v);
 }
 
 void TLayoutArea::SetPaintBoxPosition() {
-  W.Frame().PaintBoxP->SetBoundsRect(ContentBounds(caPaintFrame, S().Mode, Host.Width(),
-                                                   Host.Height(), TitleHeight(), TextHeight()));
+  w_.Frame().PaintBoxP->SetBoundsRect(ContentBounds(caPaintFrame, S().Mode, host_.Width(),
+                                                    host_.Height(), TitleHeight(), TextHeight()));
 }
 
 void TLayoutArea::SetMusicBoxPosition() {
-  TShape& box = *W.Frame().MusicBoxP;
-  box.SetBoundsRect(ContentBounds(caMusicBox, S().Mode, Host.Width(), Host.Height(), TitleHeight(),
-                                  TextHeight()));
-  Links.PlaceMusicControls(box.BoundsRect());
+  TShape& box = *w_.Frame().MusicBoxP;
+  box.SetBoundsRect(ContentBounds(caMusicBox, S().Mode, host_.Width(), host_.Height(),
+                                  TitleHeight(), TextHeight()));
+  links_.PlaceMusicControls(box.BoundsRect());
   box.Invalidate();
 }
 
 void TLayoutArea::SetMusicBoxVisible(bool v) {
-  W.Frame().MusicBoxP->SetVisible(v);
-  Links.SetMusicControlsVisible(v);
+  w_.Frame().MusicBoxP->SetVisible(v);
+  links_.SetMusicControlsVisible(v);
 }
 
 void TLayoutArea::SetNavButtons(TControl* LeftControl, TControl* RightControl) {
@@ -353,23 +353,23 @@ void TLayoutArea::PressSlideTurnButton(int Direction) {
 void TLayoutArea::SetNavButtonsPosition() {
   if (TControl* b = NavigationLeftButton) {
     b->SetLeft(NavLeftButtonLeft());
-    b->SetTop(NavButtonTop(S().Mode, Host.Height(), b->Height()));
+    b->SetTop(NavButtonTop(S().Mode, host_.Height(), b->Height()));
   }
   if (TControl* b = NavigationRightButton) {
-    b->SetLeft(NavRightButtonLeft(Host.Width(), b->Width()));
-    b->SetTop(NavButtonTop(S().Mode, Host.Height(), b->Height()));
+    b->SetLeft(NavRightButtonLeft(host_.Width(), b->Width()));
+    b->SetTop(NavButtonTop(S().Mode, host_.Height(), b->Height()));
   }
 }
 
 void TLayoutArea::SetStatControlsPosition() {
-  const TStatPlaces p = StatPlaces(Host.Width(), Host.Height(), StatL->Height());
+  const TStatPlaces p = StatPlaces(host_.Width(), host_.Height(), StatL->Height());
   StatL->SetBoundsRect(p.StatL);
-  if (TControl* StatSG = Links.StatGrid()) StatSG->SetBoundsRect(p.StatSG);
+  if (TControl* StatSG = links_.StatGrid()) StatSG->SetBoundsRect(p.StatSG);
 }
 
 void TLayoutArea::SetStatControlsVisible(bool v) {
   StatL->SetVisible(v);
-  if (TControl* StatSG = Links.StatGrid()) StatSG->SetVisible(v);
+  if (TControl* StatSG = links_.StatGrid()) StatSG->SetVisible(v);
 }
 
 namespace {
@@ -391,20 +391,20 @@ void LineUpAfter(const TLabel* heading, std::initializer_list<TGButton*> buttons
 }  // namespace
 
 void TLayoutArea::SetTreeViewButtonsVisible(bool v) {
-  LineUpAfter(Links.TreeHeading(),
+  LineUpAfter(links_.TreeHeading(),
               {TreeViewAddTemaGB.get(), TreeViewAddPodtemaGB.get(), TreeViewDeleteGB.get(),
                TreeViewEditGB.get()},
               v);
 }
 
 void TLayoutArea::SetListButtonsVisible(bool v) {
-  LineUpAfter(Links.ListHeading(), {ListAddGB.get(), ListDeleteGB.get(), ListEditGB.get()}, v);
+  LineUpAfter(links_.ListHeading(), {ListAddGB.get(), ListDeleteGB.get(), ListEditGB.get()}, v);
 }
 
 void TLayoutArea::SetSlideEditButtonsVisible(bool v) {
   const std::pair<TGButton*, TLabel*> pairs[] = {
-      {EditSlideNameGB.get(), W.Frame().SlideNameL},
-      {EditSlideTextAndVariantsGB.get(), W.Frame().SlideTextAndVariantsL}};
+      {EditSlideNameGB.get(), w_.Frame().SlideNameL},
+      {EditSlideTextAndVariantsGB.get(), w_.Frame().SlideTextAndVariantsL}};
   for (auto [button, label] : pairs) {
     if (!v) {
       button->Hide();

@@ -114,7 +114,7 @@ class TLayoutArea : public TArea {
   int TitleHeight() const;
   int TextHeight() const;
 
-  TMainWindow& W;
-  TWinControl& Host;
-  TLayoutLinks Links;
+  TMainWindow& w_;
+  TWinControl& host_;
+  TLayoutLinks links_;
 };

@@ -27,7 +27,7 @@ bool CatalogCannotMove(const std::string& oldName, const std::string& newName) {
 
 bool TLogins::Ask(const std::string& caption, const std::vector<std::string>& prompts,
                   std::vector<std::string>& values, const std::vector<bool>& passwords) {
-  if (!Ui.InputQuery(caption, prompts, values, passwords)) return false;
+  if (!ui_.InputQuery(caption, prompts, values, passwords)) return false;
   // A line break would split a list file's entry and shift every entry after it;
   // a leading U+FEFF would be lost when the list is read back.
   for (auto& v : values) v = WithoutLeadingByteOrderMark(TEdit::WithoutLineBreaks(v));
@@ -38,42 +38,42 @@ void TLogins::ShowStudentAddDlg() {
   std::vector<std::string> v = {"", "", ""};
   if (!Ask("Добавление ученика", kStudentPrompts, v, {false, false, false})) return;
   const std::string &name = v[0], &cls = v[1], &group = v[2];
-  if (S.Students->Find(name, group, cls)) {
-    Ui.ShowMessage("Ученик с такими данными уже существует в программе");
+  if (state_.Students->Find(name, group, cls)) {
+    ui_.ShowMessage("Ученик с такими данными уже существует в программе");
     return;
   }
-  S.Students->AddAndSave(name, group, cls);
+  state_.Students->AddAndSave(name, group, cls);
 }
 
 void TLogins::ShowStudentLoginDlg() {
   std::vector<std::string> v = {"", "", ""};
   if (!Ask("Авторизация ученика", kStudentPrompts, v, {false, false, false})) return;
   const std::string &name = v[0], &cls = v[1], &group = v[2];
-  if (!S.Students->Find(name, group, cls)) {
-    Ui.ShowMessage("Ученика с такими данными не существует в программе");
+  if (!state_.Students->Find(name, group, cls)) {
+    ui_.ShowMessage("Ученика с такими данными не существует в программе");
     return;
   }
-  S.UserType = utStudent;
-  S.Student = {name, group, cls};
-  Ui.ShowUser();
-  S.Mode = mStudentVictorina;
-  Ui.ShowMode();
+  state_.UserType = utStudent;
+  state_.Student = {name, group, cls};
+  ui_.ShowUser();
+  state_.Mode = mStudentVictorina;
+  ui_.ShowMode();
 }
 
 void TLogins::ShowStudentEditDlg() {
-  std::vector<std::string> v = {S.Student.StudentName, S.Student.StudentClass,
-                                S.Student.StudentGroup};
+  std::vector<std::string> v = {state_.Student.StudentName, state_.Student.StudentClass,
+                                state_.Student.StudentGroup};
   if (!Ask("Редактирование профиля ученика", kStudentPrompts, v, {false, false, false})) return;
   const std::string &name = v[0], &cls = v[1], &group = v[2];
   // Unchanged values find the student himself, so they are refused too.
-  if (S.Students->Find(name, group, cls)) {
-    Ui.ShowMessage("Ученик с новыми данными уже существует в программе");
+  if (state_.Students->Find(name, group, cls)) {
+    ui_.ShowMessage("Ученик с новыми данными уже существует в программе");
     return;
   }
-  S.Students->ReplaceAndSave(S.Student.StudentName, S.Student.StudentGroup, S.Student.StudentClass,
-                             name, group, cls);
-  S.Student = {name, group, cls};
-  Ui.ShowUser();
+  state_.Students->ReplaceAndSave(state_.Student.StudentName, state_.Student.StudentGroup,
+                                  state_.Student.StudentClass, name, group, cls);
+  state_.Student = {name, group, cls};
+  ui_.ShowUser();
 }
 
 void TLogins::ShowTeacherLoginDlg() {
@@ -81,77 +81,77 @@ void TLogins::ShowTeacherLoginDlg() {
   if (!Ask("Авторизация учителя", {"ФИО", "Пароль"}, v, {false, true})) return;
   const std::string &name = v[0], &password = v[1];
   // The stored list comes first: a stored "admin" hides the built-in profile.
-  if (S.Teachers->Find(name)) {
+  if (state_.Teachers->Find(name)) {
     // A hand-edited list may hold a name such as "..": as his catalog folder
     // it would name the data root itself, so he cannot work here.
     if (BadTeacherName(name)) {
-      Ui.ShowMessage("Недопустимое имя учителя");
+      ui_.ShowMessage("Недопустимое имя учителя");
       return;
     }
-    if (!S.Teachers->Find(name, password)) {
-      Ui.ShowMessage("Неверный пароль");
+    if (!state_.Teachers->Find(name, password)) {
+      ui_.ShowMessage("Неверный пароль");
       return;
     }
-    S.UserType = utTeacher;
-    S.Teacher = {name, S.Teachers->GetSubject(name, password), password};
-    Ui.ShowUser();
-    S.Mode = mTeacherDemonstration;
-    Ui.ShowMode();
+    state_.UserType = utTeacher;
+    state_.Teacher = {name, state_.Teachers->GetSubject(name, password), password};
+    ui_.ShowUser();
+    state_.Mode = mTeacherDemonstration;
+    ui_.ShowMode();
     return;
   }
   if (name != AdminName) {
-    Ui.ShowMessage("Учителя с такими данными не существует в программе");
+    ui_.ShowMessage("Учителя с такими данными не существует в программе");
     return;
   }
   if (password != AdminPassword) {
-    Ui.ShowMessage("Неверный пароль");
+    ui_.ShowMessage("Неверный пароль");
     return;
   }
-  S.UserType = utTeacher;
-  S.Teacher = {AdminName, "-", password};
-  Ui.ShowUser();
-  S.Mode = mNone;
-  Ui.ShowMode();
+  state_.UserType = utTeacher;
+  state_.Teacher = {AdminName, "-", password};
+  ui_.ShowUser();
+  state_.Mode = mNone;
+  ui_.ShowMode();
 }
 
 void TLogins::ShowTeacherAddDlg() {
   std::vector<std::string> v = {"", "", ""};
   if (!Ask("Добавление учителя", kTeacherPrompts, v, {false, false, true})) return;
   const std::string &name = v[0], &subject = v[1], &password = v[2];
-  if (S.Teachers->Find(name) || name == AdminName) {
-    Ui.ShowMessage("Учитель с таким именем уже существует в программе");
+  if (state_.Teachers->Find(name) || name == AdminName) {
+    ui_.ShowMessage("Учитель с таким именем уже существует в программе");
     return;
   }
   if (BadTeacherName(name)) {
-    Ui.ShowMessage("Недопустимое имя учителя");
+    ui_.ShowMessage("Недопустимое имя учителя");
     return;
   }
-  S.Teachers->AddAndSave(name, subject, password);
+  state_.Teachers->AddAndSave(name, subject, password);
 }
 
 void TLogins::ShowTeacherEditDlg() {
-  std::vector<std::string> v = {S.Teacher.TeacherName, S.Teacher.TacherSubject,
-                                S.Teacher.TeacherPass};
+  std::vector<std::string> v = {state_.Teacher.TeacherName, state_.Teacher.TacherSubject,
+                                state_.Teacher.TeacherPass};
   if (!Ask("Редактирование профиля учителя", kTeacherPrompts, v, {false, false, true})) return;
   const std::string &name = v[0], &subject = v[1], &password = v[2];
-  const std::string current = S.Teacher.TeacherName;
+  const std::string current = state_.Teacher.TeacherName;
   if (current == AdminName) {
-    Ui.ShowMessage("Этот профиль редактированию не подлежит");
+    ui_.ShowMessage("Этот профиль редактированию не подлежит");
     return;
   }
-  if (name != current && S.Teachers->Find(name)) {
-    Ui.ShowMessage("Учитель с таким новым именем уже существует в программе");
+  if (name != current && state_.Teachers->Find(name)) {
+    ui_.ShowMessage("Учитель с таким новым именем уже существует в программе");
     return;
   }
   if (name != current && BadTeacherName(name)) {
-    Ui.ShowMessage("Недопустимое имя учителя");
+    ui_.ShowMessage("Недопустимое имя учителя");
     return;
   }
   if (CatalogCannotMove(current, name)) {
-    Ui.ShowMessage("Каталог учителя нельзя переименовать: папка с таким именем уже существует");
+    ui_.ShowMessage("Каталог учителя нельзя переименовать: папка с таким именем уже существует");
     return;
   }
-  S.Teachers->ReplaceAndSave(current, name, subject, password);
-  S.Teacher = {name, subject, password};
-  Ui.ShowUser();
+  state_.Teachers->ReplaceAndSave(current, name, subject, password);
+  state_.Teacher = {name, subject, password};
+  ui_.ShowUser();
 }

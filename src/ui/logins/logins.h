@@ -26,7 +26,7 @@ struct TLoginUi {
 
 class TLogins {
  public:
-  TLogins(TMainState& state, TLoginUi ui) : S(state), Ui(std::move(ui)) {}
+  TLogins(TMainState& state, TLoginUi ui) : state_(state), ui_(std::move(ui)) {}
 
   void ShowStudentAddDlg();
   void ShowStudentLoginDlg();
@@ -40,6 +40,6 @@ class TLogins {
   bool Ask(const std::string& caption, const std::vector<std::string>& prompts,
            std::vector<std::string>& values, const std::vector<bool>& passwords);
 
-  TMainState& S;
-  TLoginUi Ui;
+  TMainState& state_;
+  TLoginUi ui_;
 };

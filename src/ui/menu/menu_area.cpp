@@ -49,9 +49,9 @@ std::unique_ptr<TGButton> BackButton(TWinControl* parent, TImageList* images, in
 }  // namespace
 
 TMenuArea::TMenuArea(TMainWindow& w, TWinControl& host, TMenuLinks links)
-    : W(w), Host(host), Links(std::move(links)) {
+    : w_(w), host_(host), links_(std::move(links)) {
   // The top bar's round buttons, made by the window before the menu.
-  const TWindowFrame& f = W.Frame();
+  const TWindowFrame& f = w_.Frame();
   if (f.MenuGB) f.MenuGB->OnClick = [this](TObject*) { MenuGBClick(); };
   if (f.MenuNavigationGB)
     f.MenuNavigationGB->OnClick = [this](TObject*) { MenuNavigationGBClick(); };
@@ -67,10 +67,10 @@ void TMenuArea::Place() {
   // An open side panel keeps its side and the window's height; the dimming
   // covers the whole window.
   if (TPanel* p = MenuPanel) {
-    p->SetLeft(p->Tag == 1 ? Host.Width() - p->Width() : 0);
-    p->SetHeight(Host.Height());
+    p->SetLeft(p->Tag == 1 ? host_.Width() - p->Width() : 0);
+    p->SetHeight(host_.Height());
   }
-  if (ShadowBGRA->Visible()) ShadowBGRA->SetBounds(0, 0, Host.Width(), Host.Height());
+  if (ShadowBGRA->Visible()) ShadowBGRA->SetBounds(0, 0, host_.Width(), host_.Height());
 }
 
 void TMenuArea::KeepShadowLayerOnTop() {
@@ -80,13 +80,13 @@ void TMenuArea::KeepShadowLayerOnTop() {
 void TMenuArea::ShowShadowLayer(bool Shadow) {
   ShadowBGRA->SetVisible(Shadow);
   if (Shadow) {
-    ShadowBGRA->SetBounds(0, 0, Host.Width(), Host.Height());
+    ShadowBGRA->SetBounds(0, 0, host_.Width(), host_.Height());
     ShadowBGRA->BringToFront();
   }
 }
 
 TMainState& TMenuArea::S() {
-  return W.WorkState();
+  return w_.WorkState();
 }
 
 void TMenuArea::CreateMenuControls() {
@@ -96,14 +96,14 @@ void TMenuArea::CreateMenuControls() {
   LoadPictures(*UsersIL, "user_", 3);
 
   ShadowBGRA = std::make_unique<TDimLayer>();
-  ShadowBGRA->SetParent(&Host);
+  ShadowBGRA->SetParent(&host_);
   ShadowBGRA->SetColor(ShadowColor);
   ShadowBGRA->Opacity = ShadowOpacity;
   ShadowBGRA->Hide();
   ShadowBGRA->OnClick = [this](TObject*) { ShadowBGRAClick(); };
 
   MainMenuPanel = std::make_unique<TPanel>();
-  MainMenuPanel->SetParent(&Host);
+  MainMenuPanel->SetParent(&host_);
   MainMenuPanel->SetColor(clTeal);
   MainMenuPanel->SetBounds(0, 0, 300, 700);
   MainMenuPanel->Hide();
@@ -165,7 +165,7 @@ void TMenuArea::CreateMenuControls() {
   MainMenuPanel->OnResize(nullptr);
 
   NavidationMenuPanel = std::make_unique<TPanel>();
-  NavidationMenuPanel->SetParent(&Host);
+  NavidationMenuPanel->SetParent(&host_);
   NavidationMenuPanel->SetColor(clTeal);
   NavidationMenuPanel->SetBounds(0, 0, 400, 700);
   NavidationMenuPanel->Hide();
@@ -235,8 +235,8 @@ void TMenuArea::ShowUser() {
 
 void TMenuArea::MenuShow(TPanel* pan, bool /*animated*/, bool right) {
   if (!pan) return;
-  W.SetShadowVisible(true);
-  pan->SetBounds(right ? Host.Width() - pan->Width() : 0, 0, pan->Width(), Host.Height());
+  w_.SetShadowVisible(true);
+  pan->SetBounds(right ? host_.Width() - pan->Width() : 0, 0, pan->Width(), host_.Height());
   pan->Show();
   pan->BringToFront();
   MenuPanel = pan;
@@ -251,7 +251,7 @@ void TMenuArea::MenuHide(bool /*animated*/) {
   shown->Hide();
   if (MenuPanel && MenuPanel != shown) MenuPanel->Hide();
   MenuPanel = nullptr;
-  W.SetShadowVisible(false);
+  w_.SetShadowVisible(false);
 }
 
 TColor TMenuArea::BlendColors(TColor Color1, TColor Color2, std::uint8_t Alpha) {
@@ -263,12 +263,12 @@ TColor TMenuArea::Dimmed(TColor c) const {
 }
 
 void TMenuArea::PauseTrack() {
-  if (S().AudioPlayer && S().AudioPlayer->IsPlaying()) Links.MusicPlayGBClick();
+  if (S().AudioPlayer && S().AudioPlayer->IsPlaying()) links_.MusicPlayGBClick();
 }
 
 bool TMenuArea::AskToInterruptQuiz() {
   if (!S().StudentVictorina->Begining) return true;
-  return W.CustomMessageDlg("Вы не завершили викторину. Прервать?") == mrYes;
+  return w_.CustomMessageDlg("Вы не завершили викторину. Прервать?") == mrYes;
 }
 
 void TMenuArea::MenuGBClick() {
@@ -280,8 +280,8 @@ void TMenuArea::MenuGBClick() {
     if (s.StudentVictorina->Begining) {
       s.StudentVictorina->EndVictorina();
       s.Mode = mNone;
-      W.ShowMode();
-      W.MusicStop();
+      w_.ShowMode();
+      w_.MusicStop();
     }
   }
   MenuTV->SetSelected(nullptr);
@@ -295,8 +295,8 @@ void TMenuArea::MenuNavigationGBClick() {
     if (AskToInterruptQuiz() && s.StudentVictorina->Begining) {
       s.StudentVictorina->EndVictorina();
       s.Mode = mStudentVictorina;
-      W.ShowMode();
-      W.MusicStop();
+      w_.ShowMode();
+      w_.MusicStop();
     }
     return;
   }
@@ -324,7 +324,7 @@ void TMenuArea::MenuTVMouseDown(TMouseButton, TShiftState, int X, int Y) {
   if (data.Mode != s.Mode || data.UserType != s.UserType) {
     s.Mode = data.Mode;
     s.UserType = data.UserType;
-    W.ShowMode();
+    w_.ShowMode();
     ShowUser();
   }
   RunMenuAction(data.Action);

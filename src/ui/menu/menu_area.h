@@ -96,7 +96,7 @@ class TMenuArea : public TArea {
  private:
   TMainState& S();
 
-  TMainWindow& W;
-  TWinControl& Host;
-  TMenuLinks Links;
+  TMainWindow& w_;
+  TWinControl& host_;
+  TMenuLinks links_;
 };

@@ -37,7 +37,7 @@ std::unique_ptr<TGProgressBar> MakeSlider(TWinControl& client, const char* name,
 
 TMusicBoxArea::TMusicBoxArea(TMainWindow& w, TWinControl& host, TGButton& ToolMusicGB,
                              TChooseTrack ChooseTrack)
-    : W(w), choose_track_(std::move(ChooseTrack)) {
+    : w_(w), choose_track_(std::move(ChooseTrack)) {
   TWinControl& client = host;
   GMusicBoxIL = std::make_unique<TImageList>(110, 110);
   AddMusicBoxPictures(*GMusicBoxIL);
@@ -83,7 +83,7 @@ TMusicBoxArea::~TMusicBoxArea() {
 }
 
 TMainState& TMusicBoxArea::S() const {
-  return W.WorkState();
+  return w_.WorkState();
 }
 
 TAudioPlayer* TMusicBoxArea::Player() const {

@@ -100,7 +100,7 @@ class TMusicBoxArea : public TArea {
 
   TMainState& S() const;
 
-  TMainWindow& W;
+  TMainWindow& w_;
   TChooseTrack choose_track_;
   std::int32_t duration_ = 0;
   bool track_chosen_ = false;  // SlideMP3FileName came from the tool button

@@ -21,7 +21,7 @@ constexpr int kVictorinaMinutes = 30;
 }  // namespace
 
 TQuizArea::TQuizArea(TMainWindow& w, TWinControl& host, TQuizLinks links)
-    : W(w), Host(host), Links(std::move(links)) {
+    : w_(w), host_(host), links_(std::move(links)) {
   VictorinaTimer = std::make_shared<TTimer>();
   VictorinaTimer->SetInterval(1000);
   VictorinaTimer->OnTimer = [this](TObject*) { VictorinaTimerTimer(); };
@@ -33,12 +33,12 @@ TQuizArea::TQuizArea(TMainWindow& w, TWinControl& host, TQuizLinks links)
 TQuizArea::~TQuizArea() = default;
 
 TMainState& TQuizArea::S() {
-  return W.WorkState();
+  return w_.WorkState();
 }
 
 void TQuizArea::CreateBar() {
   VictorinaP = std::make_unique<TShape>();
-  VictorinaP->SetParent(&Host);
+  VictorinaP->SetParent(&host_);
   VictorinaP->Brush.Color = clTeal;
   VictorinaP->Pen.Color = clTeal;
   VictorinaP->Hide();
@@ -48,7 +48,7 @@ void TQuizArea::CreateBar() {
 // without ever being raised.
 void TQuizArea::CreateBarButtons() {
   auto barButton = [this](const std::string& text) {
-    auto b = RoundButton(Host, 300, 30, 10);
+    auto b = RoundButton(host_, 300, 30, 10);
     b->SetText(text);
     return b;
   };
@@ -63,7 +63,7 @@ void TQuizArea::CreateBarButtons() {
   std::unique_ptr<TGButton>* variants[] = {&Variant1GB, &Variant2GB, &Variant3GB, &Variant4GB,
                                            &Variant5GB};
   for (int i = 0; i < 5; ++i) {
-    auto b = RoundButton(Host, 30, 30, 10);
+    auto b = RoundButton(host_, 30, 30, 10);
     b->Name = "Variant" + std::to_string(i + 1) + "GB";
     b->SetText(letters[i]);
     b->SetDownFixing(true);
@@ -100,7 +100,7 @@ TGButton* TQuizArea::VariantButton(int i) const {
 }
 
 void TQuizArea::SetVictorinaControlsPosition() {
-  const TQuizBarPlaces p = QuizBarPlaces(Host.Width(), Host.Height(), VictorinaNextGB->Width());
+  const TQuizBarPlaces p = QuizBarPlaces(host_.Width(), host_.Height(), VictorinaNextGB->Width());
   const TRect& r = p.VictorinaP;
   VictorinaP->SetBoundsRect(r);
   VictorinaTimerGB->SetLeft(p.VictorinaTimerGB.X);
@@ -164,14 +164,14 @@ int TQuizArea::BarHeight() const {
 
 void TQuizArea::ListTVDblClick() {
   auto& s = S();
-  W.MenuHide(false);
+  w_.MenuHide(false);
   if (s.Mode != mStudentVictorina) return;
-  const std::optional<std::string> chosen = Links.SelectedQuiz();
+  const std::optional<std::string> chosen = links_.SelectedQuiz();
   if (!chosen) return;
   const std::string quiz = *chosen;
-  if (W.CustomMessageDlg("Начать викторину \"" + quiz + "\"?") != mrYes) return;
+  if (w_.CustomMessageDlg("Начать викторину \"" + quiz + "\"?") != mrYes) return;
 
-  const std::optional<std::string> teacher = Links.SelectedTeacher();
+  const std::optional<std::string> teacher = links_.SelectedTeacher();
   const std::int32_t teacherId = teacher ? s.Teachers->GetIdByName(*teacher) : -1;
   if (teacherId < 0) {
     ShowMessage("Выберите учителя в каталоге викторин.");
@@ -190,10 +190,10 @@ void TQuizArea::ListTVDblClick() {
   }
 
   s.Board.PaintTool.Tool = ptManual;
-  Links.SetToolPaintToolDownAndCursor();
+  links_.SetToolPaintToolDownAndCursor();
   TimerBegin();
   try {
-    Links.ShowVictorina();
+    links_.ShowVictorina();
   } catch (...) {
     // An attempt whose first question cannot be shown does not run on
     // unseen: the clock stops, nothing is stored, the error is reported.
@@ -220,7 +220,7 @@ void TQuizArea::VictorinaNextGBClick() {
   if (!answer || answer->Finished) return;
   answer->Finished = true;
   for (int i = 1; i <= 5; ++i) answer->Answers[i] = VariantButton(i)->Down();
-  Links.ShowVictorina();
+  links_.ShowVictorina();
 }
 
 void TQuizArea::VictorinaNextSlideTimerTimer() {
@@ -232,14 +232,14 @@ void TQuizArea::VictorinaNextSlideTimerTimer() {
   auto& v = *s.StudentVictorina;
   if (v.Index < v.Count - 1) {
     ++v.Index;
-    Links.ShowVictorina();
+    links_.ShowVictorina();
     return;
   }
   TimerStop();
   v.EndVictorina();
   s.Mode = mNone;
-  W.ShowMode();
-  Links.CustomShowMessage(
+  w_.ShowMode();
+  links_.CustomShowMessage(
       VictorinaDoneMessage(v.GetTimeVictorina(), v.GetGoodAnswerCount(), v.Count));
 }
 
@@ -259,6 +259,6 @@ void TQuizArea::VictorinaTimerTimer() {
   TimerStop();
   s.StudentVictorina->EndVictorina();
   s.Mode = mNone;
-  W.ShowMode();
-  Links.CustomShowMessage(kVictorinaTimeOutMessage);
+  w_.ShowMode();
+  links_.CustomShowMessage(kVictorinaTimeOutMessage);
 }

@@ -78,7 +78,7 @@ class TQuizArea : public TArea {
  private:
   TMainState& S();
 
-  TMainWindow& W;
-  TWinControl& Host;
-  TQuizLinks Links;
+  TMainWindow& w_;
+  TWinControl& host_;
+  TQuizLinks links_;
 };

@@ -23,7 +23,7 @@ constexpr TColor kGridLineColor = 0x808000;
 }  // namespace
 
 TResultsArea::TResultsArea(TMainWindow& w, TWinControl& host, TResultsLinks links)
-    : W(w), Links(std::move(links)) {
+    : w_(w), links_(std::move(links)) {
   StatSG = std::make_unique<TStringGrid>();
   TStringGrid& g = *StatSG;
   g.Name = "StatSG";
@@ -55,15 +55,15 @@ TResultsArea::TResultsArea(TMainWindow& w, TWinControl& host, TResultsLinks link
     StatSGMouseWheel(s, sh, delta, pos, handled);
   };
   g.Hide();
-  Links.ToolResultGB->OnClick = [this](TObject*) { ToolResultGBClick(); };
-  Links.ToolStatGB->OnClick = [this](TObject*) { ToolStatGBClick(); };
-  Links.ToolResultDeleteGB->OnClick = [this](TObject*) { ToolResultDeleteGBClick(); };
+  links_.ToolResultGB->OnClick = [this](TObject*) { ToolResultGBClick(); };
+  links_.ToolStatGB->OnClick = [this](TObject*) { ToolStatGBClick(); };
+  links_.ToolResultDeleteGB->OnClick = [this](TObject*) { ToolResultDeleteGBClick(); };
 }
 
 TResultsArea::~TResultsArea() = default;
 
 TMainState& TResultsArea::S() {
-  return W.WorkState();
+  return w_.WorkState();
 }
 
 void TResultsArea::LoadResults() {
@@ -109,7 +109,7 @@ void TResultsArea::ShowResults() {
   if (!view) return;
   TStringGrid& g = *StatSG;
   g.SetRowCount(s.StatMode == smResults ? s.VictorinaResults->Count + 1 : 1);
-  Links.SetStatCaption(view->Caption);
+  links_.SetStatCaption(view->Caption);
   g.SetColCount(kStatColumns);
   g.SetRows(0, TGridRow(view->Headers.begin(), view->Headers.end()));
   if (s.StatMode == smResults) {
@@ -141,7 +141,7 @@ void TResultsArea::GroupStatResults(std::int32_t GroupColumn) {
 }
 
 void TResultsArea::ApplyStatGridLook(bool Shadow) {
-  auto look = [&](TColor normal) { return Shadow ? Links.Dimmed(normal) : normal; };
+  auto look = [&](TColor normal) { return Shadow ? links_.Dimmed(normal) : normal; };
   auto& s = S();
   s.SGFontColor = look(kGridFontColor);
   s.SGColor = look(kPressedColor);
@@ -210,23 +210,23 @@ void TResultsArea::StatSGHeaderClick(TObject*, bool, int Index) {
 }
 
 void TResultsArea::StatSGMouseDown(TObject*, TMouseButton, TShiftState, int, int) {
-  if (W.ShadowVisible()) W.MenuHide(false);
+  if (w_.ShadowVisible()) w_.MenuHide(false);
 }
 
 void TResultsArea::StatSGMouseWheel(TObject*, TShiftState, int, TPoint, bool& Handled) {
-  if (W.ShadowVisible()) Handled = true;
+  if (w_.ShadowVisible()) Handled = true;
 }
 
 void TResultsArea::ToolResultGBClick() {
-  Links.ToolButtonsHide();
-  Links.ToolResultButtonsShow();
+  links_.ToolButtonsHide();
+  links_.ToolResultButtonsShow();
   ShowResultsByName();
 }
 
 void TResultsArea::ToolStatGBClick() {
   auto& s = S();
-  Links.ToolButtonsHide();
-  Links.ToolStatButtonsShow();
+  links_.ToolButtonsHide();
+  links_.ToolStatButtonsShow();
   s.StatMode = smStatistion;
   StatColumn = 0;
   ShowResults();
@@ -243,7 +243,7 @@ void TResultsArea::ToolResultDeleteGBClick() {
   if (k < 0 || k >= s.VictorinaResults->Count) return;
   const TVictorinaFile entry = s.VictorinaResults->VictorinaFiles[static_cast<std::size_t>(k)];
   const std::string named = "\"" + entry.EndTime + " " + entry.StudentName + "\"";
-  if (W.CustomMessageDlg("Удалить результат викторины " + named + "?") != mrYes) return;
+  if (w_.CustomMessageDlg("Удалить результат викторины " + named + "?") != mrYes) return;
   const bool deleted = TVictorinaResults::Delete(entry.FileName);
   LoadResults();
   ShowResults();

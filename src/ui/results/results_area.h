@@ -75,6 +75,6 @@ class TResultsArea : public TArea {
   void ShowResultsByName();
   TMainState& S();
 
-  TMainWindow& W;
-  TResultsLinks Links;
+  TMainWindow& w_;
+  TResultsLinks links_;
 };

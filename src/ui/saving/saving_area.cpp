@@ -44,13 +44,13 @@ void PrintTitle(TPrinter& p, const std::string& title) {
 }  // namespace
 
 TSavingArea::TSavingArea(TMainWindow& w, TWinControl& host, TSavingLinks links)
-    : Links(std::move(links)), W(w), Host(host) {
+    : Links(std::move(links)), w_(w), host_(host) {
   if (Links.ToolSaveGB) Links.ToolSaveGB->OnClick = [this](TObject*) { ToolSaveGBClick(); };
   if (Links.ToolPrintGB) Links.ToolPrintGB->OnClick = [this](TObject*) { ToolPrintGBClick(); };
 }
 
 TMainState& TSavingArea::S() {
-  return W.WorkState();
+  return w_.WorkState();
 }
 
 bool TSavingArea::SlideAreaShown() {
@@ -64,7 +64,7 @@ void TSavingArea::ToolSaveGBClick() {
         KindOnScreen(s.Mode, s.SlideMaking, s.NewSlide ? s.NewSlide->TypeInteraktiv : tiNone,
                      s.Slide ? s.Slide->TypeInteraktiv : tiNone);
     if (kind == tiImage) {
-      W.HideInsertObjects();
+      w_.HideInsertObjects();
       if (auto path = Links.ChooseFile(fdSavePicture, ".jpg", kJpgFilter, "Изображение")) {
         SavePicture(*path);
         ReportSaved(*path);
@@ -106,7 +106,7 @@ void TSavingArea::SaveChart() {
 }
 
 void TSavingArea::SaveTrack() {
-  W.MusicStop();
+  w_.MusicStop();
   const std::string track = S().SlideMP3FileName;
   if (track.empty()) {
     Links.ShowMessage(kNoTrackMessage);
@@ -133,7 +133,7 @@ void TSavingArea::SaveAgreement() {
 void TSavingArea::SaveGrid(TStringGrid& grid) {
   auto& s = S();
   auto path = Links.ChooseFile(fdSave, ".csv", "Файл таблицы CSV|*.csv",
-                               GridFileName(s.StatMode, s.Teacher.TeacherName));
+                                GridFileName(s.StatMode, s.Teacher.TeacherName));
   if (!path) return;
   std::vector<TGridRow> rows;
   for (int r = 0; r < grid.RowCount(); ++r) rows.push_back(grid.Rows(r));
@@ -143,7 +143,7 @@ void TSavingArea::SaveGrid(TStringGrid& grid) {
 
 void TSavingArea::ToolPrintGBClick() {
   if (SlideAreaShown()) {
-    W.HideInsertObjects();
+    w_.HideInsertObjects();
     // The slide is printed from the window as it shows: no dimming.
     if (Links.ChoosePrinter(false)) PrintSlide();
   }
@@ -163,9 +163,10 @@ void TSavingArea::PrintSlide() {
   } else {
     TControl* caption = Links.SlideNameL();
     if (!caption) return;
-    area = Rect(caption->Left(), caption->Top(), caption->Left() + caption->Width(), Host.Height());
+    area =
+        Rect(caption->Left(), caption->Top(), caption->Left() + caption->Width(), host_.Height());
   }
-  const TBitmap picture = Host.CopyArea(area);
+  const TBitmap picture = host_.CopyArea(area);
   p.BeginDoc();
   p.Canvas().StretchDraw(
       SlideTarget(p.PageWidth(), p.PageHeight(), picture.Width(), picture.Height()), picture);

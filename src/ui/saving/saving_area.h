@@ -70,6 +70,6 @@ class TSavingArea : public TArea {
   void SaveAgreement();
   void SaveGrid(TStringGrid& grid);
 
-  TMainWindow& W;
-  TWinControl& Host;
+  TMainWindow& w_;
+  TWinControl& host_;
 };

@@ -4,8 +4,8 @@
 #include "ui/slides/slides_area.h"
 
 void TSlidesArea::SelectNeighbourSlide(int step) {
-  if (TeacherBrowsesSlides(S().Mode)) Links.SelectSlideBeside(step);
-  W.MusicStop();
+  if (TeacherBrowsesSlides(S().Mode)) links_.SelectSlideBeside(step);
+  w_.MusicStop();
 }
 
 void TSlidesArea::SlidePrevGBClick() {
@@ -19,5 +19,5 @@ void TSlidesArea::SlideNextGBClick() {
 void TSlidesArea::TurnSlideByDrag(int startX, int endX) {
   // The buttons' handlers run whether the buttons are shown or not; they
   // themselves do nothing at the first or the last slide.
-  Links.PressSlideTurnButton(SlidingDirection(startX, endX));
+  links_.PressSlideTurnButton(SlidingDirection(startX, endX));
 }

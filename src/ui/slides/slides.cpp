@@ -50,8 +50,8 @@ TSlideView TSlidesArea::CurrentSlideView() const {
   v.Mode = s.Mode;
   v.SlideMaking = s.SlideMaking;
   v.SlideEditing = s.SlideEditing;
-  v.ListIndex = Links.SelectedSlideRow();
-  v.ListCount = Links.SlideRowCount();
+  v.ListIndex = links_.SelectedSlideRow();
+  v.ListCount = links_.SlideRowCount();
   if (s.StudentVictorina) {
     v.QuizIndex = s.StudentVictorina->Index;
     v.QuizCount = s.StudentVictorina->Count;
@@ -78,71 +78,71 @@ void StyleSlideLabel(TLabel& l) {
 }  // namespace
 
 void TSlidesArea::ShowPaintBox() {
-  Links.SetPaintBoxPosition();
-  Links.ShowBoardInFrame();
+  links_.SetPaintBoxPosition();
+  links_.ShowBoardInFrame();
 }
 
 void TSlidesArea::ShowSlide(TSlide* SSlide) {
   auto& s = S();
-  W.MusicStop();
-  if (!s.SlideMaking && !s.SlideEditing) Links.ForgetChosenTrack();
-  Links.ToolButtonsHide();
-  W.HideInsertObjects();
-  Links.HideNavButtons();
-  Links.SetVictorinaControlsVisible(false);
-  Links.SetSlideEditButtonsVisible(false);
-  Links.SetGraphBoxVisible(false);
-  Links.SetMusicBoxVisible(false);
-  Links.SetPaintBoxVisible(false);
-  W.Frame().SlideNameL->Hide();
-  W.Frame().SlideTextAndVariantsL->Hide();
+  w_.MusicStop();
+  if (!s.SlideMaking && !s.SlideEditing) links_.ForgetChosenTrack();
+  links_.ToolButtonsHide();
+  w_.HideInsertObjects();
+  links_.HideNavButtons();
+  links_.SetVictorinaControlsVisible(false);
+  links_.SetSlideEditButtonsVisible(false);
+  links_.SetGraphBoxVisible(false);
+  links_.SetMusicBoxVisible(false);
+  links_.SetPaintBoxVisible(false);
+  w_.Frame().SlideNameL->Hide();
+  w_.Frame().SlideTextAndVariantsL->Hide();
 
   if (!SSlide) {
     if (s.Mode == mPaint) {
-      Links.ToolPaintButtonsShow();
+      links_.ToolPaintButtonsShow();
       ShowPaintBox();
     }
     return;
   }
 
   if (s.Mode == mStudentVictorina) {
-    Links.SetVictorinaControlsVisible(true);
-    Links.SetVictorinaControlsPosition();
+    links_.SetVictorinaControlsVisible(true);
+    links_.SetVictorinaControlsPosition();
     const TAnswer* answer = CurrentAnswer(s.StudentVictorina.get());
-    Links.SetQuestionFinished(answer && answer->Finished);
+    links_.SetQuestionFinished(answer && answer->Finished);
   }
 
-  Links.SetToolsControlsPosition();
+  links_.SetToolsControlsPosition();
   ShowSlideCaption(SSlide);
   ShowSlideTextAndVariants(SSlide);
-  if (s.Mode == mStudentVictorina) Links.SetVictorinaVariantButtonsPosition();
+  if (s.Mode == mStudentVictorina) links_.SetVictorinaVariantButtonsPosition();
 
   const bool editing = TeacherBrowsesSlides(s.Mode);
   const std::string& file = SSlide->FileName;
   switch (SSlide->TypeInteraktiv) {
     case tiImage:
       ShowPaintBox();
-      if (editing) Links.ToolPaintButtonsShow();
-      if (Links.BoardHeight() > 0 && !file.empty() && FileExists(file + ".jpg"))
-        Links.LoadPic(file + ".jpg");
+      if (editing) links_.ToolPaintButtonsShow();
+      if (links_.BoardHeight() > 0 && !file.empty() && FileExists(file + ".jpg"))
+        links_.LoadPic(file + ".jpg");
       break;
     case tiGraph:
-      Links.SetGraphBoxPosition();
-      Links.SetGraphBoxVisible(true);
-      Links.SendChartBehindUndimmed();
-      if (editing) Links.ToolGraphButtonsShow();
-      Links.LoadSlideGraph(file.empty() ? std::string() : file + ".g", SSlide,
-                           s.SlideMaking || s.SlideEditing);
+      links_.SetGraphBoxPosition();
+      links_.SetGraphBoxVisible(true);
+      links_.SendChartBehindUndimmed();
+      if (editing) links_.ToolGraphButtonsShow();
+      links_.LoadSlideGraph(file.empty() ? std::string() : file + ".g", SSlide,
+                            s.SlideMaking || s.SlideEditing);
       // A chart shown under the dimming layer is dimmed like the rest.
-      if (W.ShadowVisible()) W.SetShadowVisible(true);
+      if (w_.ShadowVisible()) w_.SetShadowVisible(true);
       break;
     case tiMusic:
-      Links.SetMusicBoxPosition();
-      Links.SetMusicBoxVisible(true);
-      if (editing) Links.ToolMusicButtonsShow();
+      links_.SetMusicBoxPosition();
+      links_.SetMusicBoxVisible(true);
+      if (editing) links_.ToolMusicButtonsShow();
       // An empty or missing track leaves the box without one.
-      Links.LoadSlideTrack(file.empty() ? std::string() : file + ".mp3",
-                           s.SlideMaking || s.SlideEditing);
+      links_.LoadSlideTrack(file.empty() ? std::string() : file + ".mp3",
+                            s.SlideMaking || s.SlideEditing);
       break;
     default:
       break;
@@ -150,19 +150,19 @@ void TSlidesArea::ShowSlide(TSlide* SSlide) {
 
   if (!editing) return;
   if (s.SlideMaking || s.SlideEditing) {
-    Links.ShowSaveCancelButtons();
-    Links.SetSlideEditButtonsVisible(true);
+    links_.ShowSaveCancelButtons();
+    links_.SetSlideEditButtonsVisible(true);
   } else {
     const TSlideView v = CurrentSlideView();
     const TBrowseButtons b = BrowseButtons(v.ListIndex, v.ListCount);
-    Links.ShowBrowseButtons(b.Prev, b.Next);
-    Links.SetSlideEditButtonsVisible(false);
+    links_.ShowBrowseButtons(b.Prev, b.Next);
+    links_.SetSlideEditButtonsVisible(false);
   }
 }
 
 void TSlidesArea::ShowSlideCaption(TSlide* SSlide) {
   const std::string text = SlideCaptionText(*SSlide, CurrentSlideView());
-  const TWindowFrame& w = W.Frame();
+  const TWindowFrame& w = w_.Frame();
   TLabel& l = *w.SlideNameL;
   StyleSlideLabel(l);
   l.SetCaption(text);
@@ -173,18 +173,18 @@ void TSlidesArea::ShowSlideCaption(TSlide* SSlide) {
   l.SetTop(w.MenuP->Height() + 5);
   if (S().Mode == mStudentVictorina) {
     l.SetLeft(10);
-    FixLabelWidth(l, Host.Width() - 20);
+    FixLabelWidth(l, host_.Width() - 20);
   } else {
-    const int left = w.ToolsP->Width() + 10 + Links.PrevButtonWidth() + 10;
+    const int left = w.ToolsP->Width() + 10 + links_.PrevButtonWidth() + 10;
     l.SetLeft(left);
-    FixLabelWidth(l, Host.Width() - left - Links.NextButtonWidth() - 20);
+    FixLabelWidth(l, host_.Width() - left - links_.NextButtonWidth() - 20);
   }
   l.Show();
 }
 
 void TSlidesArea::ShowSlideTextAndVariants(TSlide* SSlide) {
   auto& s = S();
-  const TWindowFrame& w = W.Frame();
+  const TWindowFrame& w = w_.Frame();
   const bool student = s.Mode == mStudentVictorina;
   TLabel& l = *w.SlideTextAndVariantsL;
   StyleSlideLabel(l);
@@ -192,11 +192,11 @@ void TSlidesArea::ShowSlideTextAndVariants(TSlide* SSlide) {
 
   if (SSlide->SlideType == stVictorina) {
     const TAnswer* answer = student ? CurrentAnswer(s.StudentVictorina.get()) : nullptr;
-    Links.ShowVariantButtons(*SSlide, answer);
+    links_.ShowVariantButtons(*SSlide, answer);
     if (answer) {
       const bool good =
           answer->Finished && s.StudentVictorina->CheckStudentGoodAnswer(s.StudentVictorina->Index);
-      Links.ShowAnswerState(answer->Finished, good);
+      links_.ShowAnswerState(answer->Finished, good);
     }
   }
 
@@ -205,9 +205,11 @@ void TSlidesArea::ShowSlideTextAndVariants(TSlide* SSlide) {
     l.Hide();
     return;
   }
-  const int left = student ? 10 : w.ToolsP->Width() + 10 + Links.PrevButtonWidth() + 10;
-  const int width = student ? Host.Width() - 20 : Host.Width() - left - Links.NextButtonWidth() - 5;
-  const int most = SlideTextMaxHeight(s.Mode, Host.Width(), Host.Height(), w.SlideNameL->Height());
+  const int left = student ? 10 : w.ToolsP->Width() + 10 + links_.PrevButtonWidth() + 10;
+  const int width =
+      student ? host_.Width() - 20 : host_.Width() - left - links_.NextButtonWidth() - 5;
+  const int most =
+      SlideTextMaxHeight(s.Mode, host_.Width(), host_.Height(), w.SlideNameL->Height());
   // Only what fits between the title and the bottom is laid out and shown,
   // however long the text; should the label wrap the cut text into more
   // lines than counted, it is cut a line shorter.
@@ -220,7 +222,7 @@ void TSlidesArea::ShowSlideTextAndVariants(TSlide* SSlide) {
     if (l.Height() <= most || h <= lines.LineHeight()) break;
   }
   l.SetLeft(left);
-  l.SetTop(Host.Height() - l.Height() - (student ? Links.QuizBarHeight() + 5 : 10));
+  l.SetTop(host_.Height() - l.Height() - (student ? links_.QuizBarHeight() + 5 : 10));
   l.Show();
 }
 

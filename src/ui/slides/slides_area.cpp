@@ -7,22 +7,22 @@
 #include "ui/shell/window.h"
 
 TSlidesArea::TSlidesArea(TMainWindow& w, TWinControl& host, TSlidesLinks links)
-    : W(w), Host(host), Links(std::move(links)) {
-  if (Links.SlidePrevGB) Links.SlidePrevGB->OnClick = [this](TObject*) { SlidePrevGBClick(); };
-  if (Links.SlideNextGB) Links.SlideNextGB->OnClick = [this](TObject*) { SlideNextGBClick(); };
+    : w_(w), host_(host), links_(std::move(links)) {
+  if (links_.SlidePrevGB) links_.SlidePrevGB->OnClick = [this](TObject*) { SlidePrevGBClick(); };
+  if (links_.SlideNextGB) links_.SlideNextGB->OnClick = [this](TObject*) { SlideNextGBClick(); };
 }
 
 TSlidesArea::~TSlidesArea() = default;
 
 TMainState& TSlidesArea::S() const {
-  return W.WorkState();
+  return w_.WorkState();
 }
 
 void TSlidesArea::HideForMode() {
-  Links.SetSlideEditButtonsVisible(false);
-  Links.HideNavButtons();
-  W.Frame().SlideNameL->Hide();
-  W.Frame().SlideTextAndVariantsL->Hide();
+  links_.SetSlideEditButtonsVisible(false);
+  links_.HideNavButtons();
+  w_.Frame().SlideNameL->Hide();
+  w_.Frame().SlideTextAndVariantsL->Hide();
 }
 
 void TSlidesArea::EnterMode(std::int32_t Mode) {
@@ -47,14 +47,14 @@ void TSlidesArea::Place() {
   switch (s.Mode) {
     case mPaint:
       // A new screen size (a projector plugged in) keeps what was drawn.
-      Links.PlaceBoardKeepingDrawing([this] { ShowSlide(nullptr); });
+      links_.PlaceBoardKeepingDrawing([this] { ShowSlide(nullptr); });
       break;
     case mTeacherVictorina:
     case mTeacherDemonstration:
-      if (W.Frame().SlideNameL->Visible()) {
+      if (w_.Frame().SlideNameL->Visible()) {
         TSlide* shown = s.SlideMaking ? s.NewSlide.get() : s.Slide.get();
         if ((s.SlideMaking || s.SlideEditing) && shown->TypeInteraktiv == tiImage)
-          Links.PlaceBoardKeepingDrawing([this, shown] { ShowSlide(shown); });
+          links_.PlaceBoardKeepingDrawing([this, shown] { ShowSlide(shown); });
         else
           ShowSlide(shown);
       }

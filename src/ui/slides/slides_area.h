@@ -104,7 +104,7 @@ class TSlidesArea : public TArea {
   TMainState& S() const;
   TSlideView CurrentSlideView() const;
 
-  TMainWindow& W;
-  TWinControl& Host;
-  TSlidesLinks Links;
+  TMainWindow& w_;
+  TWinControl& host_;
+  TSlidesLinks links_;
 };
