@@ -133,7 +133,7 @@ void TSavingArea::SaveAgreement() {
 void TSavingArea::SaveGrid(TStringGrid& grid) {
   auto& s = S();
   auto path = Links.ChooseFile(fdSave, ".csv", "Файл таблицы CSV|*.csv",
-                                GridFileName(s.StatMode, s.Teacher.TeacherName));
+                               GridFileName(s.StatMode, s.Teacher.TeacherName));
   if (!path) return;
   std::vector<TGridRow> rows;
   for (int r = 0; r < grid.RowCount(); ++r) rows.push_back(grid.Rows(r));
