@@ -126,7 +126,7 @@ class TMainF : public TForm, public TMainWindow {
   };
   std::array<TArea*, hrCount> Areas{};
 
-  // --- start-up, modes, resize (main/) ---
+  // --- start-up, modes, resize (main_window.cpp) ---
   void FormCreate();
   void FormDestroy();
   void FormResize();
@@ -142,7 +142,7 @@ class TMainF : public TForm, public TMainWindow {
   void HideInsertObjects() override;
   void MusicStop() override;
 
-  // --- menu and dimming (menu/) ---
+  // --- menu and dimming, passed on to the menu area (window_dimming.cpp) ---
   // The user panel; the logins call it.
   void ShowUser();
   void MenuHide(bool animated) override;
@@ -151,7 +151,7 @@ class TMainF : public TForm, public TMainWindow {
   void SetShadowVisible(bool Shadow) override;
   bool ShadowVisible() const override;
 
-  // --- dialogs (styled dialog and standard dialog helpers; dialogs/) ---
+  // --- dialogs (styled dialog and standard dialog helpers; dialog_helpers.cpp) ---
   std::unique_ptr<TFileDialog> OpenDialog;
   std::unique_ptr<TFileDialog> SaveDialog;
   std::unique_ptr<TFileDialog> OpenPictureDialog;

@@ -1,6 +1,7 @@
 // The window's dimming: the dimming layer of the menu area, and the areas
 // whose windowed controls it cannot cover (the chart, the results grid, the
-// agreement text), which recolour them as if it did.
+// agreement text), which recolour them as if it did; and the menu's calls the
+// window passes on (the user panel, hiding the menu).
 #include "toolkit/dim_layer.h"
 #include "ui/main/main_form.h"
 #include "ui/menu/menu_area.h"

@@ -18,8 +18,9 @@ struct TMainState;
 struct TSlideView;
 
 // What showing a slide needs of the other areas, each a single call: the
-// layout places the frames and buttons, the board, the quiz bar and the
-// answer buttons show the content.
+// layout places the frames and buttons; the board, the quiz bar and its
+// answer buttons, the chart and the music box show the content; the catalog's
+// slide list says which slide is shown and turns to another.
 struct TSlidesLinks {
   // The layout: the content frames, the tool column and the side buttons.
   std::function<void()> SetPaintBoxPosition;
@@ -62,14 +63,14 @@ struct TSlidesLinks {
   // The chart: shown behind the other windowed controls in its normal
   // colours, loading a graph slide's file ("" for none).
   std::function<void()> SendChartBehindUndimmed;
-  // The side buttons that turn slides, which the area binds.
-  TGButton* SlidePrevGB = nullptr;
-  TGButton* SlideNextGB = nullptr;
   std::function<void(const std::string& File, TSlide* Slide, bool Authoring)> LoadSlideGraph;
   // The music box: loading an audio slide's track, forgetting a track chosen
   // for a slide being made or edited.
   std::function<void(const std::string& File, bool Authoring)> LoadSlideTrack;
   std::function<void()> ForgetChosenTrack;
+  // The side buttons that turn slides, which the area binds.
+  TGButton* SlidePrevGB = nullptr;
+  TGButton* SlideNextGB = nullptr;
 };
 
 class TSlidesArea : public TArea {
@@ -89,8 +90,6 @@ class TSlidesArea : public TArea {
   // board runs them too.
   void SlidePrevGBClick();
   void SlideNextGBClick();
-  // Selects the row `step` rows away from the selected one, when there is one.
-  void SelectNeighbourSlide(int step);
   // A drag over the board or the chart from startX to endX: presses the
   // previous button after 80 pixels to the right, the next one after 80 to
   // the left, and nothing otherwise.
@@ -103,6 +102,9 @@ class TSlidesArea : public TArea {
  private:
   TMainState& S() const;
   TSlideView CurrentSlideView() const;
+  // While a teacher browses, selects the row `step` rows away from the
+  // selected one, when there is one; the track stops in every mode.
+  void SelectNeighbourSlide(int step);
 
   TMainWindow& w_;
   TWinControl& host_;

@@ -1,7 +1,6 @@
 #include "ui/slides/logic/fitted_text.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "toolkit/ellipsis.h"
 
@@ -16,17 +15,12 @@ struct TParagraph {
   bool Cut = false;
 };
 
-// The line with "…" at its end, shortened until it fits the width.
+// The line, which was cut, with "…" at its end, shortened until it fits the
+// width.
 std::string EndedWithEllipsis(TLineWrapper& wrapper, std::string line, int width) {
   while (!line.empty() && line.back() == ' ') line.pop_back();
-  if (wrapper.TextWidth(line + kEllipsis) <= width) return line + kEllipsis;
-  // Only texts that end with "…" count as fitting, so the line itself, which
-  // may fit, is always shortened.
-  return EllipsizedText(line, width, [&](const std::string& s) {
-    const bool ended = s.size() >= kEllipsis.size() &&
-                       s.compare(s.size() - kEllipsis.size(), kEllipsis.size(), kEllipsis) == 0;
-    return ended ? wrapper.TextWidth(s) : INT_MAX;
-  });
+  return EllipsizedText(line + kEllipsis, width,
+                        [&](const std::string& s) { return wrapper.TextWidth(s); });
 }
 
 // The most lines each paragraph may show when every one of them gets at
