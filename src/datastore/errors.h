@@ -98,6 +98,3 @@ class EFileError : public std::runtime_error {
  private:
   TFileFacts facts_;
 };
-
-// The English words for a fault, as what() gives them ("" for None).
-std::string FileFaultText(TFileFault fault);
