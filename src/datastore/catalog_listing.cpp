@@ -7,10 +7,6 @@
 
 namespace {
 
-bool EndsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 // Every entry of dir but "." and "..", with whether it is a folder
 // (following symbolic links).
 std::vector<std::pair<std::string, bool>> Entries(const std::string& dir) {
@@ -38,7 +34,7 @@ std::vector<std::string> ListSubfolders(const std::string& dir) {
 std::vector<std::string> ListFilesEndingIn(const std::string& dir, const std::string& ext) {
   std::vector<std::string> out;
   for (const auto& [name, folder] : Entries(dir))
-    if (!folder && EndsWith(name, ext)) out.push_back(name);
+    if (!folder && name.ends_with(ext)) out.push_back(name);
   return out;
 }
 
@@ -63,7 +59,7 @@ std::vector<std::string> ListQuizRows(const std::string& catalogDir) {
     for (const auto& [entry, isFolder] : Entries(topicDir)) {
       if (isFolder) {
         if (!ListFilesEndingIn(topicDir + "/" + entry, ".v").empty()) add(topic + "/" + entry);
-      } else if (EndsWith(entry, ".v")) {
+      } else if (entry.ends_with(".v")) {
         add(topic);
       }
     }

@@ -25,7 +25,45 @@ std::string Quoted(const std::string& path) {
   return "\"" + path + "\"";
 }
 
+// The English words for a fault ("" for None).
+std::string FileFaultText(TFileFault fault) {
+  switch (fault) {
+    case TFileFault::None:
+      return "";
+    case TFileFault::LineBreak:
+      return "a value holds a line break";
+    case TFileFault::ByteOrderMark:
+      return "its first value starts with U+FEFF";
+    case TFileFault::OntoItself:
+      return "it would be copied onto itself";
+    case TFileFault::BecameShorter:
+      return "it became shorter while it was read";
+    case TFileFault::EndsInsideLength:
+      return "it ends inside a length";
+    case TFileFault::EndsInsideRecord:
+      return "it ends inside a record";
+    case TFileFault::NegativeLength:
+      return "a length is negative";
+    case TFileFault::OutsideCatalog:
+      return "a record would be written outside the catalog";
+    case TFileFault::NameLineBreak:
+      return "a record's name holds a line break";
+    case TFileFault::NameTooLong:
+      return "a record's name is longer than 4096 bytes";
+    case TFileFault::TemporaryName:
+      return "a record is named as a temporary file";
+    case TFileFault::TeacherName:
+      return "it is not one plain folder name";
+    case TFileFault::NotRegularFile:
+      return "it is not a regular file";
+  }
+  return "";
+}
+
 std::string FileText(const TFileFacts& f) {
+  if (f.Fault == TFileFault::TeacherName)
+    return "Cannot use " + Quoted(f.Path) +
+           " as a teacher's catalog folder: " + FileFaultText(f.Fault);
   std::string text;
   switch (f.Action) {
     case TFileAction::PackageDamaged:
@@ -63,37 +101,3 @@ EFileError::EFileError(TFileFacts facts) : EFileError(facts, FileText(facts)) {}
 
 EFileError::EFileError(TFileFacts facts, const std::string& text)
     : std::runtime_error(text), facts_(std::move(facts)) {}
-
-std::string FileFaultText(TFileFault fault) {
-  switch (fault) {
-    case TFileFault::None:
-      return "";
-    case TFileFault::LineBreak:
-      return "a value holds a line break";
-    case TFileFault::ByteOrderMark:
-      return "its first value starts with U+FEFF";
-    case TFileFault::OntoItself:
-      return "it would be copied onto itself";
-    case TFileFault::BecameShorter:
-      return "it became shorter while it was read";
-    case TFileFault::EndsInsideLength:
-      return "it ends inside a length";
-    case TFileFault::EndsInsideRecord:
-      return "it ends inside a record";
-    case TFileFault::NegativeLength:
-      return "a length is negative";
-    case TFileFault::OutsideCatalog:
-      return "a record would be written outside the catalog";
-    case TFileFault::NameLineBreak:
-      return "a record's name holds a line break";
-    case TFileFault::NameTooLong:
-      return "a record's name is longer than 4096 bytes";
-    case TFileFault::TemporaryName:
-      return "a record is named as a temporary file";
-    case TFileFault::TeacherName:
-      return "it is not one plain folder name";
-    case TFileFault::NotRegularFile:
-      return "it is not a regular file";
-  }
-  return "";
-}

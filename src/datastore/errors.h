@@ -3,15 +3,13 @@
 #include <string>
 
 // What the text of an EConvertError should have held.
-enum class TConvertKind { Unknown, Integer, Boolean };
+enum class TConvertKind { Integer, Boolean };
 
 // Text that should hold an integer, a Boolean or a colour but does not.
 // Besides its English text it keeps the value and, once a reader has added
 // it, the file the value came from, so that the window can say both.
 class EConvertError : public std::runtime_error {
  public:
-  // An error known only by its text.
-  explicit EConvertError(const std::string& text) : std::runtime_error(text) {}
   // "<value>" is not a valid integer (or boolean) value.
   EConvertError(TConvertKind kind, std::string value);
   // The same error, naming the file that held the value.
@@ -25,7 +23,7 @@ class EConvertError : public std::runtime_error {
  private:
   EConvertError(const std::string& text, TConvertKind kind, std::string value, std::string path);
 
-  TConvertKind kind_ = TConvertKind::Unknown;
+  TConvertKind kind_;
   std::string value_;
   std::string path_;
 };
@@ -98,6 +96,3 @@ class EFileError : public std::runtime_error {
  private:
   TFileFacts facts_;
 };
-
-// The English words for a fault, as what() gives them ("" for None).
-std::string FileFaultText(TFileFault fault);

@@ -164,14 +164,11 @@ std::string JoinLines(const TLines& lines) {
   return text;
 }
 
-void WriteFileAtomically(const std::string& path, std::string_view bytes) {
-  ForceDirectories(ParentFolder(FinalLinkTarget(path)));
-  WriteFileAtomicallyInExistingFolder(path, bytes);
-}
+namespace {
 
-void WriteFileAtomicallyInExistingFolder(const std::string& path, std::string_view bytes) {
-  // A link stays a link: its target is what gets replaced.
-  const std::string target = FinalLinkTarget(path);
+// Replaces target, the final target of the link chain at path (path itself
+// when it is no link), whose folder must exist; errors name path.
+void WriteOverTarget(const std::string& path, const std::string& target, std::string_view bytes) {
   const std::string folder = ParentFolder(target);
   std::string temp;
   const int fd = CreateHiddenFileBeside(target, ".tmp", temp);
@@ -186,6 +183,19 @@ void WriteFileAtomicallyInExistingFolder(const std::string& path, std::string_vi
     throw EFileError({TFileAction::Write, path, err});
   }
   SyncFolder(folder);
+}
+
+}  // namespace
+
+void WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  // A link stays a link: its target is what gets replaced.
+  const std::string target = FinalLinkTarget(path);
+  ForceDirectories(ParentFolder(target));
+  WriteOverTarget(path, target, bytes);
+}
+
+void WriteFileAtomicallyInExistingFolder(const std::string& path, std::string_view bytes) {
+  WriteOverTarget(path, FinalLinkTarget(path), bytes);
 }
 
 std::int32_t StrToInt(const std::string& text) {

@@ -26,9 +26,8 @@ constexpr std::uint64_t kMaxNameBytes = 4096;
 
 // The package at path holds what no package may; why says what, in English.
 EFileError DamagedPackage(const std::string& path, const std::string& why) {
-  const bool named = why.find(path) != std::string::npos;
   return EFileError({TFileAction::PackageDamaged, path},
-                    named ? why : "Cannot read package \"" + path + "\": " + why);
+                    "Cannot read package \"" + path + "\": " + why);
 }
 
 // The part of the last path component from its last "." on, or "".
@@ -169,7 +168,8 @@ class TPendingFile {
 // mark dropped, every CR LF, CR and LF made one LF, and a last line ended.
 class TLineNormaliser {
  public:
-  explicit TLineNormaliser(TPendingFile& out) : out_(out) {}
+  // package: the package the bytes come from, named when they are refused.
+  TLineNormaliser(TPendingFile& out, const std::string& package) : out_(out), package_(package) {}
 
   void Write(std::string_view bytes) {
     std::string text;
@@ -181,7 +181,8 @@ class TLineNormaliser {
         if (head_ == kByteOrderMark) {
           // The reader skips one; a second would be a first value starting
           // with U+FEFF, which no line file holds.
-          if (++marks_ > 1) throw EFileError("a line file's first value starts with U+FEFF");
+          if (++marks_ > 1)
+            throw DamagedPackage(package_, "a line file's first value starts with U+FEFF");
           head_.clear();
         }
         continue;
@@ -215,6 +216,7 @@ class TLineNormaliser {
   }
 
   TPendingFile& out_;
+  const std::string& package_;
   std::string head_;
   bool headDone_ = false;
   int marks_ = 0;
@@ -286,13 +288,14 @@ void PackFile(TPendingFile& out, const std::string& path, const std::string& nam
 // against the bytes that really remain before anything is allocated for it.
 class TPackageReader {
  public:
-  explicit TPackageReader(std::string path) : path_(std::move(path)), in_(Open(path_)) {
+  explicit TPackageReader(std::string path) : path_(std::move(path)), in_(OpenFileToRead(path_)) {
     struct stat st;
     if (::fstat(in_.get(), &st) != 0) throw EFileError({TFileAction::Read, path_, errno});
     left_ = static_cast<std::uint64_t>(st.st_size);
   }
 
   bool AtEnd() const { return left_ == 0; }
+  const std::string& Path() const { return path_; }
 
   // A length field: never negative and never more than what follows it.
   std::uint64_t ReadLength() {
@@ -345,8 +348,6 @@ class TPackageReader {
   }
 
  private:
-  static int Open(const std::string& path) { return OpenFileToRead(path); }
-
   void Read(char* to, std::size_t n) {
     while (n > 0) {
       Fill();
@@ -520,7 +521,7 @@ void ImportRecord(TPackageReader& in, TImportBatch& batch, const std::string& ro
   TMadeFolders folders(ParentFolder(path));
   TPendingFile out(path);
   if (IsLineFile(ExtensionOf(path))) {
-    TLineNormaliser lines(out);
+    TLineNormaliser lines(out, in.Path());
     in.ForEachPiece(size, [&](std::string_view piece) { lines.Write(piece); });
     lines.Finish();
   } else {
@@ -531,7 +532,7 @@ void ImportRecord(TPackageReader& in, TImportBatch& batch, const std::string& ro
 
 }  // namespace
 
-static void ImportRecords(const std::string& TeacherName, const std::string& PackFileName) {
+void TPackage::ImportPac(const std::string& TeacherName, const std::string& PackFileName) {
   const std::string root = TeacherFolderPath(TeacherName);
   // No package there: nothing to import. A folder (or pipe) named so is not
   // a package, and the reader refuses it.
@@ -546,16 +547,4 @@ static void ImportRecords(const std::string& TeacherName, const std::string& Pac
     throw;
   }
   batch.Commit();
-}
-
-void TPackage::ImportPac(const std::string& TeacherName, const std::string& PackFileName) {
-  try {
-    ImportRecords(TeacherName, PackFileName);
-  } catch (const EFileError& e) {
-    // An error known only by its text comes from a check of what the package
-    // holds: the package is damaged. Failures to read the package or to write
-    // a file of the catalog keep their own facts.
-    if (e.Action() != TFileAction::Unknown || e.Fault() != TFileFault::None) throw;
-    throw DamagedPackage(PackFileName, e.what());
-  }
 }

@@ -36,9 +36,7 @@ std::string TeacherFolderPath(const std::string& TeacherName) {
   // "..", "." or "" would name the data root or the teachers' folder itself,
   // and "a/b" another teacher's folder: no such name has a catalog.
   if (!TTema::IsFolderName(TeacherName))
-    throw EFileError({TFileAction::Unknown, TeacherName, 0, TFileFault::TeacherName},
-                     "Cannot use \"" + TeacherName +
-                         "\" as a teacher's catalog folder: it is not one plain folder name");
+    throw EFileError({TFileAction::Unknown, TeacherName, 0, TFileFault::TeacherName});
   return GetGlobalPath() + "/teacher/" + TeacherName;
 }
 

@@ -274,8 +274,7 @@ void TProcess::Execute() {
       FExitStatus = DecodeWaitStatus(status);
     }
     Release();
-    throw EProcess(StartText(Executable, SystemErrorText(e.code().value())),
-                   "Cannot start \"" + Executable + "\": " + e.what());
+    throw StartError(Executable, e.code().value());
   }
 }
 

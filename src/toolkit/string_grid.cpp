@@ -115,10 +115,6 @@ int TStringGrid::RowTag(int ARow) const {
   return rowTags_[static_cast<std::size_t>(ARow)];
 }
 
-void TStringGrid::SetRowTag(int ARow, int tag) {
-  if (ARow >= 0 && ARow < RowCount()) rowTags_[static_cast<std::size_t>(ARow)] = tag;
-}
-
 void TStringGrid::Clean() {
   for (TGridRow& r : rows_)
     for (std::string& c : r) c.clear();

@@ -77,7 +77,6 @@ class TStringGrid : public TWinControl {
   // The row's tag; kNoRowTag for a row never given one and outside the grid.
   static constexpr int kNoRowTag = -1;
   int RowTag(int ARow) const;
-  void SetRowTag(int ARow, int tag);
   // Empties every cell and takes every row's tag.
   void Clean();
   // Sorts the body rows (the header stays) by less, keeping rows that compare

@@ -12,6 +12,7 @@
 #include "datastore/errors.h"
 #include "datastore/graph.h"
 #include "datastore/package.h"
+#include "datastore/package_records.h"
 #include "datastore/slide.h"
 #include "datastore/teachers.h"
 #include "datastore/tema.h"
@@ -22,6 +23,7 @@ namespace fs = std::filesystem;
 using zelmora::test::DataRoot;
 using zelmora::test::PutBytes;
 using zelmora::test::ReadBytes;
+using zelmora::test::Record;
 
 namespace {
 
@@ -31,15 +33,6 @@ std::map<std::string, std::string> Tree(const std::string& folder) {
     out[fs::relative(e.path(), folder).string()] =
         e.is_directory() ? "<folder>" : ReadBytes(e.path().string());
   return out;
-}
-
-std::string Record(const std::string& name, const std::string& content) {
-  auto length = [](std::size_t n) {
-    std::string le(8, '\0');
-    for (int i = 0; i < 8; ++i) le[i] = static_cast<char>((n >> (8 * i)) & 0xFF);
-    return le;
-  };
-  return length(name.size()) + name + length(content.size()) + content;
 }
 
 TEST(TeacherFolderNames, ANameThatIsNoSingleFolderIsRefusedWhereverItWouldBecomeAPath) {

@@ -76,7 +76,6 @@ std::string FileErrorMessage(const EFileError& e) {
 }
 
 std::string ConvertErrorMessage(const EConvertError& e) {
-  if (e.Kind() == TConvertKind::Unknown) return "Неверное значение в файле данных.";
   const std::string value =
       "\"" + e.Value() + "\" не является " +
       (e.Kind() == TConvertKind::Boolean ? "логическим значением." : "целым числом.");
