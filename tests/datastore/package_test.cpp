@@ -25,6 +25,7 @@ using zelmora::test::Length;
 using zelmora::test::PutBytes;
 using zelmora::test::ReadBytes;
 using zelmora::test::Record;
+using zelmora::test::Tree;
 
 namespace {
 
@@ -52,15 +53,6 @@ std::map<std::string, std::string> Records(const std::string& bytes) {
 }
 
 // Every file under a folder with its bytes, by path relative to it.
-std::map<std::string, std::string> Tree(const std::string& folder) {
-  std::map<std::string, std::string> out;
-  if (!fs::exists(folder)) return out;
-  for (const auto& e : fs::recursive_directory_iterator(folder))
-    if (!e.is_directory())
-      out[fs::relative(e.path(), folder).string()] = ReadBytes(e.path().string());
-  return out;
-}
-
 std::string Repeat(const std::string& piece, int times) {
   std::string out;
   for (int i = 0; i < times; ++i) out += piece;

@@ -22,18 +22,10 @@
 namespace fs = std::filesystem;
 using zelmora::test::DataRoot;
 using zelmora::test::PutBytes;
-using zelmora::test::ReadBytes;
 using zelmora::test::Record;
+using zelmora::test::Tree;
 
 namespace {
-
-std::map<std::string, std::string> Tree(const std::string& folder) {
-  std::map<std::string, std::string> out;
-  for (const auto& e : fs::recursive_directory_iterator(folder))
-    out[fs::relative(e.path(), folder).string()] =
-        e.is_directory() ? "<folder>" : ReadBytes(e.path().string());
-  return out;
-}
 
 TEST(TeacherFolderNames, ANameThatIsNoSingleFolderIsRefusedWhereverItWouldBecomeAPath) {
   const std::string pac = zelmora::test::PrivateFolder() + "/names/in.pac";
@@ -78,11 +70,11 @@ TEST(TeacherFolderNames, ANameThatIsNoSingleFolderIsRefusedWhereverItWouldBecome
     PutBytes(DataRoot() + "/Т/s.d", "2\n");
     PutBytes(DataRoot() + "/student/2024-01-01 10-00-00.sv", "0\n");
     PutBytes(pac, Record("teachers", "Чужой\nx\nx\n") + Record("Т/s.d", "3\n"));
-    const auto before = Tree(DataRoot());
+    const auto before = Tree(DataRoot(), true);
     for (const auto& use : uses) {
       SCOPED_TRACE(std::string(use.what) + " for \"" + bad + "\"");
       EXPECT_THROW(use.use(bad), EFileError);
-      EXPECT_EQ(Tree(DataRoot()), before);
+      EXPECT_EQ(Tree(DataRoot(), true), before);
       EXPECT_FALSE(fs::exists(out));
     }
   }
