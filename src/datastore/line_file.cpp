@@ -86,6 +86,10 @@ int OpenFileToRead(const std::string& path) {
   return fd;
 }
 
+void RequireFileToRead(const std::string& path) {
+  ::close(OpenFileToRead(path));
+}
+
 std::string ReadWholeFile(const std::string& path) {
   const int fd = OpenFileToRead(path);
   std::string data;
@@ -166,26 +170,41 @@ std::string JoinLines(const TLines& lines) {
 
 namespace {
 
-// Replaces target, the final target of the link chain at path (path itself
-// when it is no link), whose folder must exist; errors name path.
-void WriteOverTarget(const std::string& path, const std::string& target, std::string_view bytes) {
-  const std::string folder = ParentFolder(target);
+// Writes the bytes to a new hidden file in target's folder, synced and
+// closed, and returns its name; on failure nothing is left and the error
+// names path, the file the user knows.
+std::string WriteHiddenFile(const std::string& path, const std::string& target,
+                            std::string_view bytes) {
   std::string temp;
   const int fd = CreateHiddenFileBeside(target, ".tmp", temp);
-
   bool ok = WriteAll(fd, bytes);
   int err = ok ? 0 : errno;
   if (ok && ::fsync(fd) != 0) ok = false, err = errno;
   if (::close(fd) != 0 && ok) ok = false, err = errno;
-  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false, err = errno;
   if (!ok) {
     ::unlink(temp.c_str());
     throw EFileError({TFileAction::Write, path, err});
   }
-  SyncFolder(folder);
+  return temp;
+}
+
+// Replaces target, the final target of the link chain at path (path itself
+// when it is no link), whose folder must exist; errors name path.
+void WriteOverTarget(const std::string& path, const std::string& target, std::string_view bytes) {
+  const std::string temp = WriteHiddenFile(path, target, bytes);
+  if (::rename(temp.c_str(), target.c_str()) != 0) {
+    const int err = errno;
+    ::unlink(temp.c_str());
+    throw EFileError({TFileAction::Write, path, err});
+  }
+  SyncFolder(ParentFolder(target));
 }
 
 }  // namespace
+
+std::string WriteHiddenFileBeside(const std::string& path, std::string_view bytes) {
+  return WriteHiddenFile(path, path, bytes);
+}
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
   // A link stays a link: its target is what gets replaced.

@@ -44,11 +44,19 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes);
 // the system's error number), and nothing is left behind.
 void WriteFileAtomicallyInExistingFolder(const std::string& path, std::string_view bytes);
 
+// Writes the bytes whole, synced, to a new hidden file in path's existing
+// folder and returns its name, for a caller that moves it into place itself.
+// Throws EFileError naming path (never the hidden name); nothing is left then.
+std::string WriteHiddenFileBeside(const std::string& path, std::string_view bytes);
+
 // Every byte of a file. Throws EFileError.
 std::string ReadWholeFile(const std::string& path);
 // Opens a regular file for reading; anything else (a folder, a pipe, a
 // device) is an EFileError, and a pipe with no writer never blocks the call.
 int OpenFileToRead(const std::string& path);
+// Throws EFileError, as OpenFileToRead does, unless path is a regular file
+// that can be opened for reading.
+void RequireFileToRead(const std::string& path);
 
 // The path that a chain of symbolic links ends at (path itself when it is no
 // link); a relative link is taken from the link's folder.

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <ctime>
 #include <cwchar>
@@ -160,25 +159,28 @@ std::string TStudentVictorina::EndVictorina() {
                         IntToStr(GetTimeVictorina()),
                         IntToStr(Count),
                         IntToStr(GetGoodAnswerCount())};
+  const std::string first = folder + "/" + ResultName(base, 1);
   // A quiz folder named with a line break would give a result of eight lines
   // that no reader lists.
-  for (const auto& line : lines) RequireOneLine(folder + "/" + ResultName(base, 1), line);
+  for (const auto& line : lines) RequireOneLine(first, line);
 
   // The whole file is written under a hidden name first and then moved to
   // the first free result name, so an earlier result of the same second is
-  // never replaced and no reader ever sees half a file.
-  static std::atomic<unsigned> counter{0};
-  const std::string temp = folder + "/" + std::string(kTemporaryPrefix) +
-                           std::to_string(::getpid()) + "-r" + std::to_string(counter++) + ".tmp";
-  WriteFileAtomically(temp, JoinLines(lines));
+  // never replaced and no reader ever sees half a file. Errors name the
+  // result file, never the hidden one.
+  ForceDirectories(folder);
+  const std::string temp = WriteHiddenFileBeside(first, JoinLines(lines));
   int err = 0;
   for (int n = 1; n <= 10000; ++n) {
     const std::string target = folder + "/" + ResultName(base, n);
-    if (RenameNoReplace(temp, target)) return target;
+    if (RenameNoReplace(temp, target)) {
+      SyncFolder(folder);
+      return target;
+    }
     err = errno;
     struct stat st;
     if (::lstat(target.c_str(), &st) != 0) break;  // free, yet the move failed
   }
   ::unlink(temp.c_str());
-  throw EFileError({TFileAction::Create, folder + "/" + ResultName(base, 1), err});
+  throw EFileError({TFileAction::Create, first, err});
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -321,11 +322,36 @@ TEST_F(Attempt, ShortQuestionFileIsAQuestionWithNoCorrectVariant) {
 }
 
 TEST_F(Attempt, ResultThatCannotBeWrittenReportsAndEndsTheAttempt) {
-  PutBytes(Student(), "a file where the folder belongs");
-  v_.BeginVictorina(teachers_, 0, 1, "Q");
-  EXPECT_THROW(v_.EndVictorina(), EFileError);
-  EXPECT_FALSE(v_.Begining);
-  EXPECT_EQ(ReadBytes(Student()), "a file where the folder belongs");
+  // The error names the result file the attempt was to leave, never the
+  // hidden file it is written under first; what stands in the way is left.
+  const std::string file = "a file where the folder belongs";
+  const std::string link = DataRoot() + "/nowhere/x";
+  const struct {
+    const char* what;
+    std::function<void()> spoil;
+    int err;
+    std::function<bool()> left;
+  } cases[] = {
+      {"a file", [&] { PutBytes(Student(), file); }, ENOTDIR,
+       [&] { return ReadBytes(Student()) == file; }},
+      {"a dangling link", [&] { std::filesystem::create_symlink(link, Student()); }, ENOENT,
+       [&] { return std::filesystem::read_symlink(Student()) == link; }},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(Student());
+    c.spoil();
+    v_.BeginVictorina(teachers_, 0, 1, "Q");
+    try {
+      v_.EndVictorina();
+      ADD_FAILURE() << c.what << ": no error";
+    } catch (const EFileError& e) {
+      EXPECT_EQ(e.Path(), Student() + "/2024-03-05 14-07-09.sv") << c.what;
+      EXPECT_EQ(e.Errno(), c.err) << c.what;
+    }
+    EXPECT_FALSE(v_.Begining) << c.what;
+    EXPECT_TRUE(c.left()) << c.what;
+  }
+  std::filesystem::remove(Student());
 }
 
 TEST_F(Attempt, AQuizNameWithALineBreakIsRefusedInsteadOfStoredAsEightLines) {

@@ -244,6 +244,9 @@ void TSavingArea::ShowExportPackageDlg() {
 void TSavingArea::ShowImportPackageDlg() {
   auto path = Links.ChooseFile(fdOpen, ".pac", "Файл пакета PAC|*.pac", "");
   if (!path) return;
+  // The dialog also takes a typed name that names no file, which imports
+  // nothing: that must not be reported as loaded. Opening it says why not.
+  RequireFileToRead(*path);
   TPackage::ImportPac(S().Teacher.TeacherName, *path);
   if (S().Mode == mTeacherVictorina || S().Mode == mTeacherDemonstration) Links.LoadTreeView();
   Links.ShowMessage(PackageLoadedMessage(*path));

@@ -1,0 +1,179 @@
+// Importing a package from the teacher's menu in the real main window, with
+// the window system's own open dialog: a name typed into its location field
+// that names no file, or a file that cannot be opened, is answered with an
+// error that names the file, never with the message that it was loaded.
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <gtkmm/messagedialog.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "datastore/package.h"
+#include "datastore/teachers.h"
+#include "support/app_windows_suite.h"
+#include "support/files.h"
+#include "support/relaunch.h"
+#include "toolkit/guard.h"
+#include "toolkit/std_dialogs.h"
+#include "toolkit/tree_view.h"
+#include "ui/main/main_form.h"
+#include "ui/main_window_fixture.h"
+#include "ui/menu/menu_area.h"
+
+namespace fs = std::filesystem;
+using zelmora::test::AnswerUntilClosed;
+using zelmora::test::DataRoot;
+using zelmora::test::Pump;
+using zelmora::test::WhenReady;
+
+namespace {
+
+constexpr const char* kTeacher = "Иван";
+
+// The chooser's own widget inside its dialog.
+void FindChooserWidget(GtkWidget* w, gpointer found) {
+  if (g_str_equal(G_OBJECT_TYPE_NAME(w), "GtkFileChooserDefault"))
+    *static_cast<GtkWidget**>(found) = w;
+  if (GTK_IS_CONTAINER(w)) gtk_container_forall(GTK_CONTAINER(w), FindChooserWidget, found);
+}
+
+// An answer for AnswerUntilClosed: the path typed into the location field
+// (as typing "/" opens it with the focus) and "Open" pressed.
+std::function<void(GtkWidget*)> TypingPath(const std::string& path) {
+  return [path](GtkWidget* d) {
+    GtkWidget* chooser = nullptr;
+    FindChooserWidget(d, &chooser);
+    ASSERT_NE(chooser, nullptr);
+    g_signal_emit_by_name(chooser, "location-popup", path.c_str());
+    gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_OK);
+  };
+}
+
+// The information or error box that is open now, or null.
+Gtk::MessageDialog* ShownMessageDialog() {
+  for (Gtk::Window* w : Gtk::Window::list_toplevels()) {
+    auto* d = dynamic_cast<Gtk::MessageDialog*>(w);
+    if (d && d->get_visible()) return d;
+  }
+  return nullptr;
+}
+
+class PackageImportWindow : public zelmora::test::AppWindowsSuite {
+ protected:
+  void SetUp() override {
+    zelmora::test::ClearDataRoot();
+    f_ = MainF;
+    ASSERT_TRUE(zelmora::test::WaitFor([&] { return zelmora::test::Viewable(f_->Client()); }));
+    TTeachers teachers;
+    teachers.AddAndSave(kTeacher, "Математика", "pw");
+    f_->State.Teachers->Load();
+    f_->State.Teacher = f_->State.Teachers->GetById(0);
+    f_->State.UserType = utTeacher;
+    f_->State.Mode = mTeacherDemonstration;
+    f_->ShowMode();
+    Pump();
+    // The teacher's catalog as it stands before the import.
+    const std::string catalog = DataRoot() + "/teacher/" + kTeacher;
+    fs::create_directories(catalog + "/Дроби");
+    zelmora::test::WriteBytes(catalog + "/Дроби/Сложение.d", "a\n");
+    out_ = zelmora::test::PrivateFolder() + "/packages";
+    fs::remove_all(out_);
+    fs::create_directories(out_);
+  }
+  void TearDown() override {
+    f_->MenuHide(false);
+    f_->State.Mode = mNone;
+    f_->ShowMode();
+    Pump();
+  }
+
+  // Chooses "Загрузить лекции из пакета" with a click on its menu row, types
+  // path into the open dialog and records every message box that follows.
+  std::vector<std::string> ImportTyping(const std::string& path) {
+    std::vector<std::string> boxes;
+    f_->Menu->MenuGBClick();
+    Pump();
+    const TTreeNode* row = nullptr;
+    for (TTreeNode* n : f_->Menu->MenuTV->VisibleNodes())
+      if (n->Text() == "Загрузить лекции из пакета") row = n;
+    if (!row) {
+      ADD_FAILURE() << "no import row in the teacher's menu";
+      return boxes;
+    }
+    // The real error box, as the user gets it.
+    const TErrorReporter collector = SetErrorReporter({});
+    AnswerUntilClosed chooser(GTK_TYPE_FILE_CHOOSER_DIALOG, TypingPath(path));
+    WhenReady box([] { return ShownMessageDialog() != nullptr; },
+                  [&] {
+                    Gtk::MessageDialog* d = ShownMessageDialog();
+                    boxes.push_back(d->property_text().get_value());
+                    d->response(Gtk::RESPONSE_OK);
+                  });
+    const TRect r = row->DisplayRect(false);
+    zelmora::test::ClickAt(*f_->Menu->MenuTV, 20, (r.Top + r.Bottom) / 2);
+    EXPECT_TRUE(zelmora::test::WaitFor([&] { return box.Done(); })) << path;
+    Pump();
+    EXPECT_TRUE(chooser.Done()) << path;
+    SetErrorReporter(collector);
+    return boxes;
+  }
+
+  // Every file and folder below the teacher's catalog, with its bytes.
+  std::vector<std::string> Catalog() const {
+    std::vector<std::string> all;
+    for (const auto& e : fs::recursive_directory_iterator(DataRoot() + "/teacher"))
+      all.push_back(e.path().string() +
+                    (e.is_regular_file() ? "=" + zelmora::test::ReadBytes(e.path()) : ""));
+    std::sort(all.begin(), all.end());
+    return all;
+  }
+
+  TMainF* f_ = nullptr;
+  std::string out_;
+};
+
+TEST_F(PackageImportWindow, ATypedNameOfNoFileIsAnErrorNotALoadedPackage) {
+  const std::vector<std::string> before = Catalog();
+  EXPECT_EQ(ImportTyping(out_ + "/Пакет_Петр.pac"),
+            std::vector<std::string>{
+                "Не удалось прочитать файл \"Пакет_Петр.pac\": Нет такого файла или каталога"});
+  EXPECT_EQ(Catalog(), before);
+
+  // A real package at the same place is then loaded, as the message says.
+  TPackage::ExportPac(kTeacher, out_ + "/Пакет_Петр.pac");
+  fs::remove_all(DataRoot() + "/teacher/" + kTeacher + "/Дроби");
+  EXPECT_EQ(ImportTyping(out_ + "/Пакет_Петр.pac"),
+            std::vector<std::string>{"Пакет \"Пакет_Петр.pac\" загружен."});
+  EXPECT_EQ(Catalog(), before);
+}
+
+// Tests run as root, who may open anything: the import runs with the rights
+// of nobody, and the package lies in a folder that nobody may enter.
+TEST_F(PackageImportWindow, APackageThatCannotBeOpenedIsAnError) {
+  TPackage::ExportPac(kTeacher, out_ + "/pack.pac");
+  fs::create_directories(out_ + "/locked");
+  fs::rename(out_ + "/pack.pac", out_ + "/locked/pack.pac");
+  ::chmod(zelmora::test::PrivateFolder().c_str(), 0755);
+  ::chmod(out_.c_str(), 0755);
+  ASSERT_EQ(::chmod((out_ + "/locked").c_str(), 0), 0);
+  // The dialog opens where nobody may look, not in root's home.
+  RememberFileFolder(out_ + "/pack.pac");
+  fs::remove_all(DataRoot() + "/teacher/" + kTeacher + "/Дроби");
+  const std::vector<std::string> before = Catalog();
+  const bool dropped = ::geteuid() != 0 || ::seteuid(65534) == 0;
+  const std::vector<std::string> boxes = ImportTyping(out_ + "/locked/pack.pac");
+  if (::getuid() == 0) {
+    ASSERT_EQ(::seteuid(0), 0);
+  }
+  ::chmod((out_ + "/locked").c_str(), 0755);
+  ASSERT_TRUE(dropped);
+  EXPECT_EQ(boxes,
+            std::vector<std::string>{"Не удалось прочитать файл \"pack.pac\": Отказано в доступе"});
+  EXPECT_EQ(Catalog(), before);
+}
+
+}  // namespace
