@@ -2,8 +2,8 @@
 // Answers the window system's error boxes (those of errors that reach the
 // event loop) as a user does, the newest first, each after it has been open
 // for a few turns of the loop; records their texts in the order they opened
-// and the most that were open at once. The program's own error reporter must
-// be in force (SetErrorReporter with an empty function) for boxes to open.
+// and the most that were open at once. While it watches, the program's own
+// reporter is in force, so that an error opens its real box.
 #include <glibmm/main.h>
 #include <gtk/gtk.h>
 
@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/guard.h"
+
 namespace zelmora::test {
 
 class ErrorBoxWatch {
  public:
-  ErrorBoxWatch() {
+  ErrorBoxWatch() : previous_(SetErrorReporter(TErrorReporter())) {
     conn_ = Glib::signal_timeout().connect(
         [this] {
           Tick();
@@ -23,7 +25,12 @@ class ErrorBoxWatch {
         },
         20);
   }
-  ~ErrorBoxWatch() { conn_.disconnect(); }
+  ~ErrorBoxWatch() {
+    conn_.disconnect();
+    SetErrorReporter(previous_);
+  }
+  ErrorBoxWatch(const ErrorBoxWatch&) = delete;
+  ErrorBoxWatch& operator=(const ErrorBoxWatch&) = delete;
   std::vector<std::string> Texts;
   std::size_t MostOpen = 0;
   bool AllClosed() const { return open_.empty(); }
@@ -59,6 +66,7 @@ class ErrorBoxWatch {
       turns_ = 0;
     }
   }
+  TErrorReporter previous_;
   sigc::connection conn_;
   std::vector<GtkWidget*> open_;
   int turns_ = 0;

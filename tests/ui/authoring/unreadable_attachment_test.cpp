@@ -100,7 +100,6 @@ TEST_F(UnreadableAttachmentTest, APictureSlideThatCannotBeReadIsEditedCancelledA
            Files(dir_) == std::vector<std::string>{"Рисунок.d", "Рисунок.d.jpg", "Схема.d"};
   };
   // The program's own error boxes, answered as the user answers them.
-  SetErrorReporter(TErrorReporter());
   ErrorBoxWatch boxes;
   auto& s = f_->State;
 
@@ -180,7 +179,6 @@ TEST_F(UnreadableAttachmentTest, AGraphSlideThatCannotBeReadIsEditedAndCancelled
   WriteLineFile(dir_ + "/График.d.g", lines);
   const std::string slideBytes = ReadBytes(dir_ + "/График.d");
   const std::string graphBytes = ReadBytes(dir_ + "/График.d.g");
-  SetErrorReporter(TErrorReporter());
   ErrorBoxWatch boxes;
   auto& s = f_->State;
 

@@ -258,7 +258,6 @@ TEST_F(CatalogWindow, BrokenPictureOfTheFirstSlideShowsTheListErrorThenTheSlideE
   m.Show();
   ASSERT_TRUE(PumpUntil([&] { return m.ClientHeight() > 500; }));
   // The real error boxes, with their own modal loops.
-  SetErrorReporter(TErrorReporter());
   ErrorBoxWatch boxes;
   Enter(mTeacherDemonstration);
   ASSERT_TRUE(PumpUntil([&] { return boxes.Texts.size() == 2 && boxes.AllClosed(); }))
