@@ -1,7 +1,6 @@
 // Showing one slide or quiz question: title, text and answer lines,
 // attachment, tool column and side buttons.
 #include <exception>
-#include <functional>
 
 #include "datastore/graph.h"
 #include "datastore/line_file.h"
@@ -12,6 +11,7 @@
 #include "ui/layout/logic/layout.h"
 #include "ui/palette.h"
 #include "ui/shell/window.h"
+#include "ui/slides/logic/error_of.h"
 #include "ui/slides/logic/fitted_text.h"
 #include "ui/slides/logic/slide_display.h"
 #include "ui/slides/slides_area.h"
@@ -43,17 +43,6 @@ class TLabelLines : public TLineWrapper {
  private:
   const TLabel& l_;
 };
-
-// Runs work and hands back the error it ended with, if any, to be raised
-// once what does not depend on it has been done.
-std::exception_ptr ErrorOf(const std::function<void()>& work) {
-  try {
-    work();
-  } catch (...) {
-    return std::current_exception();
-  }
-  return nullptr;
-}
 
 }  // namespace
 

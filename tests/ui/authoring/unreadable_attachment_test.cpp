@@ -152,6 +152,15 @@ TEST_F(UnreadableAttachmentTest, APictureSlideThatCannotBeReadIsEditedCancelledA
   f_->Drawing->PaintBoxMouseUp(board, mbLeft, 0, 300, 100);
   ASSERT_GT(InkedPixels(board->Picture()), 0);
   EXPECT_TRUE(unchanged());
+
+  // The window re-laid out meanwhile (run as its resize signal runs it): the
+  // stored picture's box once more, and the drawing kept.
+  f_->LastClientWidth = -1;
+  Guarded([&] { f_->FormResize(); });
+  ASSERT_TRUE(BoxesShown(boxes, 6)) << boxes.Texts.size() << " boxes";
+  EXPECT_GT(InkedPixels(board->Picture()), 0);
+  EXPECT_TRUE(s.SlideEditing);
+  EXPECT_TRUE(SideButtonsAreSaveAndCancel());
   Click(*f_->Layout->SlideSaveGB);
   Settle();
   EXPECT_FALSE(s.SlideEditing);
@@ -164,7 +173,7 @@ TEST_F(UnreadableAttachmentTest, APictureSlideThatCannotBeReadIsEditedCancelledA
   EXPECT_GT(InkedPixels(board->Picture()), 0);  // shown from its new picture
   EXPECT_TRUE(f_->Layout->SlideNextGB->Visible());
   Pump();
-  EXPECT_EQ(boxes.Texts.size(), 5u);
+  EXPECT_EQ(boxes.Texts.size(), 6u);
   EXPECT_EQ(boxes.MostOpen, 1u);
   EXPECT_TRUE(errors_.empty()) << errors_.front();
 }
