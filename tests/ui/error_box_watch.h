@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/screen.h"
 #include "toolkit/guard.h"
 
 namespace zelmora::test {
@@ -34,6 +35,11 @@ class ErrorBoxWatch {
   std::vector<std::string> Texts;
   std::size_t MostOpen = 0;
   bool AllClosed() const { return open_.empty(); }
+  // Runs the loop until `count` boxes have opened and all are closed again;
+  // false when that does not come to pass, or more boxes opened.
+  bool ShownAndClosed(std::size_t count) {
+    return WaitFor([&] { return Texts.size() >= count && AllClosed(); }) && Texts.size() == count;
+  }
 
  private:
   static std::vector<GtkWidget*> OpenBoxes() {

@@ -45,12 +45,6 @@ class UnreadableAttachmentTest : public AuthoringTest {
     ClickAt(*b.Parent(), b.Left() + b.Width() / 2, b.Top() + b.Height() / 2);
   }
 
-  // Waits until `count` error boxes have been shown and closed.
-  bool BoxesShown(const ErrorBoxWatch& boxes, std::size_t count) {
-    return WaitFor([&] { return boxes.Texts.size() >= count && boxes.AllClosed(); }) &&
-           boxes.Texts.size() == count;
-  }
-
   void EditSelected() {
     OpenCatalog();
     Click(*f_->Layout->ListEditGB);
@@ -106,7 +100,7 @@ TEST_F(UnreadableAttachmentTest, APictureSlideThatCannotBeReadIsEditedCancelledA
   // Browsing: the list's box (its thumbnail), then the slide's; the board
   // stays empty and the next button is there.
   Enter(mTeacherDemonstration);
-  ASSERT_TRUE(BoxesShown(boxes, 2)) << boxes.Texts.size() << " boxes";
+  ASSERT_TRUE(boxes.ShownAndClosed(2)) << boxes.Texts.size() << " boxes";
   ASSERT_EQ(s.Slide->Name, "Рисунок");
   EXPECT_NE(boxes.Texts[1].find("Рисунок.d.jpg"), std::string::npos) << boxes.Texts[1];
   EXPECT_TRUE(f_->Layout->SlideNextGB->Visible());
@@ -117,7 +111,7 @@ TEST_F(UnreadableAttachmentTest, APictureSlideThatCannotBeReadIsEditedCancelledA
   // "Правка слайда": the same box once, then editing as for a slide without
   // a picture: an empty board, the brush, save and cancel.
   EditSelected();
-  ASSERT_TRUE(BoxesShown(boxes, 3)) << boxes.Texts.size() << " boxes";
+  ASSERT_TRUE(boxes.ShownAndClosed(3)) << boxes.Texts.size() << " boxes";
   EXPECT_EQ(boxes.Texts[2], boxes.Texts[1]);
   ASSERT_TRUE(s.SlideEditing);
   EXPECT_TRUE(SideButtonsAreSaveAndCancel());
@@ -131,7 +125,7 @@ TEST_F(UnreadableAttachmentTest, APictureSlideThatCannotBeReadIsEditedCancelledA
   // Cancelled: browsing again (the slide shown anew, so its box once more),
   // every file byte for byte as it was, and the catalog opens again.
   CancelEditing();
-  ASSERT_TRUE(BoxesShown(boxes, 4)) << boxes.Texts.size() << " boxes";
+  ASSERT_TRUE(boxes.ShownAndClosed(4)) << boxes.Texts.size() << " boxes";
   EXPECT_FALSE(s.SlideEditing);
   EXPECT_EQ(s.Board.PaintTool.Tool, ptManual);
   EXPECT_TRUE(f_->Layout->SlideNextGB->Visible());
@@ -144,7 +138,7 @@ TEST_F(UnreadableAttachmentTest, APictureSlideThatCannotBeReadIsEditedCancelledA
   // picture that reads back with the drawing, and shows it without a box.
   Click(*f_->Layout->ListEditGB);
   Settle();
-  ASSERT_TRUE(BoxesShown(boxes, 5)) << boxes.Texts.size() << " boxes";
+  ASSERT_TRUE(boxes.ShownAndClosed(5)) << boxes.Texts.size() << " boxes";
   ASSERT_TRUE(s.SlideEditing);
   TImage* board = f_->Drawing->PaintBox.get();
   f_->Drawing->PaintBoxMouseDown(board, mbLeft, 0, 100, 100);
@@ -157,7 +151,7 @@ TEST_F(UnreadableAttachmentTest, APictureSlideThatCannotBeReadIsEditedCancelledA
   // stored picture's box once more, and the drawing kept.
   f_->LastClientWidth = -1;
   Guarded([&] { f_->FormResize(); });
-  ASSERT_TRUE(BoxesShown(boxes, 6)) << boxes.Texts.size() << " boxes";
+  ASSERT_TRUE(boxes.ShownAndClosed(6)) << boxes.Texts.size() << " boxes";
   EXPECT_GT(InkedPixels(board->Picture()), 0);
   EXPECT_TRUE(s.SlideEditing);
   EXPECT_TRUE(SideButtonsAreSaveAndCancel());
@@ -192,17 +186,17 @@ TEST_F(UnreadableAttachmentTest, AGraphSlideThatCannotBeReadIsEditedAndCancelled
   auto& s = f_->State;
 
   Enter(mTeacherDemonstration);
-  ASSERT_TRUE(BoxesShown(boxes, 1)) << boxes.Texts.size() << " boxes";
+  ASSERT_TRUE(boxes.ShownAndClosed(1)) << boxes.Texts.size() << " boxes";
   ASSERT_EQ(s.Slide->Name, "График");
   EXPECT_TRUE(f_->Chart->GraphC->Visible());
 
   EditSelected();
-  ASSERT_TRUE(BoxesShown(boxes, 2)) << boxes.Texts.size() << " boxes";
+  ASSERT_TRUE(boxes.ShownAndClosed(2)) << boxes.Texts.size() << " boxes";
   ASSERT_TRUE(s.SlideEditing);
   EXPECT_TRUE(SideButtonsAreSaveAndCancel());
 
   CancelEditing();
-  ASSERT_TRUE(BoxesShown(boxes, 3)) << boxes.Texts.size() << " boxes";
+  ASSERT_TRUE(boxes.ShownAndClosed(3)) << boxes.Texts.size() << " boxes";
   EXPECT_FALSE(s.SlideEditing);
   EXPECT_FALSE(f_->Layout->SlideSaveGB->Visible());
   EXPECT_EQ(ReadBytes(dir_ + "/График.d"), slideBytes);

@@ -115,10 +115,6 @@ class DamagedQuestionTest : public QuizWindowTest, public ::testing::WithParamIn
     const TGButton& clock = *Form->Quiz->VictorinaTimerGB;
     return PixelAt(*Form, clock.Left() + clock.Width() + 5, bar.Top() + bar.Height() / 2);
   }
-  bool Settled(const ErrorBoxWatch& boxes, std::size_t count) {
-    return PumpUntil([&] { return boxes.Texts.size() >= count && boxes.AllClosed(); }) &&
-           boxes.Texts.size() == count;
-  }
 };
 
 TEST_P(DamagedQuestionTest, TheQuizGoesOnAndItsResultHoldsEveryQuestion) {
@@ -134,7 +130,7 @@ TEST_P(DamagedQuestionTest, TheQuizGoesOnAndItsResultHoldsEveryQuestion) {
   // The first question, right; the real pause opens the damaged one.
   Answer({1});
   ASSERT_TRUE(PumpUntil([&] { return Attempt().Index == 1; }, 4000));
-  ASSERT_TRUE(Settled(boxes, d.Boxes / 2)) << boxes.Texts.size() << " boxes";
+  ASSERT_TRUE(boxes.ShownAndClosed(d.Boxes / 2)) << boxes.Texts.size() << " boxes";
   EXPECT_EQ(Form->SlideNameL->Caption(), kQuiz + " / " + kSecond + "\n2 / 3");
   EXPECT_EQ(Form->SlideTextAndVariantsL->Caption(), d.Text);
   EXPECT_EQ(ShownButtons(), d.Buttons);
@@ -143,7 +139,7 @@ TEST_P(DamagedQuestionTest, TheQuizGoesOnAndItsResultHoldsEveryQuestion) {
 
   // "ДАЛЕЕ" locks it, the bar tells, the pause runs.
   Answer(d.Pressed);
-  ASSERT_TRUE(Settled(boxes, d.Boxes)) << boxes.Texts.size() << " boxes";
+  ASSERT_TRUE(boxes.ShownAndClosed(d.Boxes)) << boxes.Texts.size() << " boxes";
   EXPECT_TRUE(Attempt().StudentAnswers[1].Finished);
   TFive<bool> pressed;
   for (int i : d.Pressed) pressed[i] = true;
@@ -193,7 +189,7 @@ TEST_F(UnreadablePictureQuestionTest,
   PickQuiz("Оптика");
   Replies.push_back({{}, true});
   DoubleClickRow("Оптика");
-  ASSERT_TRUE(PumpUntil([&] { return boxes.Texts.size() == 1 && boxes.AllClosed(); }));
+  ASSERT_TRUE(boxes.ShownAndClosed(1));
   EXPECT_NE(boxes.Texts[0].find("1 Линза.v.jpg"), std::string::npos) << boxes.Texts[0];
   ASSERT_TRUE(Attempt().Begining);
   EXPECT_TRUE(Form->Quiz->VictorinaTimer->Enabled());
@@ -203,7 +199,7 @@ TEST_F(UnreadablePictureQuestionTest,
 
   // Locking shows the question again, and so its box once more.
   Answer({1});
-  ASSERT_TRUE(PumpUntil([&] { return boxes.Texts.size() == 2 && boxes.AllClosed(); }));
+  ASSERT_TRUE(boxes.ShownAndClosed(2));
   EXPECT_TRUE(Attempt().StudentAnswers[0].Finished);
   ASSERT_TRUE(PumpUntil([&] { return Attempt().Index == 1; }, 4000));
   Answer({1});
