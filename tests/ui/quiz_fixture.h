@@ -230,6 +230,13 @@ class QuizWindowTest : public ::testing::Test {
       PutButton(w, t, x, y);
   }
 
+  // Which of the answer buttons A to E show.
+  std::vector<bool> ShownButtons() {
+    std::vector<bool> v;
+    for (int i = 1; i <= 5; ++i) v.push_back(Form->Quiz->VariantButton(i)->Visible());
+    return v;
+  }
+
   // Locks the current answer with the given buttons pressed.
   void Answer(const std::vector<int>& pressed) {
     for (int i : pressed) Click(*Form, *Form->Quiz->VariantButton(i));

@@ -192,15 +192,11 @@ void TQuizArea::ListTVDblClick() {
   s.Board.PaintTool.Tool = ptManual;
   links_.SetToolPaintToolDownAndCursor();
   TimerBegin();
-  try {
-    links_.ShowVictorina();
-  } catch (...) {
-    // An attempt whose first question cannot be shown does not run on
-    // unseen: the clock stops, nothing is stored, the error is reported.
-    TimerStop();
-    v.Begining = false;
-    throw;
-  }
+  // The first question is always put on screen, whatever of it can be read
+  // (an unreadable picture leaves its board empty), so the attempt runs on
+  // as it does for any later question; an error while reading it is raised
+  // after that and shown.
+  links_.ShowVictorina();
 }
 
 void TQuizArea::TimerBegin() {

@@ -1,5 +1,7 @@
 // Showing one slide or quiz question: title, text and answer lines,
 // attachment, tool column and side buttons.
+#include <exception>
+
 #include "datastore/graph.h"
 #include "datastore/line_file.h"
 #include "datastore/slide.h"
@@ -9,6 +11,7 @@
 #include "ui/layout/logic/layout.h"
 #include "ui/palette.h"
 #include "ui/shell/window.h"
+#include "ui/slides/logic/error_of.h"
 #include "ui/slides/logic/fitted_text.h"
 #include "ui/slides/logic/slide_display.h"
 #include "ui/slides/slides_area.h"
@@ -117,6 +120,16 @@ void TSlidesArea::ShowSlide(TSlide* SSlide) {
   ShowSlideTextAndVariants(SSlide);
   if (s.Mode == mStudentVictorina) links_.SetVictorinaVariantButtonsPosition();
 
+  // An attachment that cannot be read leaves its place empty, as for a slide
+  // without one; the side buttons are still put up before its error is
+  // raised, so the slide can be saved, cancelled or left all the same.
+  const std::exception_ptr attachmentError = ErrorOf([&] { ShowAttachment(SSlide); });
+  ShowSideButtons();
+  if (attachmentError) std::rethrow_exception(attachmentError);
+}
+
+void TSlidesArea::ShowAttachment(TSlide* SSlide) {
+  auto& s = S();
   const bool editing = TeacherBrowsesSlides(s.Mode);
   const std::string& file = SSlide->FileName;
   switch (SSlide->TypeInteraktiv) {
@@ -147,8 +160,11 @@ void TSlidesArea::ShowSlide(TSlide* SSlide) {
     default:
       break;
   }
+}
 
-  if (!editing) return;
+void TSlidesArea::ShowSideButtons() {
+  const auto& s = S();
+  if (!TeacherBrowsesSlides(s.Mode)) return;
   if (s.SlideMaking || s.SlideEditing) {
     links_.ShowSaveCancelButtons();
     links_.SetSlideEditButtonsVisible(true);
@@ -230,7 +246,15 @@ void TSlidesArea::ShowVictorina() {
   auto& s = S();
   TSlide question;
   const TTeacher teacher = s.Teachers->GetById(s.StudentVictorina->TeacherID);
-  question.LoadFromFile(teacher.TeacherName,
-                        s.StudentVictorina->Questions.at(s.StudentVictorina->Index).SlideFileName);
+  const std::string& file =
+      s.StudentVictorina->Questions.at(s.StudentVictorina->Index).SlideFileName;
+  const std::exception_ptr readError =
+      ErrorOf([&] { question.LoadFromFile(teacher.TeacherName, file); });
+  // A question of the running quiz is a quiz question by where it comes from,
+  // whatever its file now says: one gone, cut short or damaged since the
+  // start shows what could be read of it with its answer bar, takes "ДАЛЕЕ"
+  // and has its pause like any other, so the quiz never stalls on it.
+  question.SlideType = stVictorina;
   ShowSlide(&question);
+  if (readError) std::rethrow_exception(readError);
 }

@@ -1,10 +1,13 @@
 #include "ui/slides/slides_area.h"
 
+#include <exception>
+
 #include "controls/gbutton.h"
 #include "datastore/slide.h"
 #include "datastore/student_victorina.h"
 #include "toolkit/label.h"
 #include "ui/shell/window.h"
+#include "ui/slides/logic/error_of.h"
 
 TSlidesArea::TSlidesArea(TMainWindow& w, TWinControl& host, TSlidesLinks links)
     : w_(w), host_(host), links_(std::move(links)) {
@@ -53,10 +56,16 @@ void TSlidesArea::Place() {
     case mTeacherDemonstration:
       if (w_.Frame().SlideNameL->Visible()) {
         TSlide* shown = s.SlideMaking ? s.NewSlide.get() : s.Slide.get();
-        if ((s.SlideMaking || s.SlideEditing) && shown->TypeInteraktiv == tiImage)
-          links_.PlaceBoardKeepingDrawing([this, shown] { ShowSlide(shown); });
-        else
+        if ((s.SlideMaking || s.SlideEditing) && shown->TypeInteraktiv == tiImage) {
+          // A stored picture that cannot be read must not take the drawing
+          // with it: the error is raised once the drawing is back.
+          std::exception_ptr error;
+          links_.PlaceBoardKeepingDrawing(
+              [this, shown, &error] { error = ErrorOf([&] { ShowSlide(shown); }); });
+          if (error) std::rethrow_exception(error);
+        } else {
           ShowSlide(shown);
+        }
       }
       break;
     case mStudentVictorina:

@@ -102,6 +102,10 @@ class TSlidesArea : public TArea {
  private:
   TMainState& S() const;
   TSlideView CurrentSlideView() const;
+  // ShowSlide's last two steps: the slide's picture, chart or music box (and
+  // the tools that go with it), then the side buttons of a teacher's modes.
+  void ShowAttachment(TSlide* SSlide);
+  void ShowSideButtons();
   // While a teacher browses, selects the row `step` rows away from the
   // selected one, when there is one; the track stops in every mode.
   void SelectNeighbourSlide(int step);

@@ -29,6 +29,7 @@
 #include "ui/common/jpeg_file.h"
 #include "ui/common/logic/scrolling.h"
 #include "ui/common/scroll_bars.h"
+#include "ui/error_box_watch.h"
 #include "ui/layout/layout_area.h"
 #include "ui/main/main_form.h"
 #include "ui/menu/menu_area.h"
@@ -248,59 +249,7 @@ TEST_F(CatalogWindow, UndecodablePictureGivesAnEmptyThumbnailAndOneMessageAfterT
   EXPECT_EQ(ListPixel(thumbX, 140 + 5 + 30), 0x646400u);
 }
 
-// Answers the window system's error boxes as a user does, the newest first,
-// each after it has been open for a few turns of the loop; records their
-// texts in the order they opened and the most that were open at once.
-class ErrorBoxWatch {
- public:
-  ErrorBoxWatch() {
-    conn_ = Glib::signal_timeout().connect(
-        [this] {
-          Tick();
-          return true;
-        },
-        20);
-  }
-  ~ErrorBoxWatch() { conn_.disconnect(); }
-  std::vector<std::string> Texts;
-  std::size_t MostOpen = 0;
-  bool AllClosed() const { return open_.empty(); }
-
- private:
-  static std::vector<GtkWidget*> OpenBoxes() {
-    std::vector<GtkWidget*> boxes;
-    GList* list = gtk_window_list_toplevels();
-    for (GList* l = list; l; l = l->next) {
-      if (!GTK_IS_MESSAGE_DIALOG(l->data) || !gtk_widget_get_mapped(GTK_WIDGET(l->data))) continue;
-      GtkMessageType type;
-      g_object_get(l->data, "message-type", &type, nullptr);
-      if (type == GTK_MESSAGE_ERROR) boxes.push_back(GTK_WIDGET(l->data));
-    }
-    g_list_free(list);
-    return boxes;
-  }
-  void Tick() {
-    const std::vector<GtkWidget*> now = OpenBoxes();
-    std::erase_if(open_, [&](GtkWidget* w) { return std::ranges::find(now, w) == now.end(); });
-    for (GtkWidget* w : now) {
-      if (std::ranges::find(open_, w) != open_.end()) continue;
-      open_.push_back(w);
-      gchar* text = nullptr;
-      g_object_get(w, "text", &text, nullptr);
-      Texts.push_back(text ? text : "");
-      g_free(text);
-      turns_ = 0;
-    }
-    MostOpen = std::max(MostOpen, open_.size());
-    if (!open_.empty() && ++turns_ >= 5) {
-      gtk_dialog_response(GTK_DIALOG(open_.back()), GTK_RESPONSE_OK);
-      turns_ = 0;
-    }
-  }
-  sigc::connection conn_;
-  std::vector<GtkWidget*> open_;
-  int turns_ = 0;
-};
+using zelmora::test::ErrorBoxWatch;
 
 TEST_F(CatalogWindow, BrokenPictureOfTheFirstSlideShowsTheListErrorThenTheSlideError) {
   Touch(catalog_ + "/T/a.d", "2\n1\n\n\n\n\n\n\n0\n0\n0\n0\n0\n");
@@ -309,7 +258,6 @@ TEST_F(CatalogWindow, BrokenPictureOfTheFirstSlideShowsTheListErrorThenTheSlideE
   m.Show();
   ASSERT_TRUE(PumpUntil([&] { return m.ClientHeight() > 500; }));
   // The real error boxes, with their own modal loops.
-  SetErrorReporter(TErrorReporter());
   ErrorBoxWatch boxes;
   Enter(mTeacherDemonstration);
   ASSERT_TRUE(PumpUntil([&] { return boxes.Texts.size() == 2 && boxes.AllClosed(); }))

@@ -35,12 +35,6 @@ class QuizRunTest : public QuizWindowTest {
     return PixelAt(*Form, (left + right) / 2,
                    Form->Quiz->VictorinaP->Top() + Form->Quiz->VictorinaP->Height() / 2);
   }
-
-  std::vector<bool> ShownButtons() {
-    std::vector<bool> v;
-    for (int i = 1; i <= 5; ++i) v.push_back(Form->Quiz->VariantButton(i)->Visible());
-    return v;
-  }
 };
 
 TEST_F(QuizRunTest, StudentTakesAWholeQuizAndTheResultFileHoldsSevenLines) {
