@@ -40,20 +40,18 @@ int CountNear(const TBitmap& b, TColor c) {
   return n;
 }
 
-// Answers every drop question with the same answer and counts them.
+// Answers every drop question with a click on the same button, counting them.
 class DropQuestions {
  public:
   explicit DropQuestions(bool yes) {
     conn_ = Glib::signal_timeout().connect(
         [this, yes] {
           TCustomDialogF* d = CustomDialogF;
-          if (d && d->Visible() && d->ModalResult() == mrNone && d->ACaption == kDropQuestion) {
+          if (d && d->Visible() && Viewable(d->Client()) && d->ModalResult() == mrNone &&
+              d->ACaption == kDropQuestion) {
             ++Count;
-            if (yes) {
-              d->YesGBClick();
-            } else {
-              d->NoGBClick();
-            }
+            const TGButton& b = yes ? *d->YesGB : *d->NoGB;
+            ClickAt(d->Client(), b.Left() + 20, b.Top() + 10);
           }
           return true;
         },
