@@ -4,6 +4,7 @@
 #include <gdkmm/window.h>
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 
 #include "toolkit/gdk_input.h"
@@ -599,13 +600,22 @@ bool TWinControl::OnButtonRelease(GdkEventButton* e) {
     }
     TShiftState shift = ShiftFromState(e->state) & ~ButtonFlag(button);
     TControl* t = Target(c);
+    // A click handler that fails ends its action, not the release: the
+    // control still learns the button is up (a button no longer looks
+    // pressed) before the error is shown.
+    std::exception_ptr failed;
     if (click) {
-      t->Click();
+      try {
+        t->Click();
+      } catch (...) {
+        failed = std::current_exception();
+      }
       // The click handler may have destroyed the control or taken it away.
       if (c && std::find(graphic_.begin(), graphic_.end(), c) == graphic_.end()) t = nullptr;
     }
     if (t) t->MouseUp(button, shift, x - (c ? c->left_ : 0), y - (c ? c->top_ : 0));
     if (!capturing_) PointerAfterRelease(x, y);
+    if (failed) std::rethrow_exception(failed);
   });
   return true;
 }

@@ -4,10 +4,12 @@
 #include <gtkmm/window.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "toolkit/bitmap.h"
+#include "toolkit/guard.h"
 #include "toolkit/window_host.h"
 
 namespace {
@@ -232,6 +234,22 @@ TEST_F(ControlTest, ControlDestroyedByItsClickHandlerGetsNoMouseUp) {
   EXPECT_EQ(c, nullptr);
   EXPECT_EQ(Calls(), (V{"C:enter", "C:down0@10,10"}));
   EXPECT_EQ(host.Client.ControlCount(), 2);
+}
+
+// An error in a click handler ends that action only: the control still gets
+// its release, before the error is shown, and the next click works.
+TEST_F(ControlTest, ClickHandlerThatFailsStillGetsItsReleaseBeforeTheErrorShows) {
+  const TErrorReporter before =
+      SetErrorReporter([&](const std::string& m) { log.push_back("error:" + m); });
+  a.OnClick = [](TObject*) -> void { throw std::runtime_error("no picture"); };
+  host.Move(20, 20);
+  host.Click(20, 20);
+  a.OnClick = [&](TObject*) { log.push_back("A:click"); };
+  host.Click(20, 20);
+  SetErrorReporter(before);
+  EXPECT_EQ(Calls(), (V{"A:enter", "A:down0@10,10", "A:up0@10,10", "error:no picture",
+                        "A:down0@10,10", "A:click", "A:up0@10,10"}));
+  EXPECT_EQ(host.Client.MouseCapture(), nullptr);
 }
 
 TEST_F(ControlTest, WheelGoesToTheControlThenToItsParent) {

@@ -47,6 +47,9 @@ void TSlidesArea::EnterMode(std::int32_t Mode) {
 
 void TSlidesArea::Place() {
   auto& s = S();
+  // Showing the slide again settles a placed object; settled before the
+  // drawing is carried across, one that is kept goes along with it.
+  w_.HideInsertObjects();
   switch (s.Mode) {
     case mPaint:
       // A new screen size (a projector plugged in) keeps what was drawn.
