@@ -4,7 +4,7 @@
 // error that names the file, never with the message that it was loaded.
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
-#include <gtkmm/messagedialog.h>
+#include <gtkmm/dialog.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,9 +17,10 @@
 #include "support/app_windows_suite.h"
 #include "support/files.h"
 #include "support/relaunch.h"
-#include "toolkit/guard.h"
+#include "toolkit/message_box.h"
 #include "toolkit/std_dialogs.h"
 #include "toolkit/tree_view.h"
+#include "ui/error_box_watch.h"
 #include "ui/main/main_form.h"
 #include "ui/main_window_fixture.h"
 #include "ui/menu/menu_area.h"
@@ -53,15 +54,6 @@ std::function<void(GtkWidget*)> TypingPath(const std::string& path) {
   };
 }
 
-// The information or error box that is open now, or null.
-Gtk::MessageDialog* ShownMessageDialog() {
-  for (Gtk::Window* w : Gtk::Window::list_toplevels()) {
-    auto* d = dynamic_cast<Gtk::MessageDialog*>(w);
-    if (d && d->get_visible()) return d;
-  }
-  return nullptr;
-}
-
 class PackageImportWindow : public zelmora::test::AppWindowsSuite {
  protected:
   void SetUp() override {
@@ -91,10 +83,15 @@ class PackageImportWindow : public zelmora::test::AppWindowsSuite {
     Pump();
   }
 
+  // What the user was told: the error boxes, then the plain messages.
+  struct TTold {
+    std::vector<std::string> Errors, Messages;
+  };
+
   // Chooses "Загрузить лекции из пакета" with a click on its menu row, types
-  // path into the open dialog and records every message box that follows.
-  std::vector<std::string> ImportTyping(const std::string& path) {
-    std::vector<std::string> boxes;
+  // path into the open dialog and answers the box that follows.
+  TTold ImportTyping(const std::string& path) {
+    TTold told;
     f_->Menu->MenuGBClick();
     Pump();
     const TTreeNode* row = nullptr;
@@ -102,24 +99,24 @@ class PackageImportWindow : public zelmora::test::AppWindowsSuite {
       if (n->Text() == "Загрузить лекции из пакета") row = n;
     if (!row) {
       ADD_FAILURE() << "no import row in the teacher's menu";
-      return boxes;
+      return told;
     }
-    // The real error box, as the user gets it.
-    const TErrorReporter collector = SetErrorReporter({});
+    zelmora::test::ErrorBoxWatch errors;
     AnswerUntilClosed chooser(GTK_TYPE_FILE_CHOOSER_DIALOG, TypingPath(path));
-    WhenReady box([] { return ShownMessageDialog() != nullptr; },
-                  [&] {
-                    Gtk::MessageDialog* d = ShownMessageDialog();
-                    boxes.push_back(d->property_text().get_value());
-                    d->response(Gtk::RESPONSE_OK);
-                  });
+    WhenReady message([] { return OpenMessageBox() != nullptr; },
+                      [&] {
+                        told.Messages.push_back(LastMessageText());
+                        OpenMessageBox()->response(Gtk::RESPONSE_OK);
+                      });
     const TRect r = row->DisplayRect(false);
     zelmora::test::ClickAt(*f_->Menu->MenuTV, 20, (r.Top + r.Bottom) / 2);
-    EXPECT_TRUE(zelmora::test::WaitFor([&] { return box.Done(); })) << path;
+    EXPECT_TRUE(zelmora::test::WaitFor([&] {
+      return message.Done() || (!errors.Texts.empty() && errors.AllClosed());
+    })) << path;
     Pump();
     EXPECT_TRUE(chooser.Done()) << path;
-    SetErrorReporter(collector);
-    return boxes;
+    told.Errors = errors.Texts;
+    return told;
   }
 
   // Every file and folder below the teacher's catalog, with its bytes.
@@ -138,16 +135,19 @@ class PackageImportWindow : public zelmora::test::AppWindowsSuite {
 
 TEST_F(PackageImportWindow, ATypedNameOfNoFileIsAnErrorNotALoadedPackage) {
   const std::vector<std::string> before = Catalog();
-  EXPECT_EQ(ImportTyping(out_ + "/Пакет_Петр.pac"),
+  const TTold missing = ImportTyping(out_ + "/Пакет_Петр.pac");
+  EXPECT_EQ(missing.Errors,
             std::vector<std::string>{
                 "Не удалось прочитать файл \"Пакет_Петр.pac\": Нет такого файла или каталога"});
+  EXPECT_EQ(missing.Messages, std::vector<std::string>{});
   EXPECT_EQ(Catalog(), before);
 
   // A real package at the same place is then loaded, as the message says.
   TPackage::ExportPac(kTeacher, out_ + "/Пакет_Петр.pac");
   fs::remove_all(DataRoot() + "/teacher/" + kTeacher + "/Дроби");
-  EXPECT_EQ(ImportTyping(out_ + "/Пакет_Петр.pac"),
-            std::vector<std::string>{"Пакет \"Пакет_Петр.pac\" загружен."});
+  const TTold loaded = ImportTyping(out_ + "/Пакет_Петр.pac");
+  EXPECT_EQ(loaded.Errors, std::vector<std::string>{});
+  EXPECT_EQ(loaded.Messages, std::vector<std::string>{"Пакет \"Пакет_Петр.pac\" загружен."});
   EXPECT_EQ(Catalog(), before);
 }
 
@@ -165,14 +165,15 @@ TEST_F(PackageImportWindow, APackageThatCannotBeOpenedIsAnError) {
   fs::remove_all(DataRoot() + "/teacher/" + kTeacher + "/Дроби");
   const std::vector<std::string> before = Catalog();
   const bool dropped = ::geteuid() != 0 || ::seteuid(65534) == 0;
-  const std::vector<std::string> boxes = ImportTyping(out_ + "/locked/pack.pac");
+  const TTold told = ImportTyping(out_ + "/locked/pack.pac");
   if (::getuid() == 0) {
     ASSERT_EQ(::seteuid(0), 0);
   }
   ::chmod((out_ + "/locked").c_str(), 0755);
   ASSERT_TRUE(dropped);
-  EXPECT_EQ(boxes,
+  EXPECT_EQ(told.Errors,
             std::vector<std::string>{"Не удалось прочитать файл \"pack.pac\": Отказано в доступе"});
+  EXPECT_EQ(told.Messages, std::vector<std::string>{});
   EXPECT_EQ(Catalog(), before);
 }
 
