@@ -10,31 +10,26 @@
 // removed at the end.
 #include <benchmark/benchmark.h>
 #include <gtk/gtk.h>
-#include <gtkmm/main.h>
 #include <jpeglib.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "alternate.h"
 #include "bench_data_root.h"
+#include "child_run.h"
+#include "child_windows.h"
 #include "datastore/slide.h"
 #include "datastore/tema.h"
 #include "private_xvfb.h"
 #include "toolkit/tree_view.h"
 #include "ui/catalog/catalog_area.h"
-#include "ui/main/app_windows.h"
 #include "ui/main/main_form.h"
 #include "window_settle.h"
 
@@ -133,34 +128,12 @@ struct TShown {
   int refused = 0;  // error boxes answered while the slide was shown
 };
 
-int g_boxes = 0;
-
 // In the child: the program's windows, the teacher in lecture mode with
 // slide A shown, then slide B selected until it is drawn on the screen.
 TShown ShowPictureSlide() {
-  int argc = 1;
-  char name[] = "bench";
-  char* args[] = {name, nullptr};
-  char** argv = args;
-  Gtk::Main kit(argc, argv);
-  TAppWindows windows;
-  windows.Create();
-  TMainF& f = *MainF;
-  Settle();
-  // A picture that is refused shows an error box: answered at once.
-  const guint answer = g_timeout_add(
-      20,
-      [](gpointer) -> gboolean {
-        GList* list = gtk_window_list_toplevels();
-        for (GList* l = list; l; l = l->next)
-          if (GTK_IS_MESSAGE_DIALOG(l->data) && gtk_widget_get_mapped(GTK_WIDGET(l->data))) {
-            ++g_boxes;
-            gtk_dialog_response(GTK_DIALOG(l->data), GTK_RESPONSE_OK);
-          }
-        g_list_free(list);
-        return TRUE;
-      },
-      nullptr);
+  TChildWindows windows;
+  TMainF& f = windows.Main();
+  // A picture that is refused shows an error box, answered at once by windows.
   f.State.Teacher = {kTeacher, "Физика", "pw"};
   f.State.UserType = utTeacher;
   f.State.Mode = mTeacherDemonstration;
@@ -168,7 +141,7 @@ TShown ShowPictureSlide() {
   Settle();
   TTreeView& list = *f.Catalog->ListTV;
   if (list.TopLevelCount() != 2 || f.State.Slide->Name != "A") std::exit(3);
-  const int boxesBefore = g_boxes;
+  const int boxesBefore = windows.BoxesAnswered();
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
   list.SetSelected(list.TopLevel(1));
@@ -179,41 +152,8 @@ TShown ShowPictureSlide() {
   Settle();
   TShown shown;
   shown.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  shown.refused = g_boxes - boxesBefore;
-  g_source_remove(answer);
+  shown.refused = windows.BoxesAnswered() - boxesBefore;
   return shown;
-}
-
-struct TRun {
-  TShown shown;
-  long peakKiB = 0;
-};
-
-TRun InChild() {
-  int fds[2];
-  if (::pipe(fds) != 0) std::exit(1);
-  const pid_t pid = ::fork();
-  if (pid < 0) std::exit(1);
-  if (pid == 0) {
-    ::close(fds[0]);
-    const TShown t = ShowPictureSlide();
-    if (::write(fds[1], &t, sizeof t) != sizeof t) ::_exit(1);
-    ::_exit(0);
-  }
-  ::close(fds[1]);
-  TRun run;
-  const bool got = ::read(fds[0], &run.shown, sizeof run.shown) == sizeof run.shown;
-  ::close(fds[0]);
-  int status = 0;
-  rusage usage{};
-  while (::wait4(pid, &status, 0, &usage) < 0)
-    if (errno != EINTR) std::exit(1);
-  if (!got || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::fprintf(stderr, "a measured run failed\n");
-    std::exit(1);
-  }
-  run.peakKiB = usage.ru_maxrss;
-  return run;
 }
 
 void BM_ShowPictureSlide(benchmark::State& state) {
@@ -226,10 +166,10 @@ void BM_ShowPictureSlide(benchmark::State& state) {
     long peak = 0;
     int refused = 0;
     for (int r = 0; r < rounds; ++r) {
-      const TRun run = InChild();
-      times.push_back(run.shown.seconds);
+      const TChildRun<TShown> run = RunInChild(ShowPictureSlide);
+      times.push_back(run.result.seconds);
       peak = std::max(peak, run.peakKiB);
-      refused = std::max(refused, run.shown.refused);
+      refused = std::max(refused, run.result.refused);
     }
     state.SetIterationTime(Median(times));
     state.counters["show_ms"] = Median(times) * 1e3;
