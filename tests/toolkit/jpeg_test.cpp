@@ -206,7 +206,10 @@ TEST_F(JpegTest, EnormousDeclaredSizeIsNeverAllocated) {
             },
             [&](int, const std::uint32_t*) { ++rows; });
       } catch (const EJpegError& e) {
-        _exit(rows == 0 && e.what() == tooLarge ? 3 : 4);  // refused cleanly, as too large
+        // Refused cleanly, as too large: libjpeg's cap on its working memory
+        // (it keeps no backing store) stopped it before any allocation.
+        const bool capped = e.Detail().find("Backing store not supported") != std::string::npos;
+        _exit(rows == 0 && e.what() == tooLarge && capped ? 3 : 4);
       } catch (...) {
         _exit(5);
       }
