@@ -11,14 +11,8 @@
 #include <benchmark/benchmark.h>
 #include <gdk/gdk.h>
 #include <gtk/gtk.h>
-#include <gtkmm/dialog.h>
-#include <gtkmm/main.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -30,10 +24,10 @@
 
 #include "alternate.h"
 #include "bench_data_root.h"
+#include "child_run.h"
+#include "child_windows.h"
 #include "datastore/datastore.h"
 #include "private_xvfb.h"
-#include "toolkit/message_box.h"
-#include "ui/main/app_windows.h"
 #include "ui/main/main_form.h"
 #include "ui/results/results_area.h"
 #include "window_settle.h"
@@ -94,23 +88,9 @@ struct TTimes {
 // In the child: the program's windows, a teacher logged in, the results mode
 // opened and the statistics view shown, each until drawn on the screen.
 TTimes OpenResultsMode() {
-  int argc = 1;
-  char name[] = "bench";
-  char* args[] = {name, nullptr};
-  char** argv = args;
-  Gtk::Main kit(argc, argv);
-  TAppWindows windows;
-  windows.Create();
-  TMainF& f = *MainF;
-  Settle();
-  // The message that names a skipped file is answered at once.
-  const guint answer = g_timeout_add(
-      20,
-      [](gpointer) -> gboolean {
-        if (OpenMessageBox()) OpenMessageBox()->response(Gtk::RESPONSE_OK);
-        return TRUE;
-      },
-      nullptr);
+  TChildWindows windows;
+  TMainF& f = windows.Main();
+  // The message that names a skipped file is answered at once (by windows).
   f.State.Teachers->Load();
   f.State.Students->Load();
   f.State.Teacher = f.State.Teachers->GetById(0);
@@ -126,42 +106,9 @@ TTimes OpenResultsMode() {
   f.Results->ToolStatGBClick();
   Settle();
   t.statistics = std::chrono::duration<double>(Clock::now() - start).count();
-  g_source_remove(answer);
   // Every well-formed result is listed; the damaged one is not.
   if (f.State.VictorinaResults->Count != kResults) std::exit(3);
   return t;
-}
-
-struct TRun {
-  TTimes times;
-  long peakKiB = 0;
-};
-
-TRun InChild() {
-  int fds[2];
-  if (::pipe(fds) != 0) std::exit(1);
-  const pid_t pid = ::fork();
-  if (pid < 0) std::exit(1);
-  if (pid == 0) {
-    ::close(fds[0]);
-    const TTimes t = OpenResultsMode();
-    if (::write(fds[1], &t, sizeof t) != sizeof t) ::_exit(1);
-    ::_exit(0);
-  }
-  ::close(fds[1]);
-  TRun run;
-  const bool got = ::read(fds[0], &run.times, sizeof run.times) == sizeof run.times;
-  ::close(fds[0]);
-  int status = 0;
-  rusage usage{};
-  while (::wait4(pid, &status, 0, &usage) < 0)
-    if (errno != EINTR) std::exit(1);
-  if (!got || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::fprintf(stderr, "a measured run failed\n");
-    std::exit(1);
-  }
-  run.peakKiB = usage.ru_maxrss;
-  return run;
 }
 
 void BM_OpenResultsMode(benchmark::State& state) {
@@ -171,9 +118,9 @@ void BM_OpenResultsMode(benchmark::State& state) {
     std::vector<double> open, statistics;
     long peak = 0;
     for (int r = 0; r < rounds; ++r) {
-      const TRun run = InChild();
-      open.push_back(run.times.open);
-      statistics.push_back(run.times.statistics);
+      const TChildRun<TTimes> run = RunInChild(OpenResultsMode);
+      open.push_back(run.result.open);
+      statistics.push_back(run.result.statistics);
       peak = std::max(peak, run.peakKiB);
     }
     state.SetIterationTime(Median(open));

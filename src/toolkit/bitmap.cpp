@@ -117,6 +117,15 @@ void TBitmap::Assign(const TBitmap& other) {
   Replace(OpaqueCopy(other.surface_));
 }
 
+void TBitmap::Swap(TBitmap& other) {
+  if (this == &other) return;
+  // Replace drops one reference to the surface it replaces: hold one more
+  // of each while they change hands.
+  cairo_surface_t* mine = cairo_surface_reference(surface_);
+  Replace(cairo_surface_reference(other.surface_));
+  other.Replace(mine);
+}
+
 unsigned char* TBitmap::Data() {
   cairo_surface_flush(surface_);
   return cairo_image_surface_get_data(surface_);

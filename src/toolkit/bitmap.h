@@ -36,6 +36,9 @@ class TBitmap {
 
   // A copy of other's size and pixels (not of its canvas settings).
   void Assign(const TBitmap& other);
+  // Exchanges the pictures (size and pixels) of the two bitmaps without
+  // copying them; each keeps its own canvas and its settings.
+  void Swap(TBitmap& other);
 
   // Raw access for encoders and decoders: rows of Stride() bytes, one
   // 32-bit native-order 0x00RRGGBB word per pixel. Call Changed() after

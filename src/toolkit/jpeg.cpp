@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <jpeglib.h>
+// After jpeglib.h, which it needs.
+#include <jerror.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +16,7 @@
 
 #include "toolkit/bitmap.h"
 #include "toolkit/error_text.h"
+#include "toolkit/jpeg_cmyk.h"
 
 namespace {
 
@@ -25,13 +28,37 @@ std::string UnreadableText(const std::string& what) {
          "\": файл поврежден или не в формате JPEG.";
 }
 
+std::string SizeText(JDIMENSION width, JDIMENSION height) {
+  return std::to_string(width) + " x " + std::to_string(height);
+}
+
+// A picture too large to be held: over the loader's size limit, or more
+// than the decoder's working memory or the system gives.
+EJpegError TooLargeError(const std::string& what, JDIMENSION width, JDIMENSION height,
+                         const std::string& reason) {
+  const std::string size = SizeText(width, height);
+  const std::string text = what == "JPEG" ? "Изображение слишком велико (" + size + ")."
+                                          : "Изображение в файле \"" + FileNameOnly(what) +
+                                                "\" слишком велико (" + size + ").";
+  return EJpegError(text, what + ": picture too large (" + size + "): " + reason);
+}
+
 // Cairo RGB24 keeps a pixel as one native 32-bit word 0x00RRGGBB.
 constexpr J_COLOR_SPACE kNativeSpace =
     std::endian::native == std::endian::little ? JCS_EXT_BGRX : JCS_EXT_XRGB;
 
 // A limit on libjpeg's own working memory: a progressive file whose header
-// claims an enormous size fails here instead of allocating it.
-constexpr long kDecoderMemory = 256L * 1024 * 1024;
+// claims an enormous size fails here instead of allocating it. It is what the
+// largest picture the loader accepts needs. A progressive (or multi-scan)
+// file keeps every DCT coefficient, 2 bytes each, until its last scan, for up
+// to 4 components at full resolution, each padded on the right and at the
+// bottom to whole MCUs of up to 4 blocks; as much again covers the few
+// buffers libjpeg sets up before (about 50 bytes a column).
+constexpr std::int64_t kDecoderComponents = 4;
+constexpr std::int64_t kLargestMcuSide = 4 * DCTSIZE;
+constexpr std::int64_t kDecoderPadding = 2 * kLargestMcuSide * kJpegMaxSide;
+constexpr long kDecoderMemory =
+    kDecoderComponents * sizeof(JCOEF) * (kJpegMaxPixels + 2 * kDecoderPadding);
 
 // Everything the C-style helpers touch is plain data, so a longjmp out of
 // libjpeg never skips a destructor.
@@ -62,7 +89,18 @@ struct Decoder {
   jpeg_decompress_struct cinfo;
   ErrorMgr err;
   bool created;
+  // A CMYK or YCCK file, decoded as CMYK and turned into RGB here; inverted
+  // when its samples follow Adobe's convention.
+  bool ink;
+  bool inkInverted;
 };
+
+// After a read of count rows of the decoder's output into lines.
+void ToNativeRows(const Decoder* d, JSAMPROW* lines, JDIMENSION count) {
+  if (!d->ink) return;
+  for (JDIMENSION i = 0; i < count; ++i)
+    CmykToRgb24(reinterpret_cast<std::uint32_t*>(lines[i]), d->cinfo.output_width, d->inkInverted);
+}
 
 using RowFn = void (*)(void* ctx, int y, const std::uint32_t* row);
 
@@ -79,7 +117,13 @@ int DecodeHeader(Decoder* d, std::FILE* file, const unsigned char* data, unsigne
   else
     jpeg_mem_src(&d->cinfo, data, size);
   jpeg_read_header(&d->cinfo, TRUE);
-  d->cinfo.out_color_space = kNativeSpace;
+  // libjpeg gives CMYK and YCCK files only as CMYK; like every other
+  // output, 4 bytes a pixel. A 4-component file without Adobe's marker is
+  // CMYK by libjpeg's rule.
+  const J_COLOR_SPACE space = d->cinfo.jpeg_color_space;
+  d->ink = space == JCS_CMYK || space == JCS_YCCK;
+  d->inkInverted = d->ink && d->cinfo.saw_Adobe_marker;
+  d->cinfo.out_color_space = d->ink ? JCS_CMYK : kNativeSpace;
   if (fastest) {
     d->cinfo.dct_method = JDCT_IFAST;
     d->cinfo.do_fancy_upsampling = FALSE;
@@ -116,12 +160,34 @@ int DecodeRows(Decoder* d, const int* rows, std::size_t count, std::uint32_t* bu
         first = d->cinfo.output_scanline;
         held = jpeg_read_scanlines(&d->cinfo, lines, group);
         if (held == 0) break;
+        ToNativeRows(d, lines, held);
       }
       if (want >= first + held) break;
     }
     fn(ctx, rows[i], buffer + static_cast<std::size_t>(width) * (want - first));
   }
   // The rest of the file is not needed; abort instead of decoding it.
+  jpeg_abort_decompress(&d->cinfo);
+  return 0;
+}
+
+// Decodes every row straight into pixels (rows of stride bytes, one native
+// 0x00RRGGBB word a pixel), top to bottom.
+int DecodeAll(Decoder* d, unsigned char* pixels, std::size_t stride) {
+  if (setjmp(d->err.jump)) return 1;
+  jpeg_start_decompress(&d->cinfo);
+  const JDIMENSION group = static_cast<JDIMENSION>(std::clamp(d->cinfo.rec_outbuf_height, 1, 4));
+  const JDIMENSION height = d->cinfo.output_height;
+  JSAMPROW lines[4];
+  while (d->cinfo.output_scanline < height) {
+    const JDIMENSION first = d->cinfo.output_scanline;
+    const JDIMENSION count = std::min(group, height - first);
+    for (JDIMENSION i = 0; i < count; ++i) lines[i] = pixels + stride * (first + i);
+    const JDIMENSION held = jpeg_read_scanlines(&d->cinfo, lines, count);
+    if (held == 0) break;
+    ToNativeRows(d, lines, held);
+  }
+  // What follows the last row is not needed; abort instead of reading it.
   jpeg_abort_decompress(&d->cinfo);
   return 0;
 }
@@ -134,6 +200,12 @@ struct DecoderHolder {
     if (file) std::fclose(file);
   }
   [[noreturn]] void Fail(const std::string& what) const {
+    // libjpeg refuses a picture that needs more than its working memory
+    // (it keeps no backing store), or gets none from the system: the
+    // picture is too large, not damaged.
+    const int code = d.err.pub.msg_code;
+    if (code == JERR_NO_BACKING_STORE || code == JERR_OUT_OF_MEMORY)
+      throw TooLargeError(what, d.cinfo.image_width, d.cinfo.image_height, d.err.message);
     throw EJpegError(UnreadableText(what), what + ": " + d.err.message);
   }
 };
@@ -242,31 +314,21 @@ void JpegLoadFromFile(const std::string& fileName, TBitmap& bmp) {
   DecoderHolder h;
   h.file = OpenOrThrow(fileName);
   if (DecodeHeader(&h.d, h.file, nullptr, 0, false) != 0) h.Fail(fileName);
-  const int width = static_cast<int>(h.d.cinfo.output_width);
-  const int height = static_cast<int>(h.d.cinfo.output_height);
+  const JDIMENSION width = h.d.cinfo.output_width;
+  const JDIMENSION height = h.d.cinfo.output_height;
   if (width > kJpegMaxSide || height > kJpegMaxSide ||
       static_cast<std::int64_t>(width) * height > kJpegMaxPixels)
-    throw EJpegError("Изображение в файле \"" + FileNameOnly(fileName) + "\" слишком велико (" +
-                         std::to_string(width) + " x " + std::to_string(height) + ").",
-                     fileName + ": picture too large (" + std::to_string(width) + " x " +
-                         std::to_string(height) + ")");
-  std::vector<int> rows(static_cast<std::size_t>(height));
-  for (int y = 0; y < height; ++y) rows[static_cast<std::size_t>(y)] = y;
-  // Decode into a buffer first so a failure leaves bmp untouched.
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-  std::vector<std::uint32_t> buffer(RowBufferSize(h.d));
-  TJpegRowSink sink = [&](int y, const std::uint32_t* line) {
-    std::memcpy(&pixels[static_cast<std::size_t>(y) * width], line, sizeof(std::uint32_t) * width);
-  };
-  SinkContext ctx{&sink};
-  if (DecodeRows(&h.d, rows.data(), rows.size(), buffer.data(), CallSink, &ctx) != 0)
-    h.Fail(fileName);
-  bmp.SetSize(width, height);
-  unsigned char* data = bmp.Data();
-  for (int y = 0; y < height; ++y)
-    std::memcpy(data + static_cast<std::size_t>(y) * bmp.Stride(),
-                &pixels[static_cast<std::size_t>(y) * width], sizeof(std::uint32_t) * width);
-  bmp.Changed();
+    throw TooLargeError(fileName, width, height, "over the size limit");
+  // Decoded straight into a bitmap of its own, handed over only once
+  // complete: one full-size copy at a time, and a failure leaves bmp as it
+  // was.
+  TBitmap picture(static_cast<int>(width), static_cast<int>(height));
+  unsigned char* pixels = picture.Data();
+  if (!pixels || picture.Width() != static_cast<int>(width))
+    throw TooLargeError(fileName, width, height, "no memory for the bitmap");
+  if (DecodeAll(&h.d, pixels, static_cast<std::size_t>(picture.Stride())) != 0) h.Fail(fileName);
+  picture.Changed();
+  bmp.Swap(picture);
 }
 
 std::vector<std::uint8_t> JpegEncode(const std::uint8_t* pixels, int width, int height, int stride,

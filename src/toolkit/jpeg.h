@@ -23,7 +23,8 @@ class EJpegError : public EUserError {
   using EUserError::EUserError;
 };
 
-// One decoded row: Width pixels, each 0x00RRGGBB (Cairo RGB24).
+// One decoded row: Width pixels, each 0x00RRGGBB (Cairo RGB24). CMYK and YCCK
+// files come out in screen colours too (toolkit/jpeg_cmyk.h).
 using TJpegRowSink = std::function<void(int y, const std::uint32_t* pixels)>;
 
 // Told the picture's size once its header is read; returns the rows it
@@ -32,7 +33,10 @@ using TJpegRowSink = std::function<void(int y, const std::uint32_t* pixels)>;
 using TJpegRowPicker = std::function<std::vector<int>(int width, int height)>;
 
 // Streams a JPEG file row by row in the decoder's fastest mode. Memory stays
-// in the order of one row whatever size the header declares.
+// in the order of one row for a baseline file whatever size its header
+// declares; a progressive one needs all its coefficients, and one that needs
+// more than the largest accepted picture (or more than the system gives) is
+// refused as too large.
 void JpegReadRows(const std::string& fileName, const TJpegRowPicker& pick,
                   const TJpegRowSink& sink);
 
@@ -40,8 +44,10 @@ void JpegReadRows(const std::string& fileName, const TJpegRowPicker& pick,
 void JpegReadRows(const std::vector<std::uint8_t>& data, const TJpegRowPicker& pick,
                   const TJpegRowSink& sink);
 
-// Decodes a whole picture (normal quality) into bmp, resizing it. Pictures
-// larger than a bitmap can hold are refused with EJpegError.
+// Decodes a whole picture (normal quality) into a bitmap of its own, which
+// then takes the place of bmp's picture: a failure leaves bmp as it was.
+// Pictures over kJpegMaxSide or kJpegMaxPixels, or that the memory cannot
+// hold, are refused as too large.
 void JpegLoadFromFile(const std::string& fileName, TBitmap& bmp);
 
 // Encodes pixels given as rows of 0x00RRGGBB words, stride in bytes.

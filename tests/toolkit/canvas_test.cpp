@@ -282,6 +282,29 @@ TEST(BitmapTest, SizeCopyAndAssign) {
   EXPECT_EQ(b.Pixel(2, 1), clRed);
 }
 
+// The pictures change hands; each canvas stays with its bitmap, with its
+// settings, and draws on the picture its bitmap now holds.
+TEST(BitmapTest, SwapExchangesThePicturesAndKeepsTheCanvases) {
+  TBitmap a(3, 2), b(4, 4);
+  a.SetPixel(0, 0, clRed);
+  b.SetPixel(0, 0, clBlue);
+  TCanvas* canvasA = &a.Canvas();
+  a.Canvas().Brush.Color = clLime;
+  b.Canvas().Brush.Color = clYellow;
+  a.Swap(b);
+  EXPECT_EQ(a.Width(), 4);
+  EXPECT_EQ(b.Width(), 3);
+  EXPECT_EQ(a.Pixel(0, 0), clBlue);
+  EXPECT_EQ(b.Pixel(0, 0), clRed);
+  EXPECT_EQ(&a.Canvas(), canvasA);
+  a.Canvas().FillRect(3, 3, 4, 4);
+  b.Canvas().FillRect(2, 1, 3, 2);
+  EXPECT_EQ(a.Pixel(3, 3), clLime);
+  EXPECT_EQ(b.Pixel(2, 1), clYellow);
+  a.Swap(a);
+  EXPECT_EQ(a.Pixel(3, 3), clLime);
+}
+
 TEST(BitmapTest, BadPngLeavesThePictureAlone) {
   TBitmap a(2, 2);
   const char junk[] = "not a png";

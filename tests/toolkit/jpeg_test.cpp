@@ -10,39 +10,23 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "support/jpeg_pictures.h"
 #include "support/relaunch.h"
 #include "toolkit/bitmap.h"
+#include "toolkit/jpeg_cmyk.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 using zelmora::test::Blocks;
-
-void WriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-}
-
-// Patches the frame header of a JPEG so it declares another size.
-std::vector<std::uint8_t> DeclareSize(std::vector<std::uint8_t> jpeg, int w, int h) {
-  for (std::size_t i = 2; i + 8 < jpeg.size(); ++i) {
-    if (jpeg[i] == 0xFF && (jpeg[i + 1] == 0xC0 || jpeg[i + 1] == 0xC2)) {
-      jpeg[i + 5] = static_cast<std::uint8_t>(h >> 8);
-      jpeg[i + 6] = static_cast<std::uint8_t>(h);
-      jpeg[i + 7] = static_cast<std::uint8_t>(w >> 8);
-      jpeg[i + 8] = static_cast<std::uint8_t>(w);
-      return jpeg;
-    }
-  }
-  ADD_FAILURE() << "no frame header";
-  return jpeg;
-}
+using zelmora::test::DeclareSize;
+using zelmora::test::WriteBytes;
 
 // A progressive grey picture, made straight with libjpeg.
 std::vector<std::uint8_t> ProgressiveJpeg(int w, int h) {
@@ -86,7 +70,7 @@ TEST_F(JpegTest, UndecodableFilesThrowAndLeaveTheBitmapAlone) {
   };
   for (const Case& c : cases) {
     const std::string path = dir_ + "/bad.jpg";
-    WriteAll(path, c.bytes);
+    WriteBytes(path, c.bytes);
     TBitmap bmp = Blocks(10, 10);
     EXPECT_THROW(JpegLoadFromFile(path, bmp), EJpegError) << c.name;
     EXPECT_EQ(bmp.Width(), 10) << c.name;
@@ -104,7 +88,7 @@ TEST_F(JpegTest, UndecodableFilesThrowAndLeaveTheBitmapAlone) {
 // The user reads Russian and the file's name only; the log keeps the rest.
 TEST_F(JpegTest, ErrorsNameTheFileWithoutItsFolderInRussian) {
   const std::string bad = dir_ + "/z.d.jpg";
-  WriteAll(bad, {'g', 'a', 'l', 'a', 'x', 'y'});
+  WriteBytes(bad, {'g', 'a', 'l', 'a', 'x', 'y'});
   TBitmap bmp;
   try {
     JpegLoadFromFile(bad, bmp);
@@ -180,9 +164,10 @@ TEST_F(JpegTest, StreamingHandsOverOnlyThePickedRowsInOrder) {
 }
 
 // A header that claims 60000 x 60000 pixels (14 GB as a bitmap) over a few
-// bytes of data: the whole-picture decode refuses it, and the streaming
-// decode reads it in a process whose address space is far too small for the
-// declared size.
+// bytes of data: the whole-picture decode refuses it as too large, and the
+// streaming decode reads it in a process whose address space is far too small
+// for the declared size, or refuses it as too large (a progressive file would
+// need 10 GB of coefficients).
 TEST_F(JpegTest, EnormousDeclaredSizeIsNeverAllocated) {
   TBitmap small = Blocks(16, 16);
   const std::vector<std::vector<std::uint8_t>> files = {
@@ -191,9 +176,16 @@ TEST_F(JpegTest, EnormousDeclaredSizeIsNeverAllocated) {
   };
   for (std::size_t i = 0; i < files.size(); ++i) {
     const std::string path = dir_ + "/huge" + std::to_string(i) + ".jpg";
-    WriteAll(path, files[i]);
+    WriteBytes(path, files[i]);
+    const std::string tooLarge =
+        "Изображение в файле \"huge" + std::to_string(i) + ".jpg\" слишком велико (60000 x 60000).";
     TBitmap bmp;
-    EXPECT_THROW(JpegLoadFromFile(path, bmp), EJpegError);
+    try {
+      JpegLoadFromFile(path, bmp);
+      ADD_FAILURE() << "file " << i << " loaded";
+    } catch (const EJpegError& e) {
+      EXPECT_EQ(e.what(), tooLarge);
+    }
     EXPECT_TRUE(bmp.Empty());
 
     const pid_t pid = fork();
@@ -213,8 +205,11 @@ TEST_F(JpegTest, EnormousDeclaredSizeIsNeverAllocated) {
               return w == 60000 ? picked : std::vector<int>{};
             },
             [&](int, const std::uint32_t*) { ++rows; });
-      } catch (const EJpegError&) {
-        _exit(rows == 0 ? 3 : 4);  // refused cleanly
+      } catch (const EJpegError& e) {
+        // Refused cleanly, as too large: libjpeg's cap on its working memory
+        // (it keeps no backing store) stopped it before any allocation.
+        const bool capped = e.Detail().find("Backing store not supported") != std::string::npos;
+        _exit(rows == 0 && e.what() == tooLarge && capped ? 3 : 4);
       } catch (...) {
         _exit(5);
       }
@@ -223,8 +218,164 @@ TEST_F(JpegTest, EnormousDeclaredSizeIsNeverAllocated) {
     int status = 0;
     waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFEXITED(status)) << "file " << i << " crashed the decoder";
-    EXPECT_TRUE(WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 3)
+    EXPECT_TRUE(WEXITSTATUS(status) == 3 || (i == 0 && WEXITSTATUS(status) == 0))
         << "file " << i << " exit " << WEXITSTATUS(status);
+  }
+}
+
+// Every kind of file, in both decodes: the whole picture, and the streaming
+// one that thumbnails use (fastest mode, only the rows picked).
+TEST_F(JpegTest, EveryKindOfFileShowsItsColoursOrIsRefusedWithItsText) {
+  for (const zelmora::test::TPictureCase& c : zelmora::test::PictureCases()) {
+    SCOPED_TRACE(c.Name);
+    const std::string path = dir_ + "/" + c.Name + ".jpg";
+    c.Make(path);
+    TBitmap bmp = Blocks(10, 10);
+    std::vector<int> rows;
+    std::vector<std::vector<std::uint32_t>> streamed;
+    auto pick = [&](int w, int h) {
+      EXPECT_EQ(w, c.Width);
+      EXPECT_EQ(h, c.Height);
+      rows = {int(h * zelmora::test::BlockCentreY(0)), int(h * zelmora::test::BlockCentreY(3))};
+      return rows;
+    };
+    auto sink = [&](int, const std::uint32_t* row) { streamed.emplace_back(row, row + c.Width); };
+    if (c.Refused()) {
+      for (const auto& decode : std::vector<std::function<void()>>{
+               [&] { JpegLoadFromFile(path, bmp); }, [&] { JpegReadRows(path, pick, sink); }}) {
+        try {
+          decode();
+          ADD_FAILURE() << "no error";
+        } catch (const EJpegError& e) {
+          EXPECT_EQ(e.what(), c.Refusal(c.Name + ".jpg"));
+        }
+      }
+      EXPECT_EQ(bmp.Width(), 10);
+      EXPECT_EQ(bmp.Pixel(0, 0), clRed);
+      EXPECT_TRUE(streamed.empty());
+      continue;
+    }
+    JpegLoadFromFile(path, bmp);
+    ASSERT_EQ(bmp.Width(), c.Width);
+    ASSERT_EQ(bmp.Height(), c.Height);
+    zelmora::test::ExpectBlocks(
+        c, [&](double fx, double fy) { return bmp.Pixel(int(fx * c.Width), int(fy * c.Height)); });
+    JpegReadRows(path, pick, sink);
+    ASSERT_EQ(streamed.size(), 2u);
+    zelmora::test::ExpectBlocks(c, [&](double fx, double fy) {
+      return PixelToColor(streamed[fy < 0.5 ? 0 : 1][std::size_t(fx * c.Width)]);
+    });
+  }
+}
+
+// Four-colour samples to screen colours, exactly: ink-free values multiplied,
+// rounded to the nearest.
+TEST(JpegCmyk, InkFreeValuesMultiplyRoundedToTheNearest) {
+  struct Case {
+    std::uint8_t c, m, y, k;  // ink amounts, 255 = full ink
+    TColor shown;
+  } const cases[] = {
+      {0, 0, 0, 0, 0xFFFFFF},         {255, 255, 255, 255, 0x000000},
+      {0, 0, 0, 255, 0x000000},       {255, 0, 0, 0, 0xFFFF00},  // cyan
+      {0, 0, 0, 128, 0x7F7F7F},       {64, 128, 0, 64, 0xBF5F8F},
+      {245, 55, 0, 0, 0xFFC80A},       // 10 * 255 / 255 stays 10
+      {245, 0, 0, 55, 0xC8C808},       // 10 * 200 / 255 = 7.84 rounds up to 8
+      {127, 127, 127, 127, 0x404040},  // 128 * 128 / 255 = 64.25
+  };
+  for (const bool inverted : {false, true}) {
+    std::vector<std::uint32_t> pixels;
+    for (const Case& c : cases) {
+      const std::uint8_t flip = inverted ? 255 : 0;
+      const std::uint8_t bytes[4] = {std::uint8_t(c.c ^ flip), std::uint8_t(c.m ^ flip),
+                                     std::uint8_t(c.y ^ flip), std::uint8_t(c.k ^ flip)};
+      std::uint32_t word;
+      std::memcpy(&word, bytes, 4);
+      pixels.push_back(word);
+    }
+    CmykToRgb24(pixels.data(), pixels.size(), inverted);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+      EXPECT_EQ(PixelToColor(pixels[i]), cases[i].shown)
+          << std::hex << (inverted ? "inverted " : "plain ") << i << ": 0x" << pixels[i];
+  }
+}
+
+// The address space this process has mapped now, in bytes.
+long MappedBytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmSize:", 0) == 0) return std::stol(line.substr(7)) * 1024;
+  return 0;
+}
+
+// A picture within the size limit that the system has no memory for is too
+// large, not damaged, whichever allocation fails: the bitmap, or libjpeg's
+// coefficients (288 MB for this photo). Each run is a child process whose
+// address space has only `room` left.
+TEST_F(JpegTest, APictureTheSystemHasNoMemoryForIsTooLargeNotDamaged) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer reserves the address space";
+#endif
+  const std::string path = dir_ + "/photo.jpg";
+  zelmora::test::WriteBlocksJpeg(path, 8000, 6000, {.Progressive = true, .FullChroma = true});
+  const std::string tooLarge = "Изображение в файле \"photo.jpg\" слишком велико (8000 x 6000).";
+  struct Case {
+    const char* name;
+    long room;
+    std::function<void()> decode;
+    const char* failing;  // the allocation that fails, as the detail names it
+  } const cases[] = {
+      {"bitmap", 64L << 20,
+       [&] {
+         TBitmap bmp;
+         JpegLoadFromFile(path, bmp);
+       },
+       "no memory for the bitmap"},
+      {"whole picture", 256L << 20,
+       [&] {
+         TBitmap bmp;
+         JpegLoadFromFile(path, bmp);
+       },
+       "Insufficient memory"},
+      {"streaming", 64L << 20,
+       [&] {
+         JpegReadRows(
+             path, [](int, int h) { return std::vector<int>{h / 2}; },
+             [](int, const std::uint32_t*) {});
+       },
+       "Insufficient memory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      close(fds[0]);
+      const long limit = MappedBytes() + c.room;
+      const rlimit as{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
+      setrlimit(RLIMIT_AS, &as);
+      std::string report = "no error";
+      try {
+        c.decode();
+      } catch (const EJpegError& e) {
+        report = std::string(e.what()) + "\n" + e.Detail();
+      } catch (const std::exception& e) {
+        report = std::string("other error: ") + e.what();
+      }
+      if (write(fds[1], report.data(), report.size()) < 0) _exit(2);
+      _exit(0);
+    }
+    close(fds[1]);
+    std::string report;
+    char chunk[512];
+    for (ssize_t n; (n = read(fds[0], chunk, sizeof chunk)) > 0;) report.append(chunk, n);
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the decoder crashed";
+    EXPECT_EQ(report.substr(0, report.find('\n')), tooLarge) << report;
+    EXPECT_NE(report.find(c.failing), std::string::npos) << report;
   }
 }
 

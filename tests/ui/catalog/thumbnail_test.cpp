@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/jpeg_pictures.h"
 #include "support/relaunch.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/jpeg.h"
@@ -117,6 +118,33 @@ TEST_F(ThumbnailFile, UndecodablePictureLeavesAnEmptyThumbnail) {
   ASSERT_EQ(thumb.Width(), 100);
   for (int y = 0; y < 60; y += 7)
     for (int x = 0; x < 100; x += 9) ASSERT_EQ(thumb.Pixel(x, y), kThumbnailKeyColor);
+}
+
+// Every kind of file the program meets, as the slide list shows it: the
+// blocks' colours at their centres, or the file's refusal and an empty
+// thumbnail.
+TEST_F(ThumbnailFile, EveryKindOfFileShowsItsColoursOrIsRefusedWithItsText) {
+  for (const zelmora::test::TPictureCase& c : zelmora::test::PictureCases()) {
+    SCOPED_TRACE(c.Name);
+    const std::string path = dir_ + "/" + c.Name + ".jpg";
+    c.Make(path);
+    TBitmap thumb;
+    if (c.Refused()) {
+      try {
+        MakeThumbnail(path, thumb);
+        ADD_FAILURE() << "no error";
+      } catch (const EJpegError& e) {
+        EXPECT_EQ(e.what(), c.Refusal(c.Name + ".jpg"));
+      }
+      EXPECT_EQ(thumb.Pixel(50, 30), kThumbnailKeyColor);
+      continue;
+    }
+    MakeThumbnail(path, thumb);
+    const TThumbnailFit fit = FitThumbnail(c.Width, c.Height);
+    zelmora::test::ExpectBlocks(c, [&](double fx, double fy) {
+      return thumb.Pixel(fit.Left + int(fx * fit.DrawWidth), fit.Top + int(fy * fit.DrawHeight));
+    });
+  }
 }
 
 }  // namespace
