@@ -107,10 +107,10 @@ void TPlacedArea::ShowInsertImageDialog(bool resize) {
 }
 
 void TPlacedArea::PlaceInsertImage(const std::string& filename, bool resize) {
-  // Read first: a file that is no picture leaves a shown picture as it was.
-  TBitmap picture;
+  // Straight into the object's own bitmap: a failed read leaves it as it was,
+  // and the decoded photo is not copied once more.
+  TBitmap& picture = InsertImageI->Picture();
   JpegLoadFromFile(filename, picture);
-  InsertImageI->Picture() = picture;
   InsertImageI->PictureChanged();
   if (resize) {
     const TRect r =
