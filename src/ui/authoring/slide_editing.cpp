@@ -73,11 +73,13 @@ void TSlideEditing::ListEditGBClick() {
   TTreeNode* row = links_.SlideList().Selected();
   if (!row || row->Level() != 0) return;
   w_.MenuHide(false);
+  s.Slide->Name = row->Text();
+  // Read before editing begins: a slide file that cannot be read is not
+  // edited, its error is shown and browsing goes on.
+  Reload(*s.Slide, s.Teacher.TeacherName);
   s.SlideMaking = false;
   s.SlideEditing = true;
   TakeBrush();
-  s.Slide->Name = row->Text();
-  Reload(*s.Slide, s.Teacher.TeacherName);
   SlideOldName = s.Slide->Name;
   w_.ShowSlide(s.Slide.get());
 }

@@ -206,4 +206,39 @@ TEST_F(UnreadableAttachmentTest, AGraphSlideThatCannotBeReadIsEditedAndCancelled
   EXPECT_EQ(boxes.MostOpen, 1u);
 }
 
+// A slide file whose kind line is no number cannot be edited: the error box
+// says so, and browsing goes on with the catalog and the other slides.
+TEST_F(UnreadableAttachmentTest, ASlideFileThatCannotBeReadIsNotEdited) {
+  Store("Сломанный", tiImage);
+  Store("Схема", tiImage);
+  TLines lines = ReadLineFile(dir_ + "/Сломанный.d");
+  lines.at(1) = "x";
+  WriteLineFile(dir_ + "/Сломанный.d", lines);
+  const std::string brokenBytes = ReadBytes(dir_ + "/Сломанный.d");
+  ErrorBoxWatch boxes;
+  auto& s = f_->State;
+
+  Enter(mTeacherDemonstration);
+  ASSERT_TRUE(boxes.ShownAndClosed(1)) << boxes.Texts.size() << " boxes";
+  ASSERT_EQ(s.Slide->Name, "Сломанный");
+
+  EditSelected();
+  ASSERT_TRUE(boxes.ShownAndClosed(2)) << boxes.Texts.size() << " boxes";
+  EXPECT_EQ(boxes.Texts[1], boxes.Texts[0]);
+  EXPECT_NE(boxes.Texts[1].find("Сломанный.d"), std::string::npos) << boxes.Texts[1];
+  EXPECT_FALSE(s.SlideEditing);
+  EXPECT_EQ(s.Board.PaintTool.Tool, ptManual);
+  EXPECT_FALSE(f_->Layout->SlideSaveGB->Visible());
+  EXPECT_EQ(ReadBytes(dir_ + "/Сломанный.d"), brokenBytes);
+
+  // The catalog opens and the other slide shows.
+  OpenCatalog();
+  ASSERT_TRUE(f_->Menu->NavidationMenuPanel->Visible());
+  f_->Catalog->ListTV->SetSelected(f_->Catalog->ListTV->VisibleNodes().back());
+  Settle();
+  EXPECT_EQ(s.Slide->Name, "Схема");
+  EXPECT_EQ(f_->SlideNameL->Caption(), "Просмотр слайда демонстрации: T / Схема\n2 / 2");
+  EXPECT_EQ(boxes.Texts.size(), 2u);
+}
+
 }  // namespace
