@@ -15,11 +15,11 @@
 #include "support/app_windows_suite.h"
 #include "support/jpeg_pictures.h"
 #include "support/relaunch.h"
-#include "toolkit/guard.h"
 #include "toolkit/image.h"
 #include "toolkit/tree_view.h"
 #include "ui/catalog/catalog_area.h"
 #include "ui/drawing/drawing_area.h"
+#include "ui/error_box_watch.h"
 #include "ui/layout/layout_area.h"
 #include "ui/main/main_form.h"
 #include "ui/main_window_fixture.h"
@@ -34,39 +34,6 @@ using zelmora::test::TPictureCase;
 const std::string kTeacher = "Петров";
 const std::string kSlide = "Рисунок";
 
-// Answers every error box of the window system as soon as it shows, keeping
-// its text. A box is marked when answered: the next one may take its place
-// in memory.
-class ErrorBoxes {
- public:
-  ErrorBoxes() {
-    conn_ = Glib::signal_timeout().connect(
-        [this] {
-          GList* list = gtk_window_list_toplevels();
-          for (GList* l = list; l; l = l->next) {
-            GObject* box = G_OBJECT(l->data);
-            if (!GTK_IS_MESSAGE_DIALOG(box) || !gtk_widget_get_mapped(GTK_WIDGET(box)) ||
-                g_object_get_data(box, "answered"))
-              continue;
-            g_object_set_data(box, "answered", box);
-            gchar* text = nullptr;
-            g_object_get(box, "text", &text, nullptr);
-            Texts.push_back(text ? text : "");
-            g_free(text);
-            gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_OK);
-          }
-          g_list_free(list);
-          return true;
-        },
-        20);
-  }
-  ~ErrorBoxes() { conn_.disconnect(); }
-  std::vector<std::string> Texts;
-
- private:
-  sigc::connection conn_;
-};
-
 class PictureKindsWindowTest : public zelmora::test::AppWindowsSuite {
  protected:
   void SetUp() override {
@@ -78,11 +45,8 @@ class PictureKindsWindowTest : public zelmora::test::AppWindowsSuite {
     fs::remove_all(pictures_);
     fs::create_directories(pictures_);
     for (const TPictureCase& c : cases_) c.Make(File(c));
-    // The program's own error boxes, answered by boxes_.
-    previous_ = SetErrorReporter({});
   }
   void TearDown() override {
-    SetErrorReporter(previous_);
     f_->Placed->InsertImageI->Hide();
     f_->State.Mode = mNone;
     f_->ShowMode();
@@ -128,8 +92,8 @@ class PictureKindsWindowTest : public zelmora::test::AppWindowsSuite {
   TMainF* f_ = nullptr;
   std::string pictures_;
   const std::vector<TPictureCase> cases_ = zelmora::test::PictureCases();
-  ErrorBoxes boxes_;
-  TErrorReporter previous_;
+  // The program's own error boxes, answered as the user answers them.
+  zelmora::test::ErrorBoxWatch boxes_;
 };
 
 // One topic per kind holding one picture slide: selecting the topic lists
