@@ -34,4 +34,11 @@ inline std::map<std::string, std::string> Tree(const std::string& folder,
   return out;
 }
 
+// The stored line file with line `line` (from 0) replaced by text.
+inline void ReplaceLine(const std::string& file, std::size_t line, const std::string& text) {
+  TLines lines = ReadLineFile(file);
+  lines.at(line) = text;
+  WriteLineFile(file, lines);
+}
+
 }  // namespace zelmora::test

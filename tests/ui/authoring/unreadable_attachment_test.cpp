@@ -5,8 +5,8 @@
 #include <gtkmm/dialog.h>
 
 #include "datastore/graph.h"
-#include "datastore/line_file.h"
 #include "datastore/slide.h"
+#include "datastore/test_files.h"
 #include "support/files.h"
 #include "toolkit/image.h"
 #include "toolkit/jpeg.h"
@@ -177,9 +177,7 @@ TEST_F(UnreadableAttachmentTest, AGraphSlideThatCannotBeReadIsEditedAndCancelled
   Store("График", tiGraph);
   TGraph g;
   g.SaveToFile(dir_ + "/График.d.g");
-  TLines lines = ReadLineFile(dir_ + "/График.d.g");
-  lines.at(40) = "не цвет";
-  WriteLineFile(dir_ + "/График.d.g", lines);
+  ReplaceLine(dir_ + "/График.d.g", 40, "не цвет");
   const std::string slideBytes = ReadBytes(dir_ + "/График.d");
   const std::string graphBytes = ReadBytes(dir_ + "/График.d.g");
   ErrorBoxWatch boxes;
@@ -211,9 +209,7 @@ TEST_F(UnreadableAttachmentTest, AGraphSlideThatCannotBeReadIsEditedAndCancelled
 TEST_F(UnreadableAttachmentTest, ASlideFileThatCannotBeReadIsNotEdited) {
   Store("Сломанный", tiImage);
   Store("Схема", tiImage);
-  TLines lines = ReadLineFile(dir_ + "/Сломанный.d");
-  lines.at(1) = "x";
-  WriteLineFile(dir_ + "/Сломанный.d", lines);
+  ReplaceLine(dir_ + "/Сломанный.d", 1, "x");
   const std::string brokenBytes = ReadBytes(dir_ + "/Сломанный.d");
   ErrorBoxWatch boxes;
   auto& s = f_->State;

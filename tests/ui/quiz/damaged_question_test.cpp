@@ -3,6 +3,7 @@
 // and the result holds every question of the quiz. Also a question whose
 // picture cannot be read, first in its quiz.
 #include "datastore/line_file.h"
+#include "datastore/test_files.h"
 #include "support/files.h"
 #include "toolkit/label.h"
 #include "toolkit/shape.h"
@@ -14,6 +15,7 @@ namespace quiz_test {
 namespace {
 
 using zelmora::test::ErrorBoxWatch;
+using zelmora::test::ReplaceLine;
 
 const std::string kQuiz = "Механика";
 // The second question, right answer B.
@@ -39,13 +41,6 @@ struct TDamage {
 
 void PrintTo(const TDamage& d, std::ostream* os) {
   *os << d.Name;
-}
-
-// The stored file with line `line` (from 0) replaced.
-void ReplaceLine(const std::string& file, std::size_t line, const std::string& text) {
-  TLines lines = ReadLineFile(file);
-  lines.at(line) = text;
-  WriteLineFile(file, lines);
 }
 
 const std::vector<bool> kNoButtons{false, false, false, false, false};

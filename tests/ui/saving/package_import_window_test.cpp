@@ -9,13 +9,14 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "datastore/package.h"
 #include "datastore/teachers.h"
+#include "datastore/test_files.h"
 #include "support/app_windows_suite.h"
-#include "support/files.h"
 #include "support/relaunch.h"
 #include "toolkit/message_box.h"
 #include "toolkit/std_dialogs.h"
@@ -119,14 +120,9 @@ class PackageImportWindow : public zelmora::test::AppWindowsSuite {
     return told;
   }
 
-  // Every file and folder below the teacher's catalog, with its bytes.
-  std::vector<std::string> Catalog() const {
-    std::vector<std::string> all;
-    for (const auto& e : fs::recursive_directory_iterator(DataRoot() + "/teacher"))
-      all.push_back(e.path().string() +
-                    (e.is_regular_file() ? "=" + zelmora::test::ReadBytes(e.path()) : ""));
-    std::sort(all.begin(), all.end());
-    return all;
+  // Every file and folder below the teachers' catalogs, with its bytes.
+  static std::map<std::string, std::string> Catalog() {
+    return zelmora::test::Tree(DataRoot() + "/teacher", true);
   }
 
   TMainF* f_ = nullptr;
@@ -134,7 +130,7 @@ class PackageImportWindow : public zelmora::test::AppWindowsSuite {
 };
 
 TEST_F(PackageImportWindow, ATypedNameOfNoFileIsAnErrorNotALoadedPackage) {
-  const std::vector<std::string> before = Catalog();
+  const auto before = Catalog();
   const TTold missing = ImportTyping(out_ + "/Пакет_Петр.pac");
   EXPECT_EQ(missing.Errors,
             std::vector<std::string>{
@@ -163,7 +159,7 @@ TEST_F(PackageImportWindow, APackageThatCannotBeOpenedIsAnError) {
   // The dialog opens where nobody may look, not in root's home.
   RememberFileFolder(out_ + "/pack.pac");
   fs::remove_all(DataRoot() + "/teacher/" + kTeacher + "/Дроби");
-  const std::vector<std::string> before = Catalog();
+  const auto before = Catalog();
   const bool dropped = ::geteuid() != 0 || ::seteuid(65534) == 0;
   const TTold told = ImportTyping(out_ + "/locked/pack.pac");
   if (::getuid() == 0) {
