@@ -3,7 +3,6 @@
 // nothing of the other areas. Every other call an area may make does nothing;
 // the window is never dimmed and a question is answered "Нет".
 #include <string>
-#include <vector>
 
 #include "toolkit/form.h"
 #include "ui/shell/window.h"

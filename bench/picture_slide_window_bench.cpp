@@ -9,7 +9,6 @@
 // lives in the data root beside this program (never the system's) and is
 // removed at the end.
 #include <benchmark/benchmark.h>
-#include <gtk/gtk.h>
 #include <jpeglib.h>
 
 #include <algorithm>

@@ -9,8 +9,6 @@
 // lives in the data root beside this program (never the system's) and is
 // removed at the end.
 #include <benchmark/benchmark.h>
-#include <gdk/gdk.h>
-#include <gtk/gtk.h>
 
 #include <algorithm>
 #include <chrono>
@@ -18,7 +16,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 

@@ -1,12 +1,7 @@
 #include "datastore/bounded_line_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <string_view>
 
-#include "datastore/errors.h"
 #include "datastore/line_file.h"
 
 namespace {
@@ -74,30 +69,20 @@ class TLineSplitter {
 
 TBoundedLines ReadBoundedLineFile(const std::string& path, std::size_t maxLines,
                                   std::size_t maxLength) {
-  const int fd = OpenFileToRead(path);
   TLineSplitter splitter(maxLines, maxLength);
   std::string head;  // the first bytes, until a byte-order mark can be told
   bool headDone = false;
-  char buf[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int err = errno;
-      ::close(fd);
-      throw EFileError({TFileAction::Read, path, err});
-    }
-    std::string_view bytes(buf, static_cast<std::size_t>(n));
+  ReadFileInPieces(path, [&](std::string_view bytes) {
     if (!headDone) {
       head.append(bytes);
-      if (n > 0 && head.size() < kByteOrderMark.size()) continue;
+      if (head.size() < kByteOrderMark.size()) return;
       headDone = true;
       bytes = head;
       if (StartsWithByteOrderMark(bytes)) bytes.remove_prefix(kByteOrderMark.size());
     }
     splitter.Add(bytes);
-    if (n == 0) break;
-  }
-  ::close(fd);
+  });
+  // A file shorter than a byte-order mark holds none.
+  if (!headDone) splitter.Add(head);
   return splitter.Finish();
 }

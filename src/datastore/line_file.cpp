@@ -11,7 +11,6 @@
 #include <cerrno>
 #include <charconv>
 #include <climits>
-#include <cstring>
 
 #include "datastore/errors.h"
 
@@ -69,7 +68,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-int OpenFileToRead(const std::string& path) {
+int OpenFileToRead(const std::string& path, std::uint64_t* size) {
   // Non-blocking, so that opening a pipe returns at once; the kind of file is
   // then checked on what was opened, not on a name that may change meanwhile.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -83,6 +82,7 @@ int OpenFileToRead(const std::string& path) {
     throw EFileError({TFileAction::Read, path, 0, TFileFault::NotRegularFile});
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  if (size) *size = static_cast<std::uint64_t>(st.st_size);
   return fd;
 }
 
@@ -90,9 +90,8 @@ void RequireFileToRead(const std::string& path) {
   ::close(OpenFileToRead(path));
 }
 
-std::string ReadWholeFile(const std::string& path) {
+void ReadFileInPieces(const std::string& path, const std::function<void(std::string_view)>& take) {
   const int fd = OpenFileToRead(path);
-  std::string data;
   char buf[65536];
   for (;;) {
     ssize_t n = ::read(fd, buf, sizeof buf);
@@ -103,9 +102,19 @@ std::string ReadWholeFile(const std::string& path) {
       ::close(fd);
       throw EFileError({TFileAction::Read, path, err});
     }
-    data.append(buf, static_cast<size_t>(n));
+    try {
+      take(std::string_view(buf, static_cast<size_t>(n)));
+    } catch (...) {
+      ::close(fd);
+      throw;
+    }
   }
   ::close(fd);
+}
+
+std::string ReadWholeFile(const std::string& path) {
+  std::string data;
+  ReadFileInPieces(path, [&data](std::string_view piece) { data.append(piece); });
   return data;
 }
 

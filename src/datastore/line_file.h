@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,9 +52,14 @@ std::string WriteHiddenFileBeside(const std::string& path, std::string_view byte
 
 // Every byte of a file. Throws EFileError.
 std::string ReadWholeFile(const std::string& path);
+// Reads the file from start to end, handing each piece to take as it
+// arrives, so that the caller need not hold the file. Throws EFileError as
+// ReadWholeFile does.
+void ReadFileInPieces(const std::string& path, const std::function<void(std::string_view)>& take);
 // Opens a regular file for reading; anything else (a folder, a pipe, a
 // device) is an EFileError, and a pipe with no writer never blocks the call.
-int OpenFileToRead(const std::string& path);
+// size, when given, receives the size of the file that was opened.
+int OpenFileToRead(const std::string& path, std::uint64_t* size = nullptr);
 // Throws EFileError, as OpenFileToRead does, unless path is a regular file
 // that can be opened for reading.
 void RequireFileToRead(const std::string& path);

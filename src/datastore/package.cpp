@@ -264,9 +264,10 @@ void PackFile(TPendingFile& out, const std::string& path, const std::string& nam
     out.Write(text);
     return;
   }
+  std::uint64_t size = 0;
   const int fd = [&] {
     try {
-      return OpenFileToRead(path);
+      return OpenFileToRead(path, &size);
     } catch (const EFileError& e) {
       if (e.Errno() != ENOENT) throw;
       return -1;
@@ -277,9 +278,6 @@ void PackFile(TPendingFile& out, const std::string& path, const std::string& nam
     return;
   }
   TFd in(fd);
-  struct stat st;
-  if (::fstat(in.get(), &st) != 0) throw EFileError({TFileAction::Read, path, errno});
-  const auto size = static_cast<std::uint64_t>(st.st_size);
   out.WriteLength(size);
   if (!out.CopyFrom(in.get(), size, path)) CopyBytes(in.get(), size, out, path);
 }
@@ -288,11 +286,8 @@ void PackFile(TPendingFile& out, const std::string& path, const std::string& nam
 // against the bytes that really remain before anything is allocated for it.
 class TPackageReader {
  public:
-  explicit TPackageReader(std::string path) : path_(std::move(path)), in_(OpenFileToRead(path_)) {
-    struct stat st;
-    if (::fstat(in_.get(), &st) != 0) throw EFileError({TFileAction::Read, path_, errno});
-    left_ = static_cast<std::uint64_t>(st.st_size);
-  }
+  explicit TPackageReader(std::string path)
+      : path_(std::move(path)), in_(OpenFileToRead(path_, &left_)) {}
 
   bool AtEnd() const { return left_ == 0; }
   const std::string& Path() const { return path_; }
@@ -372,8 +367,8 @@ class TPackageReader {
   }
 
   std::string path_;
+  std::uint64_t left_ = 0;  // set by opening in_, so declared before it
   TFd in_;
-  std::uint64_t left_ = 0;
   std::string buffer_;
   std::size_t pos_ = 0, end_ = 0;
 };
@@ -536,7 +531,8 @@ void TPackage::ImportPac(const std::string& TeacherName, const std::string& Pack
   const std::string root = TeacherFolderPath(TeacherName);
   // No package there: nothing to import. A folder (or pipe) named so is not
   // a package, and the reader refuses it.
-  if (!FileExists(PackFileName) && !DirectoryExists(PackFileName)) return;
+  struct stat st;
+  if (::stat(PackFileName.c_str(), &st) != 0) return;
   TPackageReader in(PackFileName);
   TImportBatch batch(root);
   try {

@@ -52,7 +52,7 @@ std::map<std::string, std::string> Records(const std::string& bytes) {
   return out;
 }
 
-// Every file under a folder with its bytes, by path relative to it.
+// piece, times times over.
 std::string Repeat(const std::string& piece, int times) {
   std::string out;
   for (int i = 0; i < times; ++i) out += piece;
