@@ -310,24 +310,18 @@ TEST_F(JpegTest, APictureTheSystemHasNoMemoryForIsTooLargeNotDamaged) {
   const std::string path = dir_ + "/photo.jpg";
   zelmora::test::WriteBlocksJpeg(path, 8000, 6000, {.Progressive = true, .FullChroma = true});
   const std::string tooLarge = "Изображение в файле \"photo.jpg\" слишком велико (8000 x 6000).";
+  const auto loadWhole = [&] {
+    TBitmap bmp;
+    JpegLoadFromFile(path, bmp);
+  };
   struct Case {
     const char* name;
     long room;
     std::function<void()> decode;
     const char* failing;  // the allocation that fails, as the detail names it
   } const cases[] = {
-      {"bitmap", 64L << 20,
-       [&] {
-         TBitmap bmp;
-         JpegLoadFromFile(path, bmp);
-       },
-       "no memory for the bitmap"},
-      {"whole picture", 256L << 20,
-       [&] {
-         TBitmap bmp;
-         JpegLoadFromFile(path, bmp);
-       },
-       "Insufficient memory"},
+      {"bitmap", 64L << 20, loadWhole, "no memory for the bitmap"},
+      {"whole picture", 256L << 20, loadWhole, "Insufficient memory"},
       {"streaming", 64L << 20,
        [&] {
          JpegReadRows(
