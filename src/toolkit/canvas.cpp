@@ -11,24 +11,6 @@
 
 namespace {
 
-// One line of text in the canvas font; the caller unrefs it.
-PangoLayout* MakeLayout(cairo_t* cr, const TFont& font, const std::string& text) {
-  PangoLayout* layout = NewFontLayout(cr, font,
-                                      font.Quality == fqNonAntialiased ? CAIRO_ANTIALIAS_NONE
-                                      : font.Quality == fqAntialiased  ? CAIRO_ANTIALIAS_GRAY
-                                                                       : CAIRO_ANTIALIAS_DEFAULT);
-  if (font.Style & fsUnderline) {
-    PangoAttrList* attrs = pango_attr_list_new();
-    pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-    pango_layout_set_attributes(layout, attrs);
-    pango_attr_list_unref(attrs);
-  }
-  // Line breaks show as glyphs instead of starting new lines.
-  pango_layout_set_single_paragraph_mode(layout, TRUE);
-  pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
-  return layout;
-}
-
 TSize LayoutSize(PangoLayout* layout) {
   PangoRectangle logical;
   pango_layout_get_pixel_extents(layout, nullptr, &logical);
@@ -222,14 +204,14 @@ void TCanvas::Polygon(const std::vector<TPoint>& points) {
 }
 
 TSize TCanvas::TextExtent(const std::string& text) {
-  PangoLayout* layout = MakeLayout(cr_, Font, text);
+  PangoLayout* layout = NewCanvasTextLayout(cr_, Font, text);
   TSize size = LayoutSize(layout);
   g_object_unref(layout);
   return size;
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
-  PangoLayout* layout = MakeLayout(cr_, Font, text);
+  PangoLayout* layout = NewCanvasTextLayout(cr_, Font, text);
   TSize size = LayoutSize(layout);
   cairo_save(cr_);
   if (HasBrush() && size.cx > 0) {

@@ -530,14 +530,9 @@ void TWinControl::TrackPointer(int x, int y) {
   }
 }
 
-void TWinControl::PointerAfterRelease(int x, int y) {
-  if (ClientRect().Contains(x, y)) {
-    TrackPointer(x, y);
-    return;
-  }
-  // Released outside: the leaves held back during the press come now.
+void TWinControl::PointerLeft(bool self) {
   SetHover(nullptr);
-  if (selfHover_) {
+  if (self && selfHover_) {
     selfHover_ = false;
     MouseLeave();
   }
@@ -614,7 +609,14 @@ bool TWinControl::OnButtonRelease(GdkEventButton* e) {
       if (c && std::find(graphic_.begin(), graphic_.end(), c) == graphic_.end()) t = nullptr;
     }
     if (t) t->MouseUp(button, shift, x - (c ? c->left_ : 0), y - (c ? c->top_ : 0));
-    if (!capturing_) PointerAfterRelease(x, y);
+    // Enter and leave as the pointer stands now; released outside, the
+    // leaves held back during the press come now.
+    if (!capturing_) {
+      if (ClientRect().Contains(x, y))
+        TrackPointer(x, y);
+      else
+        PointerLeft(true);
+    }
     if (failed) std::rethrow_exception(failed);
   });
   return true;
@@ -644,11 +646,7 @@ bool TWinControl::OnCrossing(GdkEventCrossing* e) {
     }
     // Leaving into a windowed child leaves every graphic child; leaving to
     // the outside also leaves this control.
-    SetHover(nullptr);
-    if (e->detail != GDK_NOTIFY_INFERIOR && selfHover_) {
-      selfHover_ = false;
-      MouseLeave();
-    }
+    PointerLeft(e->detail != GDK_NOTIFY_INFERIOR);
   });
   return true;
 }

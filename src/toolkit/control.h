@@ -232,8 +232,8 @@ class TWinControl : public TControl {
   void OnSizeAllocate(Gtk::Allocation& a);
   bool OnQueryTooltip(int x, int y, bool keyboard, const Glib::RefPtr<Gtk::Tooltip>& tip);
   void TrackPointer(int x, int y);
-  // Enter and leave as the pointer stands when a press ends.
-  void PointerAfterRelease(int x, int y);
+  // The pointer left every graphic child; with self, this control as well.
+  void PointerLeft(bool self);
   bool OwnEvent(GdkWindow* w) const;
 
   Gtk::Fixed fixed_;

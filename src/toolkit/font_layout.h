@@ -4,6 +4,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "toolkit/canvas.h"
 
@@ -47,5 +48,23 @@ inline PangoLayout* NewFontLayout(cairo_t* cr, const TFont& font, cairo_antialia
   PangoFontDescription* desc = NewFontDescription(font);
   pango_layout_set_font_description(layout, desc);
   pango_font_description_free(desc);
+  return layout;
+}
+
+// One line of text as the canvas writes it in its font (line breaks show as
+// glyphs instead of starting new lines); the caller unrefs it.
+inline PangoLayout* NewCanvasTextLayout(cairo_t* cr, const TFont& font, std::string_view text) {
+  PangoLayout* layout = NewFontLayout(cr, font,
+                                      font.Quality == fqNonAntialiased ? CAIRO_ANTIALIAS_NONE
+                                      : font.Quality == fqAntialiased  ? CAIRO_ANTIALIAS_GRAY
+                                                                       : CAIRO_ANTIALIAS_DEFAULT);
+  if (font.Style & fsUnderline) {
+    PangoAttrList* attrs = pango_attr_list_new();
+    pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    pango_layout_set_attributes(layout, attrs);
+    pango_attr_list_unref(attrs);
+  }
+  pango_layout_set_single_paragraph_mode(layout, TRUE);
+  pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
   return layout;
 }

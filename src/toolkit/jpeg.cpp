@@ -89,17 +89,26 @@ struct Decoder {
   jpeg_decompress_struct cinfo;
   ErrorMgr err;
   bool created;
-  // A CMYK or YCCK file, decoded as CMYK and turned into RGB here; inverted
-  // when its samples follow Adobe's convention.
-  bool ink;
-  bool inkInverted;
 };
 
-// After a read of count rows of the decoder's output into lines.
+// The most rows libjpeg makes at a time that are read in one go.
+constexpr int kMaxRowGroup = 4;
+
+// How many rows are read at a time (known once the output dimensions are
+// worked out): decoders that make two rows at a time (merged upsampling) are
+// read in whole pairs.
+JDIMENSION RowGroup(const Decoder* d) {
+  return static_cast<JDIMENSION>(std::clamp(d->cinfo.rec_outbuf_height, 1, kMaxRowGroup));
+}
+
+// After a read of count rows of the decoder's output into lines. A CMYK or
+// YCCK file is decoded as CMYK and turned into RGB here, inverted when its
+// samples follow Adobe's convention.
 void ToNativeRows(const Decoder* d, JSAMPROW* lines, JDIMENSION count) {
-  if (!d->ink) return;
+  if (d->cinfo.out_color_space != JCS_CMYK) return;
   for (JDIMENSION i = 0; i < count; ++i)
-    CmykToRgb24(reinterpret_cast<std::uint32_t*>(lines[i]), d->cinfo.output_width, d->inkInverted);
+    CmykToRgb24(reinterpret_cast<std::uint32_t*>(lines[i]), d->cinfo.output_width,
+                d->cinfo.saw_Adobe_marker);
 }
 
 using RowFn = void (*)(void* ctx, int y, const std::uint32_t* row);
@@ -121,9 +130,7 @@ int DecodeHeader(Decoder* d, std::FILE* file, const unsigned char* data, unsigne
   // output, 4 bytes a pixel. A 4-component file without Adobe's marker is
   // CMYK by libjpeg's rule.
   const J_COLOR_SPACE space = d->cinfo.jpeg_color_space;
-  d->ink = space == JCS_CMYK || space == JCS_YCCK;
-  d->inkInverted = d->ink && d->cinfo.saw_Adobe_marker;
-  d->cinfo.out_color_space = d->ink ? JCS_CMYK : kNativeSpace;
+  d->cinfo.out_color_space = space == JCS_CMYK || space == JCS_YCCK ? JCS_CMYK : kNativeSpace;
   if (fastest) {
     d->cinfo.dct_method = JDCT_IFAST;
     d->cinfo.do_fancy_upsampling = FALSE;
@@ -134,16 +141,15 @@ int DecodeHeader(Decoder* d, std::FILE* file, const unsigned char* data, unsigne
 }
 
 // Decodes the listed rows (ascending) and hands each to fn; the rows between
-// are skipped. rows holds room for rec_outbuf_height rows: decoders that
-// make two rows at a time (merged upsampling) are read in whole pairs, so no
-// half-used pair is pending when libjpeg skips on.
+// are skipped. buffer holds room for RowGroup rows, read as a whole so that
+// no half-used pair is pending when libjpeg skips on.
 int DecodeRows(Decoder* d, const int* rows, std::size_t count, std::uint32_t* buffer, RowFn fn,
                void* ctx) {
   if (setjmp(d->err.jump)) return 1;
   jpeg_start_decompress(&d->cinfo);
-  const JDIMENSION group = static_cast<JDIMENSION>(std::clamp(d->cinfo.rec_outbuf_height, 1, 4));
+  const JDIMENSION group = RowGroup(d);
   const JDIMENSION width = d->cinfo.output_width;
-  JSAMPROW lines[4];
+  JSAMPROW lines[kMaxRowGroup];
   for (JDIMENSION i = 0; i < group; ++i)
     lines[i] = reinterpret_cast<JSAMPROW>(buffer + static_cast<std::size_t>(width) * i);
   JDIMENSION first = 0, held = 0;  // buffer holds rows first .. first + held - 1
@@ -176,9 +182,9 @@ int DecodeRows(Decoder* d, const int* rows, std::size_t count, std::uint32_t* bu
 int DecodeAll(Decoder* d, unsigned char* pixels, std::size_t stride) {
   if (setjmp(d->err.jump)) return 1;
   jpeg_start_decompress(&d->cinfo);
-  const JDIMENSION group = static_cast<JDIMENSION>(std::clamp(d->cinfo.rec_outbuf_height, 1, 4));
+  const JDIMENSION group = RowGroup(d);
   const JDIMENSION height = d->cinfo.output_height;
-  JSAMPROW lines[4];
+  JSAMPROW lines[kMaxRowGroup];
   while (d->cinfo.output_scanline < height) {
     const JDIMENSION first = d->cinfo.output_scanline;
     const JDIMENSION count = std::min(group, height - first);
@@ -210,13 +216,6 @@ struct DecoderHolder {
   }
 };
 
-// Room for the rows the decoder makes at a time (known once the output
-// dimensions are worked out).
-std::size_t RowBufferSize(const Decoder& d) {
-  const int group = std::clamp(d.cinfo.rec_outbuf_height, 1, 4);
-  return static_cast<std::size_t>(d.cinfo.output_width) * group;
-}
-
 struct SinkContext {
   const TJpegRowSink* sink;
 };
@@ -232,7 +231,7 @@ void ReadRows(DecoderHolder& h, const std::string& what, const unsigned char* da
   const int height = static_cast<int>(h.d.cinfo.output_height);
   std::vector<int> rows = pick(width, height);
   if (rows.empty()) return;
-  std::vector<std::uint32_t> buffer(RowBufferSize(h.d));
+  std::vector<std::uint32_t> buffer(static_cast<std::size_t>(width) * RowGroup(&h.d));
   SinkContext ctx{&sink};
   if (DecodeRows(&h.d, rows.data(), rows.size(), buffer.data(), CallSink, &ctx) != 0) h.Fail(what);
 }

@@ -39,8 +39,7 @@ int PosOfThumb(int track, int length, int offset, int max) {
 TStringGrid::TStringGrid() {
   SetColor(clWhite);
   colWidths_.assign(static_cast<std::size_t>(colCount_), defaultColWidth_);
-  rows_.assign(5, TGridRow(static_cast<std::size_t>(colCount_)));
-  rowTags_.assign(rows_.size(), kNoRowTag);
+  rows_.assign(5, TRowEntry{TGridRow(static_cast<std::size_t>(colCount_))});
   Widget().set_can_focus(true);
   Widget().signal_key_press_event().connect(
       [this](GdkEventKey* e) {
@@ -60,7 +59,7 @@ void TStringGrid::SetColCount(int count) {
   if (count == colCount_) return;
   colCount_ = count;
   colWidths_.resize(static_cast<std::size_t>(count), defaultColWidth_);
-  for (TGridRow& r : rows_) r.resize(static_cast<std::size_t>(count));
+  for (TRowEntry& r : rows_) r.Cells.resize(static_cast<std::size_t>(count));
   if (count == 0)
     col_ = -1;
   else
@@ -71,8 +70,8 @@ void TStringGrid::SetColCount(int count) {
 void TStringGrid::SetRowCount(int count) {
   count = std::max(0, count);
   if (count == RowCount()) return;
-  rows_.resize(static_cast<std::size_t>(count), TGridRow(static_cast<std::size_t>(colCount_)));
-  rowTags_.resize(rows_.size(), kNoRowTag);
+  rows_.resize(static_cast<std::size_t>(count),
+               TRowEntry{TGridRow(static_cast<std::size_t>(colCount_))});
   fixedRows_ = std::min(fixedRows_, count);
   Relayout();
 }
@@ -88,54 +87,43 @@ void TStringGrid::SetFixedRows(int count) {
 
 const std::string& TStringGrid::Cells(int ACol, int ARow) const {
   if (ACol < 0 || ACol >= colCount_ || ARow < 0 || ARow >= RowCount()) return kNoText;
-  return rows_[static_cast<std::size_t>(ARow)][static_cast<std::size_t>(ACol)];
+  return rows_[static_cast<std::size_t>(ARow)].Cells[static_cast<std::size_t>(ACol)];
 }
 
 void TStringGrid::SetCells(int ACol, int ARow, const std::string& text) {
   if (ACol < 0 || ACol >= colCount_ || ARow < 0 || ARow >= RowCount()) return;
-  rows_[static_cast<std::size_t>(ARow)][static_cast<std::size_t>(ACol)] = text;
+  rows_[static_cast<std::size_t>(ARow)].Cells[static_cast<std::size_t>(ACol)] = text;
   InvalidateRow(ARow);
 }
 
 const TGridRow& TStringGrid::Rows(int ARow) const {
   if (ARow < 0 || ARow >= RowCount()) return kNoRow;
-  return rows_[static_cast<std::size_t>(ARow)];
+  return rows_[static_cast<std::size_t>(ARow)].Cells;
 }
 
 void TStringGrid::SetRows(int ARow, TGridRow cells, int tag) {
   if (ARow < 0 || ARow >= RowCount()) return;
   cells.resize(static_cast<std::size_t>(colCount_));
-  rows_[static_cast<std::size_t>(ARow)] = std::move(cells);
-  rowTags_[static_cast<std::size_t>(ARow)] = tag;
+  rows_[static_cast<std::size_t>(ARow)] = {std::move(cells), tag};
   InvalidateRow(ARow);
 }
 
 int TStringGrid::RowTag(int ARow) const {
   if (ARow < 0 || ARow >= RowCount()) return kNoRowTag;
-  return rowTags_[static_cast<std::size_t>(ARow)];
+  return rows_[static_cast<std::size_t>(ARow)].Tag;
 }
 
 void TStringGrid::Clean() {
-  for (TGridRow& r : rows_)
-    for (std::string& c : r) c.clear();
-  rowTags_.assign(rows_.size(), kNoRowTag);
+  for (TRowEntry& r : rows_) {
+    for (std::string& c : r.Cells) c.clear();
+    r.Tag = kNoRowTag;
+  }
   Invalidate();
 }
 
 void TStringGrid::SortRows(const std::function<bool(const TGridRow&, const TGridRow&)>& less) {
-  // The rows' new order first, then cells and tags move together.
-  std::vector<std::size_t> order(rows_.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin() + fixedRows_, order.end(),
-                   [&](std::size_t a, std::size_t b) { return less(rows_[a], rows_[b]); });
-  std::vector<TGridRow> rows(rows_.size());
-  std::vector<int> tags(rows_.size());
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    rows[i] = std::move(rows_[order[i]]);
-    tags[i] = rowTags_[order[i]];
-  }
-  rows_ = std::move(rows);
-  rowTags_ = std::move(tags);
+  std::stable_sort(rows_.begin() + fixedRows_, rows_.end(),
+                   [&](const TRowEntry& a, const TRowEntry& b) { return less(a.Cells, b.Cells); });
   Invalidate();
 }
 

@@ -211,8 +211,12 @@ class TStringGrid : public TWinControl {
   int defaultColWidth_ = 64;
   int rowHeight_ = 24;
   std::vector<int> colWidths_;
-  std::vector<TGridRow> rows_;
-  std::vector<int> rowTags_;  // one per row
+  // A row's cells and its tag, which go everywhere together.
+  struct TRowEntry {
+    TGridRow Cells;
+    int Tag = kNoRowTag;
+  };
+  std::vector<TRowEntry> rows_;
   int topRow_ = 1;
   int hpos_ = 0;
   int row_ = 1;

@@ -4,6 +4,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "toolkit/font_layout.h"
 
@@ -33,9 +34,9 @@ std::string TextShownIn(TCanvas& Canvas, const std::string& text, int width) {
   const std::size_t bounded = PrefixBytes(text, CharsThatCanShow(width));
   if (bounded == text.size()) return text;
 
-  PangoLayout* layout = NewFontLayout(Canvas.Handle(), Canvas.Font, CAIRO_ANTIALIAS_DEFAULT);
-  pango_layout_set_single_paragraph_mode(layout, TRUE);
-  pango_layout_set_text(layout, text.data(), static_cast<int>(bounded));
+  // Measured in the layout the canvas writes it with.
+  PangoLayout* layout =
+      NewCanvasTextLayout(Canvas.Handle(), Canvas.Font, std::string_view(text).substr(0, bounded));
   const int edge = (width + std::max(1, Canvas.Font.Size)) * PANGO_SCALE;
   int index = 0, trailing = 0;
   std::size_t cut = bounded;

@@ -2,25 +2,19 @@
 
 #include <gtest/gtest.h>
 #include <jpeglib.h>
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 
 #include "support/jpeg_pictures.h"
-#include "support/relaunch.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/jpeg_cmyk.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -57,8 +51,7 @@ std::vector<std::uint8_t> ProgressiveJpeg(int w, int h) {
 class JpegTest : public zelmora::test::JpegFolderTest {};
 
 TEST_F(JpegTest, UndecodableFilesThrowAndLeaveTheBitmapAlone) {
-  const std::vector<std::uint8_t> good =
-      JpegEncode(Blocks(32, 32).Data(), 32, 32, Blocks(32, 32).Stride());
+  const std::vector<std::uint8_t> good = JpegEncode(Blocks(32, 32));
   struct Case {
     const char* name;
     std::vector<std::uint8_t> bytes;
@@ -138,7 +131,7 @@ TEST_F(JpegTest, StreamingHandsOverOnlyThePickedRowsInOrder) {
   TBitmap bmp(40, 100);
   for (int y = 0; y < 100; ++y)
     for (int x = 0; x < 40; ++x) bmp.SetPixel(x, y, y < 50 ? clBlack : clWhite);
-  const std::vector<std::uint8_t> jpeg = JpegEncode(bmp.Data(), 40, 100, bmp.Stride());
+  const std::vector<std::uint8_t> jpeg = JpegEncode(bmp);
 
   std::vector<int> seen;
   std::vector<int> brightness;
@@ -169,9 +162,8 @@ TEST_F(JpegTest, StreamingHandsOverOnlyThePickedRowsInOrder) {
 // for the declared size, or refuses it as too large (a progressive file would
 // need 10 GB of coefficients).
 TEST_F(JpegTest, EnormousDeclaredSizeIsNeverAllocated) {
-  TBitmap small = Blocks(16, 16);
   const std::vector<std::vector<std::uint8_t>> files = {
-      DeclareSize(JpegEncode(small.Data(), 16, 16, small.Stride()), 60000, 60000),
+      DeclareSize(JpegEncode(Blocks(16, 16)), 60000, 60000),
       DeclareSize(ProgressiveJpeg(16, 16), 60000, 60000),
   };
   for (std::size_t i = 0; i < files.size(); ++i) {
@@ -318,24 +310,18 @@ TEST_F(JpegTest, APictureTheSystemHasNoMemoryForIsTooLargeNotDamaged) {
   const std::string path = dir_ + "/photo.jpg";
   zelmora::test::WriteBlocksJpeg(path, 8000, 6000, {.Progressive = true, .FullChroma = true});
   const std::string tooLarge = "Изображение в файле \"photo.jpg\" слишком велико (8000 x 6000).";
+  const auto loadWhole = [&] {
+    TBitmap bmp;
+    JpegLoadFromFile(path, bmp);
+  };
   struct Case {
     const char* name;
     long room;
     std::function<void()> decode;
     const char* failing;  // the allocation that fails, as the detail names it
   } const cases[] = {
-      {"bitmap", 64L << 20,
-       [&] {
-         TBitmap bmp;
-         JpegLoadFromFile(path, bmp);
-       },
-       "no memory for the bitmap"},
-      {"whole picture", 256L << 20,
-       [&] {
-         TBitmap bmp;
-         JpegLoadFromFile(path, bmp);
-       },
-       "Insufficient memory"},
+      {"bitmap", 64L << 20, loadWhole, "no memory for the bitmap"},
+      {"whole picture", 256L << 20, loadWhole, "Insufficient memory"},
       {"streaming", 64L << 20,
        [&] {
          JpegReadRows(
