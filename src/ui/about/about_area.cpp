@@ -115,8 +115,7 @@ void TAboutArea::ShowAbout() {
   if (auto text = FindResource("AgreementText", "TXT")) lines = AgreementLines(std::string(*text));
   AboutInfoL->SetCaption(AboutInfoText());
   AgreementM->SetLines(lines);
-  UpdateMemoScrollBar(AgreementM.get(), AgreementGSB.get(), w_.WorkState().FUpdatingScrollBar);
-  shownPosition_ = AgreementGSB->Position();
+  UpdateAgreementBar();
   AboutCreditsL->SetCaption(AboutCreditsText());
 }
 
@@ -154,7 +153,16 @@ void TAboutArea::FollowBar() {
   const int requested = AgreementGSB->Position();
   // Back to where the text stands, so the move keeps its direction.
   AgreementGSB->SetPosition(shownPosition_);
-  SetMemoScrollPosition(AgreementM.get(), AgreementGSB.get(), requested,
+  ScrollAgreementTo(requested);
+}
+
+void TAboutArea::UpdateAgreementBar() {
+  UpdateMemoScrollBar(AgreementM.get(), AgreementGSB.get(), w_.WorkState().FUpdatingScrollBar);
+  shownPosition_ = AgreementGSB->Position();
+}
+
+void TAboutArea::ScrollAgreementTo(int position) {
+  SetMemoScrollPosition(AgreementM.get(), AgreementGSB.get(), position,
                         w_.WorkState().FUpdatingScrollBar);
   shownPosition_ = AgreementGSB->Position();
 }
@@ -168,8 +176,7 @@ void TAboutArea::AgreementGSBMouseMove(TShiftState Shift) {
 }
 
 void TAboutArea::AgreementMResize() {
-  UpdateMemoScrollBar(AgreementM.get(), AgreementGSB.get(), w_.WorkState().FUpdatingScrollBar);
-  shownPosition_ = AgreementGSB->Position();
+  UpdateAgreementBar();
 }
 
 void TAboutArea::ShadowChanged(bool Shadow) {
@@ -200,11 +207,7 @@ void TAboutArea::AgreementMMouseMove(TShiftState Shift) {
 
 void TAboutArea::AgreementMMouseWheel(int WheelDelta, bool& Handled) {
   if (w_.ShadowVisible()) return;
-  SetMemoScrollPosition(
-      AgreementM.get(), AgreementGSB.get(),
-      WheelScrollPosition(AgreementGSB->Position(), WheelDelta, kMemoWheelDivisor),
-      w_.WorkState().FUpdatingScrollBar);
-  shownPosition_ = AgreementGSB->Position();
+  ScrollAgreementTo(WheelScrollPosition(AgreementGSB->Position(), WheelDelta, kMemoWheelDivisor));
   Handled = true;
 }
 
@@ -218,8 +221,7 @@ void TAboutArea::EnterMode(std::int32_t Mode) {
   links_.ToolAboutButtonsShow();
   SetAboutControlsVisible(true);
   SetAboutControlsPosition();
-  UpdateMemoScrollBar(AgreementM.get(), AgreementGSB.get(), w_.WorkState().FUpdatingScrollBar);
-  shownPosition_ = AgreementGSB->Position();
+  UpdateAgreementBar();
 }
 
 void TAboutArea::Place() {

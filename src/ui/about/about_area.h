@@ -67,6 +67,10 @@ class TAboutArea : public TArea {
   // when it reports the press or drag step; the move goes from the position
   // the text was last brought to.
   void FollowBar();
+  // The bar set again from the text, or the text moved to a bar position;
+  // either way the position the text now stands at is recorded.
+  void UpdateAgreementBar();
+  void ScrollAgreementTo(int position);
 
   TMainWindow& w_;
   TWinControl& host_;

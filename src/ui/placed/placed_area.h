@@ -22,13 +22,12 @@
 class TControl;
 class TGButton;
 class TImage;
+class TInsertTextF;
 class TMainWindow;
 class TPlacedImage;
 class TWinControl;
 
 // What the placed objects need of the drawing board and the window.
-class TInsertTextF;
-
 struct TPlacedLinks {
   TImage* Board = nullptr;          // the board, PaintBox
   TControl* Frame = nullptr;        // its frame, PaintBoxP

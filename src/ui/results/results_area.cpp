@@ -8,7 +8,6 @@
 #include "datastore/victorina_results.h"
 #include "toolkit/error_text.h"
 #include "toolkit/form.h"
-#include "toolkit/label.h"
 #include "toolkit/message_box.h"
 #include "ui/palette.h"
 #include "ui/results/logic/stat_groups.h"

@@ -9,7 +9,6 @@
 #include "toolkit/bitmap.h"
 #include "toolkit/error_text.h"
 #include "toolkit/image.h"
-#include "toolkit/jpeg.h"
 #include "toolkit/memo.h"
 #include "toolkit/printer.h"
 #include "toolkit/std_dialogs.h"

@@ -5,9 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,11 +22,7 @@ namespace fs = std::filesystem;
 namespace {
 
 using zelmora::test::Blocks;
-
-int ChannelDistance(TColor a, TColor b) {
-  return std::max(
-      {std::abs(Red(a) - Red(b)), std::abs(Green(a) - Green(b)), std::abs(Blue(a) - Blue(b))});
-}
+using zelmora::test::NearColor;
 
 std::vector<std::uint8_t> ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -56,7 +53,7 @@ TEST_F(JpegFileTest, SavedPictureLoadsBackWithItsColoursAtQuality75) {
   ASSERT_EQ(loaded.Width(), 64);
   ASSERT_EQ(loaded.Height(), 48);
   for (auto [x, y] : {std::pair{5, 5}, {50, 5}, {5, 40}, {50, 40}, {20, 30}})
-    EXPECT_LE(ChannelDistance(loaded.Pixel(x, y), original.Pixel(x, y)), 8) << x << "," << y;
+    EXPECT_TRUE(NearColor(original.Pixel(x, y), loaded.Pixel(x, y), 8)) << x << "," << y;
 }
 
 TEST_F(JpegFileTest, ASaveKilledAtAnyInstantLeavesNoVisibleTemporaryAndNoCutPicture) {

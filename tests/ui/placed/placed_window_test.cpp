@@ -50,6 +50,14 @@ GtkDialog* OpenFileChooser() {
   return GTK_DIALOG(zelmora::test::OpenDialogOf(GTK_TYPE_FILE_CHOOSER_DIALOG));
 }
 
+// A picture of one colour, saved as a JPEG file.
+void SaveSolidJpeg(const std::string& path, int w, int h, TColor colour) {
+  TBitmap b(w, h);
+  b.Canvas().Brush.Color = colour;
+  b.Canvas().FillRect(0, 0, w, h);
+  SaveJpegFile(b, path);
+}
+
 class PlacedWindowTest : public zelmora::test::AppWindowsSuite {
  protected:
   void SetUp() override {
@@ -304,10 +312,7 @@ TEST_F(PlacedWindowTest, CommittedTextWithBackgroundFillsItsWholeRectangle) {
 
 TEST_F(PlacedWindowTest, PictureStartsFittedInTheFrameAndCommitsCentredInItsObject) {
   const std::string file = zelmora::test::PrivateFolder() + "/red.jpg";
-  TBitmap red(400, 200);
-  red.Canvas().Brush.Color = 0x0000FF;
-  red.Canvas().FillRect(0, 0, 400, 200);
-  SaveJpegFile(red, file);
+  SaveSolidJpeg(file, 400, 200, 0x0000FF);
 
   P().PlaceInsertImage(file, true);
   ASSERT_TRUE(Picture().Visible());
@@ -336,10 +341,7 @@ TEST_F(PlacedWindowTest, PictureStartsFittedInTheFrameAndCommitsCentredInItsObje
 
 TEST_F(PlacedWindowTest, AnUnreadablePictureShowsNothingAndKeepsAShownOne) {
   const std::string dir = zelmora::test::PrivateFolder();
-  TBitmap blue(100, 100);
-  blue.Canvas().Brush.Color = 0xFF0000;
-  blue.Canvas().FillRect(0, 0, 100, 100);
-  SaveJpegFile(blue, dir + "/blue.jpg");
+  SaveSolidJpeg(dir + "/blue.jpg", 100, 100, 0xFF0000);
   {
     std::FILE* bad = std::fopen((dir + "/bad.jpg").c_str(), "wb");
     std::fputs("no picture", bad);
@@ -648,10 +650,7 @@ void PlacedWindowTest::DragEveryZoneAtMouseSpeed(TPlacedImage& o) {
 
 TEST_F(PlacedWindowTest, PictureFollowsEveryEdgeAndCornerDraggedAtMouseSpeed) {
   const std::string file = zelmora::test::PrivateFolder() + "/wide.jpg";
-  TBitmap pic(610, 305);
-  pic.Canvas().Brush.Color = 0x0000FF;
-  pic.Canvas().FillRect(0, 0, 610, 305);
-  SaveJpegFile(pic, file);
+  SaveSolidJpeg(file, 610, 305, 0x0000FF);
   P().PlaceInsertImage(file, true);
   ASSERT_TRUE(Picture().Visible());
   DragEveryZoneAtMouseSpeed(Picture());
@@ -739,12 +738,8 @@ TEST_F(PlacedWindowTest, PlacingDoesNothingInOtherModes) {
 // a new picture at its starting size.
 TEST_F(PlacedWindowTest, DoubleClickOnThePictureReplacesItInPlace) {
   const std::string dir = zelmora::test::PrivateFolder();
-  for (const auto& [name, colour] : {std::pair{"red.jpg", 0x0000FFu}, {"blue.jpg", 0xFF0000u}}) {
-    TBitmap b(300, 100);
-    b.Canvas().Brush.Color = colour;
-    b.Canvas().FillRect(0, 0, 300, 100);
-    SaveJpegFile(b, dir + "/" + name);
-  }
+  SaveSolidJpeg(dir + "/red.jpg", 300, 100, 0x0000FF);
+  SaveSolidJpeg(dir + "/blue.jpg", 300, 100, 0xFF0000);
   P().PlaceInsertImage(dir + "/red.jpg", true);
   Picture().SetBounds(Picture().Left() + 10, Picture().Top() + 20, 150, 120);
   const TRect bounds = Picture().BoundsRect();

@@ -411,7 +411,7 @@ TEST_F(ResultsTest, DeletionRemovesTheSelectedRowsOwnFileAmongResultsDifferingIn
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    for (const char* f : {"m1", "m2", "r0"}) fs::remove(DataRoot() + "/student/" + f + ".sv");
+    for (const char* name : {"m1", "m2", "r0"}) fs::remove(DataRoot() + "/student/" + name + ".sv");
     Result("m1", 1, "Дроби", "2024-03-04 10-00-00", 10, 5, 4);
     Result("m2", 1, "Дроби", "2024-03-04 10-00-00", 20, 5, 4);
     Result("r0", 0, "Дроби", "2024-03-05 14-38-08", 15, 5, 3);

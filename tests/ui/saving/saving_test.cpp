@@ -2,7 +2,6 @@
 // and print dialogs are answered by the test (their helpers are tested with
 // the dialogs themselves), printing goes through the real print operation
 // into PDF files, and every file written is read back.
-#include "ui/common/jpeg_file.h"
 #include "ui/saving/saving_area.h"
 
 #include <cairo.h>
@@ -40,6 +39,7 @@
 #include "ui/catalog/catalog_area.h"
 #include "ui/chart/chart_area.h"
 #include "ui/common/draw_text.h"
+#include "ui/common/jpeg_file.h"
 #include "ui/drawing/drawing_area.h"
 #include "ui/main/main_form.h"
 #include "ui/main_window_fixture.h"
