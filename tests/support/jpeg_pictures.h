@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "support/files.h"
 #include "support/relaunch.h"
 #include "toolkit/bitmap.h"
 
@@ -41,10 +42,10 @@ class JpegFolderTest : public ::testing::Test {
   std::string dir_;
 };
 
+// Encoded bytes as a file, through the text writer (which fails the set-up
+// when the file cannot be written).
 inline void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
+  WriteBytes(path, std::string(bytes.begin(), bytes.end()));
 }
 
 // Patches the frame header of a JPEG so it declares another size.
@@ -267,9 +268,7 @@ inline std::vector<TPictureCase> PictureCases() {
       {"unreadable",
        0,
        0,
-       [](const std::string& p) {
-         WriteBytes(p, {'n', 'o', ' ', 'j', 'p', 'g'});
-       },
+       [](const std::string& p) { WriteBytes(p, std::string("no jpg")); },
        {},
        "Не удалось прочитать изображение из файла ",
        ": файл поврежден или не в формате JPEG."},

@@ -81,7 +81,7 @@ TEST_F(JpegTest, UndecodableFilesThrowAndLeaveTheBitmapAlone) {
 // The user reads Russian and the file's name only; the log keeps the rest.
 TEST_F(JpegTest, ErrorsNameTheFileWithoutItsFolderInRussian) {
   const std::string bad = dir_ + "/z.d.jpg";
-  WriteBytes(bad, {'g', 'a', 'l', 'a', 'x', 'y'});
+  WriteBytes(bad, std::string("galaxy"));
   TBitmap bmp;
   try {
     JpegLoadFromFile(bad, bmp);
