@@ -9,6 +9,7 @@
 #include <gtkmm/dialog.h>
 #include <gtkmm/main.h>
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <filesystem>
@@ -28,6 +29,7 @@
 #include "support/relaunch.h"
 #include "toolkit/edit.h"
 #include "toolkit/message_box.h"
+#include "toolkit/shape.h"
 #include "toolkit/timer.h"
 #include "toolkit/tree_view.h"
 #include "ui/catalog/catalog_area.h"
@@ -235,6 +237,17 @@ class QuizWindowTest : public ::testing::Test {
     std::vector<bool> v;
     for (int i = 1; i <= 5; ++i) v.push_back(Form->Quiz->VariantButton(i)->Visible());
     return v;
+  }
+
+  // The quiz bar's own colour, read between the clock and the first answer button.
+  TColor BarPixel() {
+    int right = Form->Quiz->VictorinaP->Left() + Form->Quiz->VictorinaP->Width();
+    for (int i = 1; i <= 5; ++i)
+      if (Form->Quiz->VariantButton(i)->Visible())
+        right = std::min(right, Form->Quiz->VariantButton(i)->Left());
+    const int left = Form->Quiz->VictorinaTimerGB->Left() + Form->Quiz->VictorinaTimerGB->Width();
+    return PixelAt(*Form, (left + right) / 2,
+                   Form->Quiz->VictorinaP->Top() + Form->Quiz->VictorinaP->Height() / 2);
   }
 
   // Locks the current answer with the given buttons pressed.

@@ -9,7 +9,6 @@
 #include "datastore/tema.h"
 #include "toolkit/form.h"
 #include "toolkit/guard.h"
-#include "toolkit/jpeg.h"
 #include "toolkit/tree_view.h"
 #include "ui/authoring/authoring_links.h"
 #include "ui/authoring/logic/slide_texts_of_kind.h"

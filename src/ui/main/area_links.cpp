@@ -4,16 +4,13 @@
 #include <functional>
 
 #include "controls/gbutton.h"
-#include "toolkit/dim_layer.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
-#include "toolkit/memo.h"
 #include "toolkit/message_box.h"
 #include "toolkit/panel.h"
 #include "toolkit/shape.h"
 #include "toolkit/std_dialogs.h"
 #include "toolkit/string_grid.h"
-#include "toolkit/tree_view.h"
 #include "ui/about/about_area.h"
 #include "ui/authoring/authoring_area.h"
 #include "ui/catalog/catalog_area.h"

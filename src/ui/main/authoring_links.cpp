@@ -3,11 +3,8 @@
 // dialogs.
 #include <functional>
 
-#include "controls/gbutton.h"
-#include "toolkit/dim_layer.h"
 #include "toolkit/image.h"
 #include "toolkit/message_box.h"
-#include "toolkit/shape.h"
 #include "toolkit/tree_view.h"
 #include "ui/authoring/authoring_area.h"
 #include "ui/catalog/catalog_area.h"
@@ -17,7 +14,6 @@
 #include "ui/drawing/drawing_area.h"
 #include "ui/layout/layout_area.h"
 #include "ui/main/main_form.h"
-#include "ui/menu/menu_area.h"
 #include "ui/slides/slides_area.h"
 
 TAuthoringLinks TMainF::AuthoringLinks() {

@@ -21,7 +21,6 @@
 class TGButton;
 class TLabel;
 class TShape;
-class TMemo;
 class TFileDialog;
 class TColorDialog;
 class TPrintDialog;

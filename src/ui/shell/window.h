@@ -2,7 +2,6 @@
 // What an area of the main window may ask of the window: the calls that
 // cross from one area to another, the dialog helpers and the working state.
 #include <string>
-#include <vector>
 
 #include "ui/shell/state.h"
 #include "ui/shell/window_frame.h"

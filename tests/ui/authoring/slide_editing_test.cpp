@@ -7,7 +7,6 @@
 #include "ui/drawing/drawing_area.h"
 #include "ui/layout/layout_area.h"
 
-#include <gtkmm/messagedialog.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +21,7 @@
 #include "ui/authoring/authoring_fixture.h"
 #include "ui/dialogs/slide_select_type.h"
 #include "ui/dialogs/slide_text_and_variants.h"
+#include "ui/error_box_watch.h"
 
 using namespace zelmora::test;
 
@@ -430,31 +430,13 @@ TEST_F(SlideEditingTest, FailedSaveShowsARussianErrorBoxNamingTheFile) {
   Rename("Изменение названия слайда", "Итоги");
 
   // The program's own error box, not the fixture's collector.
-  const TErrorReporter collector = SetErrorReporter({});
-  std::string shown;
-  WhenReady box(
-      [] {
-        for (Gtk::Window* w : Gtk::Window::list_toplevels()) {
-          auto* d = dynamic_cast<Gtk::MessageDialog*>(w);
-          if (d && d->get_visible()) return true;
-        }
-        return false;
-      },
-      [&] {
-        for (Gtk::Window* w : Gtk::Window::list_toplevels()) {
-          auto* d = dynamic_cast<Gtk::MessageDialog*>(w);
-          if (!d || !d->get_visible()) continue;
-          shown = d->property_text().get_value();
-          d->response(Gtk::RESPONSE_OK);
-        }
-      });
+  ErrorBoxWatch boxes;
   testing::internal::CaptureStderr();
   Save();
   const std::string log = testing::internal::GetCapturedStderr();
-  SetErrorReporter(collector);
 
-  EXPECT_TRUE(box.Done());
-  EXPECT_EQ(shown, "Не удалось сохранить файл \"Итоги.d\": Это каталог");
+  ASSERT_TRUE(boxes.ShownAndClosed(1)) << boxes.Texts.size() << " boxes";
+  EXPECT_EQ(boxes.Texts[0], "Не удалось сохранить файл \"Итоги.d\": Это каталог");
   EXPECT_NE(log.find(dir + "/Итоги.d\": Is a directory"), std::string::npos) << log;
   EXPECT_TRUE(f_->State.SlideMaking);
   EXPECT_TRUE(fs::is_directory(dir + "/Итоги.d"));

@@ -4,6 +4,7 @@
 #include "ui/catalog/catalog_area.h"
 #include "ui/layout/layout_area.h"
 
+#include "datastore/test_files.h"
 #include "ui/authoring/authoring_fixture.h"
 
 using namespace zelmora::test;
@@ -225,12 +226,10 @@ TEST_F(TopicEditingTest, NamesStartingWithADotAreRefusedAndBlankNamesCountAsEmpt
     EXPECT_EQ(AskRefused(*c.button, c.caption, c.name), "Имя не может начинаться с точки.");
     EXPECT_EQ(Rows(*f_->Catalog->TreeViewTV),
               (std::vector<std::string>{"Динамика", "Динамика/Законы"}));
-    EXPECT_EQ(Files(catalog_), std::vector<std::string>{});
-    std::vector<std::string> folders;
-    for (const auto& e : fs::recursive_directory_iterator(catalog_))
-      folders.push_back(fs::relative(e.path(), catalog_).string());
-    std::sort(folders.begin(), folders.end());
-    EXPECT_EQ(folders, (std::vector<std::string>{"Динамика", "Динамика/Законы"}));
+    // On disk the two folders and nothing else.
+    EXPECT_EQ(Tree(catalog_, true),
+              (std::map<std::string, std::string>{{"Динамика", "<folder>"},
+                                                  {"Динамика/Законы", "<folder>"}}));
   }
 
   // A name of blanks only is refused inside the dialog, like an empty one.

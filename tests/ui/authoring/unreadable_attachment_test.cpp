@@ -15,6 +15,7 @@
 #include "ui/authoring/authoring_fixture.h"
 #include "ui/chart/chart_area.h"
 #include "ui/drawing/drawing_area.h"
+#include "ui/drawing/drawing_board.h"
 #include "ui/error_box_watch.h"
 #include "ui/layout/layout_area.h"
 
@@ -66,11 +67,9 @@ class UnreadableAttachmentTest : public AuthoringTest {
   std::string dir_;
 };
 
+// A board of some size with nothing on it.
 bool BlankBoard(const TBitmap& b) {
-  for (int y = 0; y < b.Height(); ++y)
-    for (int x = 0; x < b.Width(); ++x)
-      if (b.Pixel(x, y) != clWhite) return false;
-  return b.Width() > 0 && b.Height() > 0;
+  return b.Width() > 0 && b.Height() > 0 && IsBlankBoard(b, clWhite);
 }
 
 int InkedPixels(const TBitmap& b) {

@@ -2,11 +2,9 @@
 
 #include <gdk/gdk.h>
 #include <gtest/gtest.h>
-#include <gtk/gtk.h>
 #include <gtkmm/main.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -19,15 +17,12 @@
 #include "toolkit/bitmap.h"
 #include "toolkit/guard.h"
 #include "toolkit/image_list.h"
-#include "toolkit/jpeg.h"
 #include "toolkit/label.h"
-#include "toolkit/memo.h"
 #include "toolkit/panel.h"
 #include "toolkit/tree_view.h"
 #include "ui/catalog/catalog_area.h"
 #include "ui/catalog/thumbnail.h"
 #include "ui/common/jpeg_file.h"
-#include "ui/common/logic/scrolling.h"
 #include "ui/common/scroll_bars.h"
 #include "ui/error_box_watch.h"
 #include "ui/layout/layout_area.h"

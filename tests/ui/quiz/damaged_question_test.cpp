@@ -103,13 +103,6 @@ class DamagedQuestionTest : public QuizWindowTest, public ::testing::WithParamIn
     OpenWindow();
     LogIn();
   }
-
-  // The quiz bar's own colour, left of the answer buttons.
-  TColor BarPixel() {
-    const TShape& bar = *Form->Quiz->VictorinaP;
-    const TGButton& clock = *Form->Quiz->VictorinaTimerGB;
-    return PixelAt(*Form, clock.Left() + clock.Width() + 5, bar.Top() + bar.Height() / 2);
-  }
 };
 
 TEST_P(DamagedQuestionTest, TheQuizGoesOnAndItsResultHoldsEveryQuestion) {

@@ -24,17 +24,6 @@ class QuizRunTest : public QuizWindowTest {
     OpenWindow();
     LogIn();
   }
-
-  // The quiz bar's own colour, read between the clock and the first answer button.
-  TColor BarPixel() {
-    int right = Form->Quiz->VictorinaP->Left() + Form->Quiz->VictorinaP->Width();
-    for (int i = 1; i <= 5; ++i)
-      if (Form->Quiz->VariantButton(i)->Visible())
-        right = std::min(right, Form->Quiz->VariantButton(i)->Left());
-    const int left = Form->Quiz->VictorinaTimerGB->Left() + Form->Quiz->VictorinaTimerGB->Width();
-    return PixelAt(*Form, (left + right) / 2,
-                   Form->Quiz->VictorinaP->Top() + Form->Quiz->VictorinaP->Height() / 2);
-  }
 };
 
 TEST_F(QuizRunTest, StudentTakesAWholeQuizAndTheResultFileHoldsSevenLines) {

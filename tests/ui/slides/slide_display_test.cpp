@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "toolkit/image.h"
-#include "toolkit/jpeg.h"
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
 #include "toolkit/shape.h"

@@ -11,7 +11,7 @@
 
 // «Не удалось сохранить файл "Итоги.d": Это каталог», «Пакет "x.pac" поврежден: ...».
 std::string FileErrorMessage(const EFileError& e);
-// «Файл "Итоги.d" поврежден: значение "x" не является числом.»
+// «Файл "Итоги.d" поврежден: значение "x" не является целым числом.»
 std::string ConvertErrorMessage(const EConvertError& e);
 // The user's text and the log's detail of a data-store error; nothing for
 // any other exception. The window's error translator.
