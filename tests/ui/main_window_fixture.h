@@ -40,6 +40,11 @@ inline void ClickAt(TWinControl& c, int x, int y) {
   PutButton(GdkOf(c), GDK_BUTTON_RELEASE, x, y);
 }
 
+// A left click in the middle of a control, on the window of its parent.
+inline void ClickMiddle(const TControl& c) {
+  ClickAt(*c.Parent(), c.Left() + c.Width() / 2, c.Top() + c.Height() / 2);
+}
+
 // The colour shown at (x, y) of a windowed control, after pending events.
 inline TColor PixelAt(TWinControl& c, int x, int y) {
   Pump();

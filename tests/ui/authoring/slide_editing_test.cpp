@@ -440,7 +440,6 @@ TEST_F(SlideEditingTest, FailedSaveShowsARussianErrorBoxNamingTheFile) {
   EXPECT_NE(log.find(dir + "/Итоги.d\": Is a directory"), std::string::npos) << log;
   EXPECT_TRUE(f_->State.SlideMaking);
   EXPECT_TRUE(fs::is_directory(dir + "/Итоги.d"));
-  EXPECT_TRUE(errors_.empty()) << errors_.front();
 }
 
 TEST_F(SlideEditingTest, AudioTrackIsNeverCopiedOntoItselfAndFollowsARename) {

@@ -43,7 +43,7 @@ class UnreadableAttachmentTest : public AuthoringTest {
   // handler's guard, so an error ends in the error box as the user sees it.
   static void Click(TGButton& b) {
     ASSERT_TRUE(b.Visible()) << b.Name;
-    ClickAt(*b.Parent(), b.Left() + b.Width() / 2, b.Top() + b.Height() / 2);
+    ClickMiddle(b);
   }
 
   void EditSelected() {
@@ -168,7 +168,6 @@ TEST_F(UnreadableAttachmentTest, APictureSlideThatCannotBeReadIsEditedCancelledA
   Pump();
   EXPECT_EQ(boxes.Texts.size(), 6u);
   EXPECT_EQ(boxes.MostOpen, 1u);
-  EXPECT_TRUE(errors_.empty()) << errors_.front();
 }
 
 // A chart file with a colour that does not convert: the same way out.

@@ -40,9 +40,7 @@ class SlideDialogsTest : public AppWindowsSuite {
   static bool Open(TForm& d) { return d.Visible() && Viewable(d.Client()); }
   // A click in the middle of a graphic control, on the window of its parent
   // (the toggles lie in the variants' panel).
-  static void Click(TControl& c) {
-    ClickAt(*c.Parent(), c.Left() + c.Width() / 2, c.Top() + c.Height() / 2);
-  }
+  static void Click(TControl& c) { zelmora::test::ClickMiddle(c); }
 
   TMainF* f_ = nullptr;
 };
