@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "datastore/user_list_file.h"
+
 struct TStudent {
   std::string StudentName;
   std::string StudentGroup;  // the subgroup
@@ -11,7 +13,10 @@ struct TStudent {
 
 // All students in the order of the "students" file. Every operation takes
 // name, subgroup and class in this order; look-ups compare exactly and the
-// first match wins. Entries are only appended or changed in place.
+// first match wins. Entries are only appended or changed in place. Other copies
+// of the program may change the file too: a change is made to the file as it
+// is at that moment, under the data root's lock, and the list then holds what
+// was written.
 class TStudents {
  public:
   TStudents() = default;
@@ -19,6 +24,8 @@ class TStudents {
 
   // Appends the entries of the "students" file; a missing file adds none.
   void Load();
+  // Takes the file's entries as they are now, with what other copies wrote.
+  void Reload();
 
   bool Find(const std::string& n, const std::string& g, const std::string& c) const;
   // The position of this very student (name, subgroup and class together),
@@ -29,16 +36,22 @@ class TStudents {
   // The position of the first student with this name, whatever his class.
   std::int32_t GetIdByName(const std::string& n) const;
 
-  // Appends the student unless the same three texts are already listed.
-  void AddAndSave(const std::string& n, const std::string& g, const std::string& c);
-  // Changes every student equal to the old three texts; rewrites the file
-  // when one matched.
-  void ReplaceAndSave(const std::string& oldn, const std::string& oldg, const std::string& oldc,
-                      const std::string& newn, const std::string& newg, const std::string& newc);
+  // Appends the student unless the same three texts are already listed
+  // (AlreadyListed, nothing written).
+  TListChange AddAndSave(const std::string& n, const std::string& g, const std::string& c);
+  // Changes every student equal to the old three texts and rewrites the file.
+  // Nothing is written when the new three texts are already listed
+  // (AlreadyListed) or none equals the old ones (NotListed).
+  TListChange ReplaceAndSave(const std::string& oldn, const std::string& oldg,
+                             const std::string& oldc, const std::string& newn,
+                             const std::string& newg, const std::string& newc);
 
   std::int32_t Count() const { return static_cast<std::int32_t>(List.size()); }
 
  private:
-  void Save() const;
+  // Applies change to the list as the file holds it now and writes the file
+  // when change says Done; the list then holds the file's entries either way.
+  template <class Change>
+  TListChange ChangeAndSave(Change change);
   std::vector<TStudent> List;
 };

@@ -12,6 +12,21 @@ namespace {
 
 const char kTeachersFile[] = "teachers";
 
+TTeacher FromLines(const TUserLines& lines) {
+  return {lines[0], lines[1], lines[2]};
+}
+
+bool Listed(const std::vector<TTeacher>& list, const std::string& n) {
+  return FirstIndexWhere(list, [&](const TTeacher& t) { return t.TeacherName == n; }) >= 0;
+}
+
+void Save(const std::vector<TTeacher>& list) {
+  std::vector<TUserLines> entries;
+  entries.reserve(list.size());
+  for (const auto& t : list) entries.push_back({t.TeacherName, t.TacherSubject, t.TeacherPass});
+  WriteUserListFile(kTeachersFile, entries);
+}
+
 // A catalog move in progress: the teacher's old and new name, written before
 // his folder moves and removed once the list names him by the new one.
 std::string RenameRecordPath() {
@@ -21,7 +36,8 @@ std::string RenameRecordPath() {
 // Makes the catalog folder agree with the list after a rename that was cut
 // off: the list is written after the move, so while it still names the old
 // teacher the move is undone, and once it names only the new one the move is
-// finished.
+// finished. Runs under the lists' lock, since another copy's rename in
+// progress looks just the same.
 void SettleInterruptedRename() {
   const std::string record = RenameRecordPath();
   if (!FileExists(record)) return;
@@ -44,13 +60,19 @@ void SettleInterruptedRename() {
 }  // namespace
 
 void TTeachers::Load() {
-  SettleInterruptedRename();
-  for (const auto& lines : ReadUserListFile(kTeachersFile))
-    List.push_back({lines[0], lines[1], lines[2]});
+  if (FileExists(RenameRecordPath())) {
+    TUserListLock lock(kTeachersFile);
+    SettleInterruptedRename();
+  }
+  for (const auto& lines : ReadUserListFile(kTeachersFile)) List.push_back(FromLines(lines));
+}
+
+void TTeachers::Reload() {
+  List = StoredList(kTeachersFile, List, FromLines);
 }
 
 bool TTeachers::Find(const std::string& n) const {
-  return GetIdByName(n) >= 0;
+  return Listed(List, n);
 }
 
 bool TTeachers::Find(const std::string& n, const std::string& p) const {
@@ -79,27 +101,32 @@ std::int32_t TTeachers::GetIdByName(const std::string& n) const {
   return FirstIndexWhere(List, [&](const TTeacher& t) { return t.TeacherName == n; });
 }
 
-void TTeachers::AddAndSave(const std::string& n, const std::string& s, const std::string& p) {
+TListChange TTeachers::AddAndSave(const std::string& n, const std::string& s,
+                                  const std::string& p) {
   RequireOneLineValues(kTeachersFile, {&n, &s, &p});
-  List.push_back({n, s, p});
-  try {
-    Save();
-  } catch (...) {
-    List.pop_back();  // the list stays as the file holds it
-    throw;
-  }
+  TUserListLock lock(kTeachersFile);
+  List = StoredList(kTeachersFile, List, FromLines);
+  if (Listed(List, n)) return TListChange::AlreadyListed;
+  std::vector<TTeacher> changed = List;
+  changed.push_back({n, s, p});
+  Save(changed);  // on failure the list stays as the file holds it
+  List = std::move(changed);
+  return TListChange::Done;
 }
 
-void TTeachers::ReplaceAndSave(const std::string& oldn, const std::string& newn,
-                               const std::string& news, const std::string& newp) {
+TListChange TTeachers::ReplaceAndSave(const std::string& oldn, const std::string& newn,
+                                      const std::string& news, const std::string& newp) {
   RequireOneLineValues(kTeachersFile, {&newn, &news, &newp});
-  if (!Find(oldn)) return;
   const bool renamed = newn != oldn;
   // A changed name moves the catalog: both names must be folder names
   // (TeacherFolderPath refuses "" or ".."), checked before anything changes.
   const std::string oldFolder = renamed ? TeacherFolderPath(oldn) : std::string();
   const std::string newFolder = renamed ? TeacherFolderPath(newn) : std::string();
+  TUserListLock lock(kTeachersFile);
   SettleInterruptedRename();
+  List = StoredList(kTeachersFile, List, FromLines);
+  if (!Listed(List, oldn)) return TListChange::NotListed;
+  if (renamed && Listed(List, newn)) return TListChange::AlreadyListed;
 
   const bool moveFolder = renamed && DirectoryExists(oldFolder);
   const std::string record = RenameRecordPath();
@@ -110,25 +137,18 @@ void TTeachers::ReplaceAndSave(const std::string& oldn, const std::string& newn,
   }
   if (moveFolder) SyncFolder(ParentFolder(oldFolder));
 
-  const std::vector<TTeacher> before = List;
-  for (auto& t : List)
+  std::vector<TTeacher> changed = List;
+  for (auto& t : changed)
     if (t.TeacherName == oldn) t = {newn, news, newp};
   try {
-    Save();
+    Save(changed);
   } catch (...) {
-    // The file still names the old teacher: put his catalog and the list back
-    // to match it.
+    // The file still names the old teacher: put his catalog back to match it.
     if (moveFolder) RenameNoReplace(newFolder, oldFolder);
-    List = before;
     if (moveFolder) ::unlink(record.c_str());
     throw;
   }
+  List = std::move(changed);
   if (moveFolder) ::unlink(record.c_str());
-}
-
-void TTeachers::Save() const {
-  std::vector<TUserLines> entries;
-  entries.reserve(List.size());
-  for (const auto& t : List) entries.push_back({t.TeacherName, t.TacherSubject, t.TeacherPass});
-  WriteUserListFile(kTeachersFile, entries);
+  return TListChange::Done;
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "datastore/user_list_file.h"
+
 struct TTeacher {
   std::string TeacherName;  // also the name of his catalog folder
   std::string TacherSubject;
@@ -11,7 +13,10 @@ struct TTeacher {
 
 // All teachers in the order of the "teachers" file; a teacher's position is
 // his identity in stored results, so entries are only appended or changed in
-// place. Look-ups compare exactly and the first match wins.
+// place. Look-ups compare exactly and the first match wins. Other copies of the
+// program may change the file too: a change is made to the file as it is at
+// that moment, under the data root's lock, and the list then holds what was
+// written.
 class TTeachers {
  public:
   TTeachers() = default;
@@ -21,6 +26,8 @@ class TTeachers {
   // First settles a rename that a crash cut off, so that every listed name
   // and its catalog folder agree.
   void Load();
+  // Takes the file's entries as they are now, with what other copies wrote.
+  void Reload();
 
   bool Find(const std::string& n) const;
   bool Find(const std::string& n, const std::string& p) const;
@@ -32,19 +39,21 @@ class TTeachers {
   // The position of the first teacher with this name, or -1.
   std::int32_t GetIdByName(const std::string& n) const;
 
-  // Appends the teacher and rewrites the file.
-  void AddAndSave(const std::string& n, const std::string& s, const std::string& p);
-  // Changes every teacher named oldn. A changed name moves his catalog folder
+  // Appends the teacher and rewrites the file; AlreadyListed, with nothing
+  // written, when a teacher of that name is listed already.
+  TListChange AddAndSave(const std::string& n, const std::string& s, const std::string& p);
+  // Changes every teacher named oldn; NotListed when none is, AlreadyListed
+  // when a changed name is another teacher's, and nothing is written then.
+  // A changed name moves his catalog folder
   // first; when that move fails the list and the file stay as they were and
   // EFileError is raised, so the catalog never stays behind under the old name.
   // The move is recorded beforehand, so that a crash at any instant is
   // settled by the next Load.
-  void ReplaceAndSave(const std::string& oldn, const std::string& newn, const std::string& news,
-                      const std::string& newp);
+  TListChange ReplaceAndSave(const std::string& oldn, const std::string& newn,
+                             const std::string& news, const std::string& newp);
 
   std::int32_t Count() const { return static_cast<std::int32_t>(List.size()); }
 
  private:
-  void Save() const;
   std::vector<TTeacher> List;
 };

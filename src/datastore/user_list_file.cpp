@@ -1,5 +1,12 @@
 #include "datastore/user_list_file.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "datastore/errors.h"
 #include "datastore/global_path.h"
 
 namespace {
@@ -28,4 +35,25 @@ void WriteUserListFile(const std::string& fileName, const std::vector<TUserLines
 void RequireOneLineValues(const std::string& fileName,
                           std::initializer_list<const std::string*> values) {
   for (const std::string* value : values) RequireOneLine(UserListPath(fileName), *value);
+}
+
+TUserListLock::TUserListLock(const std::string& fileName) {
+  const std::string root = GetGlobalPath();
+  ForceDirectories(root);
+  // Opened for reading only: flock needs no more, and a lock file that
+  // another user's copy created stays usable.
+  fd_ = ::open((root + "/.lists-lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+  int err = fd_ < 0 ? errno : 0;
+  while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0) {
+    if (errno == EINTR) continue;
+    err = errno;
+    ::close(fd_);
+    fd_ = -1;
+  }
+  // The user's file is named: the lock file is only a means of writing it.
+  if (fd_ < 0) throw EFileError({TFileAction::Write, UserListPath(fileName), err});
+}
+
+TUserListLock::~TUserListLock() {
+  ::close(fd_);  // closing the last descriptor releases the lock
 }

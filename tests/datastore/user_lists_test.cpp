@@ -100,10 +100,10 @@ TEST_F(UserListsTest, AddingATeacherCreatesTheDataRootAndWritesTheWholeList) {
 }
 
 TEST_F(UserListsTest, TeacherReplaceChangesEveryMatchInPlaceAndMovesTheCatalog) {
+  // A list edited by hand may name one teacher twice.
+  PutBytes(teachersFile, "Иванов\nФизика\n1\nПетрова\nХимия\n2\nИванов\nАстрономия\n3\n");
   TTeachers t;
-  t.AddAndSave("Иванов", "Физика", "1");
-  t.AddAndSave("Петрова", "Химия", "2");
-  t.AddAndSave("Иванов", "Астрономия", "3");
+  t.Load();
   PutBytes(root + "/teacher/Иванов/Тема/Ток/a.d", "slide");
 
   t.ReplaceAndSave("Иванов", "Сидоров", "Математика", "4");
@@ -146,9 +146,13 @@ TEST_F(UserListsTest, TeacherRenameOntoAnExistingCatalogFailsAndChangesNothing) 
   t.AddAndSave("Петров", "Химия", "2");
   PutBytes(root + "/teacher/Иванов/Тема/a.d", "mine");
   PutBytes(root + "/teacher/Петров/Тема/b.d", "his");
+  PutBytes(root + "/teacher/Сидоров/Тема/c.d", "nobody's");
   const std::string before = ReadBytes(teachersFile);
 
-  EXPECT_THROW(t.ReplaceAndSave("Иванов", "Петров", "Физика", "1"), EFileError);
+  // A folder of that name that no listed teacher owns stops the move.
+  EXPECT_THROW(t.ReplaceAndSave("Иванов", "Сидоров", "Физика", "1"), EFileError);
+  // The name of another listed teacher is refused before anything moves.
+  EXPECT_EQ(t.ReplaceAndSave("Иванов", "Петров", "Физика", "1"), TListChange::AlreadyListed);
   for (const std::string bad : {"", ".", ".."})
     EXPECT_THROW(t.ReplaceAndSave("Иванов", bad, "Физика", "1"), EFileError) << bad;
 
@@ -157,6 +161,7 @@ TEST_F(UserListsTest, TeacherRenameOntoAnExistingCatalogFailsAndChangesNothing) 
   EXPECT_EQ(t.GetIdByName("Петров"), 1);
   EXPECT_EQ(ReadBytes(root + "/teacher/Иванов/Тема/a.d"), "mine");
   EXPECT_EQ(ReadBytes(root + "/teacher/Петров/Тема/b.d"), "his");
+  EXPECT_EQ(ReadBytes(root + "/teacher/Сидоров/Тема/c.d"), "nobody's");
 }
 
 TEST_F(UserListsTest, AFailedListWriteMovesTheCatalogBack) {
@@ -235,7 +240,9 @@ TEST_F(UserListsTest, ListFilesThatAreLinksStayLinksAndTheirTargetsReceiveTheCha
   EXPECT_EQ(ReadBytes(shared + "/teachers"), "Иванов\nФизика\n1\nПетров\nХимия\n2\n");
   EXPECT_EQ(ReadBytes(shared + "/students"), "Аня\n1\n5А\n");
   EXPECT_EQ(FolderEntries(shared).size(), 3u);  // no temporary left beside the targets
-  EXPECT_EQ(FolderEntries(root).size(), 2u);
+  // Beside the two links only the lists' lock file.
+  EXPECT_EQ(FolderEntries(root).size(), 3u);
+  EXPECT_TRUE(IsRegularFile(root + "/.lists-lock"));
   DeleteTree(shared);
 }
 

@@ -38,17 +38,18 @@ void TLogins::ShowStudentAddDlg() {
   std::vector<std::string> v = {"", "", ""};
   if (!Ask("Добавление ученика", kStudentPrompts, v, {false, false, false})) return;
   const std::string &name = v[0], &cls = v[1], &group = v[2];
-  if (state_.Students->Find(name, group, cls)) {
+  state_.Students->Reload();
+  // Another copy of the program may list him between the check and the save.
+  if (state_.Students->Find(name, group, cls) ||
+      state_.Students->AddAndSave(name, group, cls) != TListChange::Done)
     ui_.ShowMessage("Ученик с такими данными уже существует в программе");
-    return;
-  }
-  state_.Students->AddAndSave(name, group, cls);
 }
 
 void TLogins::ShowStudentLoginDlg() {
   std::vector<std::string> v = {"", "", ""};
   if (!Ask("Авторизация ученика", kStudentPrompts, v, {false, false, false})) return;
   const std::string &name = v[0], &cls = v[1], &group = v[2];
+  state_.Students->Reload();  // he may have been added in another copy of the program
   if (!state_.Students->Find(name, group, cls)) {
     ui_.ShowMessage("Ученика с такими данными не существует в программе");
     return;
@@ -65,13 +66,23 @@ void TLogins::ShowStudentEditDlg() {
                                 state_.Student.StudentGroup};
   if (!Ask("Редактирование профиля ученика", kStudentPrompts, v, {false, false, false})) return;
   const std::string &name = v[0], &cls = v[1], &group = v[2];
+  state_.Students->Reload();
   // Unchanged values find the student himself, so they are refused too.
   if (state_.Students->Find(name, group, cls)) {
     ui_.ShowMessage("Ученик с новыми данными уже существует в программе");
     return;
   }
-  state_.Students->ReplaceAndSave(state_.Student.StudentName, state_.Student.StudentGroup,
-                                  state_.Student.StudentClass, name, group, cls);
+  switch (state_.Students->ReplaceAndSave(state_.Student.StudentName, state_.Student.StudentGroup,
+                                          state_.Student.StudentClass, name, group, cls)) {
+    case TListChange::Done:
+      break;
+    case TListChange::AlreadyListed:  // taken in another copy of the program meanwhile
+      ui_.ShowMessage("Ученик с новыми данными уже существует в программе");
+      return;
+    case TListChange::NotListed:  // his profile was changed in another copy
+      ui_.ShowMessage("Ученика с такими данными не существует в программе");
+      return;
+  }
   state_.Student = {name, group, cls};
   ui_.ShowUser();
 }
@@ -80,6 +91,7 @@ void TLogins::ShowTeacherLoginDlg() {
   std::vector<std::string> v = {"", ""};
   if (!Ask("Авторизация учителя", {"ФИО", "Пароль"}, v, {false, true})) return;
   const std::string &name = v[0], &password = v[1];
+  state_.Teachers->Reload();  // he may have been added in another copy of the program
   // The stored list comes first: a stored "admin" hides the built-in profile.
   if (state_.Teachers->Find(name)) {
     // A hand-edited list may hold a name such as "..": as his catalog folder
@@ -118,6 +130,7 @@ void TLogins::ShowTeacherAddDlg() {
   std::vector<std::string> v = {"", "", ""};
   if (!Ask("Добавление учителя", kTeacherPrompts, v, {false, false, true})) return;
   const std::string &name = v[0], &subject = v[1], &password = v[2];
+  state_.Teachers->Reload();
   if (state_.Teachers->Find(name) || name == AdminName) {
     ui_.ShowMessage("Учитель с таким именем уже существует в программе");
     return;
@@ -126,7 +139,9 @@ void TLogins::ShowTeacherAddDlg() {
     ui_.ShowMessage("Недопустимое имя учителя");
     return;
   }
-  state_.Teachers->AddAndSave(name, subject, password);
+  // Another copy of the program may list him between the check and the save.
+  if (state_.Teachers->AddAndSave(name, subject, password) != TListChange::Done)
+    ui_.ShowMessage("Учитель с таким именем уже существует в программе");
 }
 
 void TLogins::ShowTeacherEditDlg() {
@@ -139,6 +154,7 @@ void TLogins::ShowTeacherEditDlg() {
     ui_.ShowMessage("Этот профиль редактированию не подлежит");
     return;
   }
+  state_.Teachers->Reload();
   if (name != current && state_.Teachers->Find(name)) {
     ui_.ShowMessage("Учитель с таким новым именем уже существует в программе");
     return;
@@ -151,7 +167,16 @@ void TLogins::ShowTeacherEditDlg() {
     ui_.ShowMessage("Каталог учителя нельзя переименовать: папка с таким именем уже существует");
     return;
   }
-  state_.Teachers->ReplaceAndSave(current, name, subject, password);
+  switch (state_.Teachers->ReplaceAndSave(current, name, subject, password)) {
+    case TListChange::Done:
+      break;
+    case TListChange::AlreadyListed:  // taken in another copy of the program meanwhile
+      ui_.ShowMessage("Учитель с таким новым именем уже существует в программе");
+      return;
+    case TListChange::NotListed:  // his profile was changed in another copy
+      ui_.ShowMessage("Учителя с такими данными не существует в программе");
+      return;
+  }
   state_.Teacher = {name, subject, password};
   ui_.ShowUser();
 }

@@ -172,6 +172,7 @@ void TQuizArea::ListTVDblClick() {
   if (w_.CustomMessageDlg("Начать викторину \"" + quiz + "\"?") != mrYes) return;
 
   const std::optional<std::string> teacher = links_.SelectedTeacher();
+  s.Teachers->Reload();  // his folder may come from another copy of the program
   const std::int32_t teacherId = teacher ? s.Teachers->GetIdByName(*teacher) : -1;
   if (teacherId < 0) {
     ShowMessage("Выберите учителя в каталоге викторин.");

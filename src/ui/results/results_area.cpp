@@ -67,6 +67,9 @@ TMainState& TResultsArea::S() {
 
 void TResultsArea::LoadResults() {
   auto& s = S();
+  // A result names its student by position; students added or changed in
+  // another copy of the program are named as they are now.
+  s.Students->Reload();
   s.VictorinaResults->LoadVictorinaResults(*s.Students,
                                            s.Teachers->GetIdByName(s.Teacher.TeacherName));
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "datastore/errors.h"
 #include "datastore/line_file.h"
 #include "support/files.h"
+#include "support/other_copy.h"
 #include "support/relaunch.h"
 #include "toolkit/edit.h"
 #include "toolkit/label.h"
@@ -25,6 +27,7 @@
 #include "ui/main_window_fixture.h"
 #include "ui/menu/logic/menu_table.h"
 #include "ui/menu/menu_area.h"
+#include "ui/results/results_area.h"
 
 namespace fs = std::filesystem;
 
@@ -692,6 +695,78 @@ TEST_F(LoginsWindowTest, TeacherProfileEditShowsTheNewSubjectAndKeepsTheMode) {
   EXPECT_EQ(f_->State.Mode, mTeacherDemonstration);
   EXPECT_EQ(ReadBytes(zelmora::test::DataRoot() + "/teachers"),
             "Петров\nАстрономия\npw1\nСидорова\nХимия\npw2\n");
+}
+
+// Two copies of the program on one data root: this window, and another copy (a
+// process of its own) that loaded the lists when it started, before this one
+// wrote. Each sees what the other wrote, without a restart, and loses nothing.
+TEST_F(LoginsWindowTest, ACopyOnTheSameDataRootLogsInWhomAnotherCopyAdded) {
+  using zelmora::test::WhenReady;
+  auto otherLists = std::make_shared<std::pair<TTeachers, TStudents>>();
+  zelmora::test::OtherCopy other(
+      [otherLists] {
+        otherLists->first.Load();
+        otherLists->second.Load();
+      },
+      [otherLists] {
+        otherLists->second.AddAndSave("Зайцева Ольга", "2", "9В");
+        otherLists->first.AddAndSave("Орлова", "История", "pw3");
+        return std::string();
+      });
+  ASSERT_TRUE(other.Started());
+
+  auto logIn = [&](const std::string& item, const std::vector<std::string>& values) {
+    WhenReady answer(DialogOpen, [&] { FillAndEnter(values); });
+    Choose(item);
+    ASSERT_TRUE(answer.Done());
+  };
+  // This copy's teacher adds a student whom the other copy has not seen.
+  logIn("Авторизация учителя", {"Петров", "pw1"});
+  logIn("Добавить ученика", {"Новиков Пётр", "9В", "1"});
+  Choose("Завершить работу учителя");
+  other.Go();
+  ASSERT_EQ(other.Finish(), "");
+  EXPECT_EQ(ReadBytes(zelmora::test::DataRoot() + "/students"),
+            kStudentsBytes + "Новиков Пётр\n1\n9В\nЗайцева Ольга\n2\n9В\n");
+  EXPECT_EQ(ReadBytes(zelmora::test::DataRoot() + "/teachers"),
+            kTeachersBytes + "Орлова\nИстория\npw3\n");
+
+  logIn("Авторизация ученика", {"Зайцева Ольга", "9В", "2"});
+  EXPECT_EQ(f_->State.UserType, utStudent);
+  EXPECT_EQ(f_->Menu->UserNameL->Caption(), "Зайцева Ольга\n\n9В\n2");
+  Choose("Завершить работу ученика");
+  logIn("Авторизация учителя", {"Орлова", "pw3"});
+  EXPECT_EQ(f_->State.UserType, utTeacher);
+  EXPECT_EQ(f_->Menu->UserNameL->Caption(), "Орлова\n\nИстория");
+}
+
+// A result names its student by position: a student whom another copy added
+// after this one started is named on this copy's results screen.
+TEST_F(LoginsWindowTest, ResultsNameAStudentWhomAnotherCopyAdded) {
+  using zelmora::test::WhenReady;
+  zelmora::test::OtherCopy other([] {},
+                                 [] {
+                                   TStudents s;
+                                   s.Load();
+                                   s.AddAndSave("Зайцева Ольга", "2", "9В");  // position 3
+                                   return std::string();
+                                 });
+  ASSERT_TRUE(other.Started());
+  other.Go();
+  ASSERT_EQ(other.Finish(), "");
+  fs::create_directories(zelmora::test::DataRoot() + "/student");
+  WriteBytes(zelmora::test::DataRoot() + "/student/2026-12-13 10-00-00.sv",
+             "3\n0\nДроби\n2026-12-13 10-20-00\n20\n5\n4\n");
+  {
+    WhenReady answer(DialogOpen, [&] { FillAndEnter({"Петров", "pw1"}); });
+    Choose("Авторизация учителя");
+    ASSERT_TRUE(answer.Done());
+  }
+  Choose("Управление результатами викторин");
+  ASSERT_EQ(f_->State.Mode, mTeacherVictorinaStat);
+  ASSERT_EQ(f_->Results->StatSG->RowCount(), 2);
+  EXPECT_EQ(f_->Results->StatSG->Cells(1, 1), "Зайцева Ольга");
+  EXPECT_EQ(f_->Results->StatSG->Cells(2, 1), "9В");
 }
 
 }  // namespace

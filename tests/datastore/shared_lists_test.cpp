@@ -1,0 +1,229 @@
+// Several copies of the program on one data root: each loads the lists at its
+// start and changes them later. Every copy here is a real process of its own.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "datastore/line_file.h"
+#include "datastore/students.h"
+#include "datastore/teachers.h"
+#include "support/other_copy.h"
+#include "support/relaunch.h"
+#include "test_files.h"
+
+using zelmora::test::DataRoot;
+using zelmora::test::OtherCopy;
+using zelmora::test::PutBytes;
+using zelmora::test::ReadBytes;
+
+namespace {
+
+// Both lists of a copy, started as the program starts.
+struct Lists {
+  TTeachers teachers;
+  TStudents students;
+  void Load() {
+    teachers.Load();
+    students.Load();
+  }
+  // Every entry of the students' list, one line each, as this copy holds it.
+  std::string StudentsHeld() const {
+    std::string out;
+    for (std::int32_t i = 0; i < students.Count(); ++i) {
+      const TStudent s = students.GetById(i);
+      out += s.StudentName + "\n" + s.StudentGroup + "\n" + s.StudentClass + "\n";
+    }
+    return out;
+  }
+  std::string TeachersHeld() const {
+    std::string out;
+    for (std::int32_t i = 0; i < teachers.Count(); ++i) {
+      const TTeacher t = teachers.GetById(i);
+      out += t.TeacherName + "\n" + t.TacherSubject + "\n" + t.TeacherPass + "\n";
+    }
+    return out;
+  }
+};
+
+const char kStudents[] = "Аня\n1\n9В\nБорис\n2\n9В\nВера\n1\n9В\nГлеб\n2\n9В\n";
+const char kTeachers[] = "Иванова\nФизика\n1\nПетров\nХимия\n2\n";
+
+struct TwoChanges {
+  const char* what;
+  const char* file;  // "students" or "teachers"
+  std::function<void(Lists&)> first, second;
+  const char* firstThenSecond;  // the file after both changes, in this order
+  const char* secondThenFirst;
+};
+
+void PrintTo(const TwoChanges& c, std::ostream* os) {
+  *os << c.what;
+}
+
+class SharedListsTest : public ::testing::TestWithParam<TwoChanges> {
+ protected:
+  void SetUp() override {
+    zelmora::test::ClearDataRoot();
+    PutBytes(DataRoot() + "/students", kStudents);
+    PutBytes(DataRoot() + "/teachers", kTeachers);
+  }
+};
+
+// Two copies load the lists at start-up; each changes one later, in either
+// order. Neither change is lost, no entry moves, and each copy then holds
+// what it wrote.
+TEST_P(SharedListsTest, NeitherCopyLosesTheOthersChange) {
+  const TwoChanges& c = GetParam();
+  for (const bool firstGoesFirst : {true, false}) {
+    SCOPED_TRACE(firstGoesFirst ? "first copy writes first" : "second copy writes first");
+    SetUp();
+    const bool students = std::string(c.file) == "students";
+    Lists lists;  // each child has its own copy of it
+    auto changeWith = [&](const std::function<void(Lists&)>& change) {
+      return [&, change] {
+        change(lists);
+        return students ? lists.StudentsHeld() : lists.TeachersHeld();
+      };
+    };
+    OtherCopy a([&] { lists.Load(); }, changeWith(c.first));
+    OtherCopy b([&] { lists.Load(); }, changeWith(c.second));
+    ASSERT_TRUE(a.Started());
+    ASSERT_TRUE(b.Started());
+    OtherCopy& early = firstGoesFirst ? a : b;
+    OtherCopy& late = firstGoesFirst ? b : a;
+    const std::string path = DataRoot() + "/" + c.file;
+    early.Go();
+    const std::string earlyHeld = early.Finish();
+    EXPECT_EQ(earlyHeld, ReadBytes(path));  // the copy holds what it wrote
+    late.Go();
+    const std::string lateHeld = late.Finish();
+    EXPECT_EQ(ReadBytes(path), firstGoesFirst ? c.firstThenSecond : c.secondThenFirst);
+    EXPECT_EQ(lateHeld, ReadBytes(path));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, SharedListsTest,
+    ::testing::Values(
+        TwoChanges{"students_add_and_add", "students",
+                   [](Lists& l) { l.students.AddAndSave("Новиков Пётр", "1", "9В"); },
+                   [](Lists& l) { l.students.AddAndSave("Зайцева Ольга", "2", "9В"); },
+                   "Аня\n1\n9В\nБорис\n2\n9В\nВера\n1\n9В\nГлеб\n2\n9В\n"
+                   "Новиков Пётр\n1\n9В\nЗайцева Ольга\n2\n9В\n",
+                   "Аня\n1\n9В\nБорис\n2\n9В\nВера\n1\n9В\nГлеб\n2\n9В\n"
+                   "Зайцева Ольга\n2\n9В\nНовиков Пётр\n1\n9В\n"},
+        TwoChanges{"students_replace_and_add", "students",
+                   [](Lists& l) {
+                     l.students.ReplaceAndSave("Борис", "2", "9В", "Борис Ким", "1", "10А");
+                   },
+                   [](Lists& l) { l.students.AddAndSave("Зайцева Ольга", "2", "9В"); },
+                   "Аня\n1\n9В\nБорис Ким\n1\n10А\nВера\n1\n9В\nГлеб\n2\n9В\n"
+                   "Зайцева Ольга\n2\n9В\n",
+                   "Аня\n1\n9В\nБорис Ким\n1\n10А\nВера\n1\n9В\nГлеб\n2\n9В\n"
+                   "Зайцева Ольга\n2\n9В\n"},
+        TwoChanges{"teachers_add_and_add", "teachers",
+                   [](Lists& l) { l.teachers.AddAndSave("Сидоров", "Биология", "3"); },
+                   [](Lists& l) { l.teachers.AddAndSave("Орлова", "История", "4"); },
+                   "Иванова\nФизика\n1\nПетров\nХимия\n2\nСидоров\nБиология\n3\n"
+                   "Орлова\nИстория\n4\n",
+                   "Иванова\nФизика\n1\nПетров\nХимия\n2\nОрлова\nИстория\n4\n"
+                   "Сидоров\nБиология\n3\n"},
+        TwoChanges{"teachers_replace_and_add", "teachers",
+                   [](Lists& l) { l.teachers.ReplaceAndSave("Петров", "Петров", "Химия", "new"); },
+                   [](Lists& l) { l.teachers.AddAndSave("Орлова", "История", "4"); },
+                   "Иванова\nФизика\n1\nПетров\nХимия\nnew\nОрлова\nИстория\n4\n",
+                   "Иванова\nФизика\n1\nПетров\nХимия\nnew\nОрлова\nИстория\n4\n"}),
+    [](const ::testing::TestParamInfo<TwoChanges>& info) { return std::string(info.param.what); });
+
+// The "already listed" checks look at what the other copy wrote: the same
+// student, or a teacher of the same name, is not listed twice.
+TEST(SharedLists, WhatAnotherCopyListedIsAlreadyListed) {
+  zelmora::test::ClearDataRoot();
+  PutBytes(DataRoot() + "/students", kStudents);
+  PutBytes(DataRoot() + "/teachers", kTeachers);
+  Lists lists;
+  auto addBoth = [&] {
+    const TListChange s = lists.students.AddAndSave("Новиков Пётр", "1", "9В");
+    const TListChange t = lists.teachers.AddAndSave("Сидоров", "Биология", "3");
+    return std::to_string(static_cast<int>(s)) + std::to_string(static_cast<int>(t));
+  };
+  OtherCopy a([&] { lists.Load(); }, addBoth);
+  OtherCopy b([&] { lists.Load(); }, addBoth);
+  ASSERT_TRUE(a.Started());
+  ASSERT_TRUE(b.Started());
+  a.Go();
+  EXPECT_EQ(a.Finish(), "00");  // both done
+  b.Go();
+  EXPECT_EQ(b.Finish(), "11");  // both already listed, nothing written
+  EXPECT_EQ(ReadBytes(DataRoot() + "/students"), std::string(kStudents) + "Новиков Пётр\n1\n9В\n");
+  EXPECT_EQ(ReadBytes(DataRoot() + "/teachers"), std::string(kTeachers) + "Сидоров\nБиология\n3\n");
+}
+
+// Many copies adding at the same instant: the lock lets one at a time read,
+// change and write, so every addition lands exactly once.
+TEST(SharedLists, CopiesAddingAtOnceLoseNothing) {
+  zelmora::test::ClearDataRoot();
+  constexpr int kCopies = 6, kEach = 15;
+  std::vector<std::unique_ptr<OtherCopy>> copies;
+  for (int c = 0; c < kCopies; ++c) {
+    auto lists = std::make_shared<Lists>();
+    copies.push_back(std::make_unique<OtherCopy>(
+        [lists] { lists->Load(); },
+        [lists, c] {
+          for (int i = 0; i < kEach; ++i)
+            lists->students.AddAndSave("У" + std::to_string(c) + "-" + std::to_string(i), "1",
+                                       "9В");
+          return std::string();
+        }));
+  }
+  for (auto& c : copies) ASSERT_TRUE(c->Started());
+  for (auto& c : copies) c->Go();
+  for (auto& c : copies) EXPECT_EQ(c->Finish(), "");
+
+  TStudents after;
+  after.Load();
+  ASSERT_EQ(after.Count(), kCopies * kEach);
+  std::set<std::string> names;
+  for (std::int32_t i = 0; i < after.Count(); ++i) names.insert(after.GetById(i).StudentName);
+  EXPECT_EQ(names.size(), static_cast<std::size_t>(kCopies * kEach));
+}
+
+// A copy reads the lists again where it must see what others wrote; a file
+// cut short by hand never moves a position that this copy knows.
+TEST(SharedLists, ReloadTakesTheFileAndKeepsPositionsItKnowsBeyondItsEnd) {
+  zelmora::test::ClearDataRoot();
+  PutBytes(DataRoot() + "/students", kStudents);
+  TStudents mine;
+  mine.Load();
+  OtherCopy other([] {},
+                  [] {
+                    TStudents s;
+                    s.Load();
+                    s.ReplaceAndSave("Аня", "1", "9В", "Анна", "1", "9В");
+                    s.AddAndSave("Новиков Пётр", "1", "9В");
+                    return std::string();
+                  });
+  ASSERT_TRUE(other.Started());
+  other.Go();
+  EXPECT_EQ(other.Finish(), "");
+  EXPECT_FALSE(mine.Find("Новиков Пётр", "1", "9В"));
+  mine.Reload();
+  EXPECT_EQ(mine.GetId("Новиков Пётр", "1", "9В"), 4);
+  EXPECT_EQ(mine.GetById(0).StudentName, "Анна");
+
+  PutBytes(DataRoot() + "/students", "Анна\n1\n9В\n");
+  mine.Reload();
+  ASSERT_EQ(mine.Count(), 5);
+  EXPECT_EQ(mine.GetById(3).StudentName, "Глеб");
+  mine.AddAndSave("Зайцева Ольга", "2", "9В");
+  EXPECT_EQ(ReadBytes(DataRoot() + "/students"),
+            "Анна\n1\n9В\nБорис\n2\n9В\nВера\n1\n9В\nГлеб\n2\n9В\nНовиков Пётр\n1\n9В\n"
+            "Зайцева Ольга\n2\n9В\n");
+}
+
+}  // namespace
