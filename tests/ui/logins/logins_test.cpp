@@ -503,6 +503,30 @@ TEST_F(LoginsTest, TeacherRenamedToAdminTakesHisCatalogAlongAndIsThenLocked) {
   EXPECT_EQ(ReadBytes(TeachersPath()), "admin\nФизика\npw1\nСидорова\nХимия\npw2\n");
 }
 
+// Another copy of the program changed the logged-in profile, or listed the new
+// values, since this copy read the list: the edit is refused with the list's
+// own words and the logged-in user stays as he was.
+TEST_F(LoginsTest, ProfileEditsMeetTheListAsAnotherCopyLeftIt) {
+  LogInAsStudent("Смирнова", "1", "8Б");
+  WriteBytes(StudentsPath(), "Иванов Иван\n1\n7А\nИванов Иван\n2\n7А\nСмирнова Анна\n1\n8Б\n");
+  Win.Answer = {"Смирнова-Орлова", "8Б", "1"};
+  Run(&TLogins::ShowStudentEditDlg);
+  EXPECT_EQ(Win.Messages,
+            std::vector<std::string>{"Ученика с такими данными не существует в программе"});
+  EXPECT_EQ(St.Student.StudentName, "Смирнова");
+
+  Win.Messages.clear();
+  LogInAsTeacher("Петров", "Физика", "pw1");
+  WriteBytes(TeachersPath(), kTeachersBytes + "Орлов\nИстория\npw3\n");
+  Win.Answer = {"Орлов", "Физика", "pw1"};
+  Run(&TLogins::ShowTeacherEditDlg);
+  EXPECT_EQ(Win.Messages,
+            std::vector<std::string>{"Учитель с таким новым именем уже существует в программе"});
+  EXPECT_EQ(St.Teacher.TeacherName, "Петров");
+  EXPECT_EQ(ReadBytes(TeachersPath()), kTeachersBytes + "Орлов\nИстория\npw3\n");
+  EXPECT_TRUE(Win.Events.empty());
+}
+
 // A list file that cannot be written: the error reaches the caller before the logged-in user
 // changes or is shown again.
 TEST_F(LoginsTest, UnwritableListEndsTheEditBeforeTheUserChanges) {
