@@ -20,25 +20,28 @@
 namespace chart_test {
 namespace {
 
+// g with these series colours.
+TGraph InColours(TGraph g, TColor c1, TColor c2, TColor c3) {
+  g.ColorLine1 = c1;
+  g.ColorLine2 = c2;
+  g.ColorLine3 = c3;
+  return g;
+}
+
 // Three categories; every bar of the good slide stands at 4, the top of the
 // value axis, in colours of its own.
 TGraph GoodGraph() {
-  TGraph g = MakeGraph({"a", "b", "c"}, {"G1", "G2", "G3"},
-                       {{"4", "4", "4"}, {"4", "4", "4"}, {"4", "4", "4"}});
-  g.ColorLine1 = 0x0000FF;
-  g.ColorLine2 = 0x00FF00;
-  g.ColorLine3 = 0xFF0000;
-  return g;
+  return InColours(MakeGraph({"a", "b", "c"}, {"G1", "G2", "G3"},
+                             {{"4", "4", "4"}, {"4", "4", "4"}, {"4", "4", "4"}}),
+                   0x0000FF, 0x00FF00, 0xFF0000);
 }
 
 // The damaged slide's graph as it is written before one colour line is
 // spoilt: its own labels, bars of 1 to 4, and colours unlike the defaults.
 TGraph DamagedGraph() {
-  TGraph g = MakeGraph({"x", "y", "z"}, {"D1", "D2", "D3"},
-                       {{"3", "2", "1"}, {"2", "1", "4"}, {"1", "3", "2"}});
-  g.ColorLine1 = 0x0080FF;
-  g.ColorLine2 = 0xFF00FF;
-  g.ColorLine3 = 0xFFFF00;
+  TGraph g = InColours(MakeGraph({"x", "y", "z"}, {"D1", "D2", "D3"},
+                                 {{"3", "2", "1"}, {"2", "1", "4"}, {"1", "3", "2"}}),
+                       0x0080FF, 0xFF00FF, 0xFFFF00);
   g.ColorBck = 0x123456;
   return g;
 }
