@@ -114,7 +114,15 @@ void TChartArea::LoadSlideGraph(const std::string& GraphFile, const TSlide* slid
   if (!(Authoring && edited_for_ == slide)) {
     edited_for_ = nullptr;
     g.Clear();
-    if (!GraphFile.empty() && FileExists(GraphFile)) g.LoadFromFile(GraphFile);
+    try {
+      if (!GraphFile.empty() && FileExists(GraphFile)) g.LoadFromFile(GraphFile);
+    } catch (...) {
+      // A file that fails part way keeps in the graph what was read before
+      // the failing line: the chart shows just that, never the graph shown
+      // before, so what a save writes is what was on screen.
+      DrawGraph(g);
+      throw;
+    }
   }
   DrawGraph(g);
 }

@@ -139,16 +139,21 @@ void TSlidesArea::ShowAttachment(TSlide* SSlide) {
       if (links_.BoardHeight() > 0 && !file.empty() && FileExists(file + ".jpg"))
         links_.LoadPic(file + ".jpg");
       break;
-    case tiGraph:
+    case tiGraph: {
       links_.SetGraphBoxPosition();
       links_.SetGraphBoxVisible(true);
       links_.SendChartBehindUndimmed();
       if (editing) links_.ToolGraphButtonsShow();
-      links_.LoadSlideGraph(file.empty() ? std::string() : file + ".g", SSlide,
-                            s.SlideMaking || s.SlideEditing);
-      // A chart shown under the dimming layer is dimmed like the rest.
+      // The chart shows what could be read even when its file fails, and
+      // under the dimming layer it is dimmed like the rest all the same.
+      const std::exception_ptr graphError = ErrorOf([&] {
+        links_.LoadSlideGraph(file.empty() ? std::string() : file + ".g", SSlide,
+                              s.SlideMaking || s.SlideEditing);
+      });
       if (w_.ShadowVisible()) w_.SetShadowVisible(true);
+      if (graphError) std::rethrow_exception(graphError);
       break;
+    }
     case tiMusic:
       links_.SetMusicBoxPosition();
       links_.SetMusicBoxVisible(true);
