@@ -3,7 +3,6 @@
 // through real clicks: the object still shows above the board where it was,
 // moves and resizes under a real drag, is drawn into the board by a double
 // click there, and lands in the saved picture; strokes draw again afterwards.
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -11,23 +10,16 @@
 #include "toolkit/image.h"
 #include "toolkit/jpeg.h"
 #include "toolkit/memo.h"
-#include "toolkit/panel.h"
 #include "toolkit/shape.h"
-#include "ui/authoring/authoring_fixture.h"
-#include "ui/common/jpeg_file.h"
-#include "ui/dialogs/insert_text.h"
 #include "ui/dialogs/slide_text_and_variants.h"
 #include "ui/drawing/drawing_area.h"
-#include "ui/placed/placed_area.h"
-#include "ui/placed/placed_image.h"
+#include "ui/placed/placed_slide_fixture.h"
 
 using namespace zelmora::test;
 
 namespace {
 
-constexpr TColor kRed = 0x0000FF;   // the text block's background
-constexpr TColor kBlue = 0xFF0000;  // the placed picture
-constexpr TColor kInk = 0x403226;   // the pen's colour
+constexpr TColor kInk = 0x403226;  // the pen's colour
 
 // A text long enough to take several lines, so that the text label grows and
 // the board's frame is placed anew after OK.
@@ -36,21 +28,6 @@ constexpr const char* kLongText =
     "участка и обратно пропорциональна его сопротивлению; проверим это на опыте с "
     "реостатом, амперметром и вольтметром, записывая показания в таблицу.";
 
-bool Near(TColor a, TColor b) {
-  return std::abs(Red(a) - Red(b)) < 48 && std::abs(Green(a) - Green(b)) < 48 &&
-         std::abs(Blue(a) - Blue(b)) < 48;
-}
-
-// Pixels of b within r that are near the colour c.
-int CountNear(const TBitmap& b, TColor c, const TRect& r) {
-  int n = 0;
-  for (int y = std::max(0, r.Top); y < std::min(b.Height(), r.Bottom); ++y)
-    for (int x = std::max(0, r.Left); x < std::min(b.Width(), r.Right); ++x)
-      n += Near(b.Pixel(x, y), c);
-  return n;
-}
-
-enum TObjectKind { okText, okPicture, okBigPicture };
 enum TDialog { dgTitle, dgText };
 
 struct TRow {
@@ -75,33 +52,17 @@ std::string RowName(const TRow& r) {
          (r.ok ? ", OK" : ", Cancel") + (r.editing ? ", editing" : ", making");
 }
 
-class PlacedOverSlideDialogsTest : public AuthoringTest {
+class PlacedOverSlideDialogsTest : public PlacedOnSlideTest {
  protected:
   void SetUp() override {
-    AuthoringTest::SetUp();
+    PlacedOnSlideTest::SetUp();
     dir_ = catalog_ + "/T";
-    picture_ = PrivateFolder() + "/blue.jpg";
-    TBitmap blue(300, 200);
-    blue.Canvas().Brush.Color = kBlue;
-    blue.Canvas().FillRect(0, 0, 300, 200);
-    SaveJpegFile(blue, picture_);
-  }
-  void TearDown() override {
-    f_->Placed->InsertImageI->Hide();
-    f_->Placed->InsertTextI->Hide();
-    InsertTextF->TransparentGB->SetDown(true);
-    InsertTextF->ColorP->SetColor(0x008000);
-    AuthoringTest::TearDown();
   }
 
   TImage& Board() { return *f_->Drawing->PaintBox; }
-  TPlacedImage& Object(TObjectKind kind) {
-    return kind == okText ? *f_->Placed->InsertTextI : *f_->Placed->InsertImageI;
-  }
   TGButton& ObjectButton(TObjectKind kind) {
     return kind == okText ? *f_->Layout->ToolPaintTextGB : *f_->Layout->ToolPaintImageGB;
   }
-  static TColor ObjectColor(TObjectKind kind) { return kind == okText ? kRed : kBlue; }
   TRect OnBoard(const TRect& r) {
     return Bounds(r.Left - Board().Left(), r.Top - Board().Top(), r.Width(), r.Height());
   }
@@ -184,7 +145,7 @@ class PlacedOverSlideDialogsTest : public AuthoringTest {
     Settle();
   }
 
-  std::string dir_, picture_;
+  std::string dir_;
 };
 
 TEST_F(PlacedOverSlideDialogsTest, ObjectStaysAboveTheBoardMovesAndCommitsAfterEitherDialog) {
