@@ -29,9 +29,15 @@ inline bool Viewable(TWinControl& c) {
   return w && gdk_window_is_viewable(w->gobj());
 }
 
-inline void PutButton(GdkWindow* w, GdkEventType type, int x, int y) {
+// The time of the next synthesised event: one clock for all of them, so
+// that GTK tells double clicks from single ones as it does for a user.
+inline guint32 NextEventTime() {
   static guint32 time = 1;
-  PutLeftButton(w, type, x, y, ++time);
+  return ++time;
+}
+
+inline void PutButton(GdkWindow* w, GdkEventType type, int x, int y) {
+  PutLeftButton(w, type, x, y, NextEventTime());
 }
 
 // A left click at (x, y) of a windowed control, as the user makes it.
@@ -43,6 +49,32 @@ inline void ClickAt(TWinControl& c, int x, int y) {
 // A left click in the middle of a control, on the window of its parent.
 inline void ClickMiddle(const TControl& c) {
   ClickAt(*c.Parent(), c.Left() + c.Width() / 2, c.Top() + c.Height() / 2);
+}
+
+// A left double click at (x, y) of a windowed control, the real pointer
+// resting there, with the events GTK 2 sends for it.
+inline void DoubleClickAt(TWinControl& c, int x, int y) {
+  WarpPointer(GdkOf(c), x, y);
+  Pump();
+  for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE, GDK_BUTTON_PRESS,
+                            GDK_2BUTTON_PRESS, GDK_BUTTON_RELEASE})
+    PutButton(GdkOf(c), type, x, y);
+}
+
+// A drag with the left button held from one point of a windowed control to
+// another in ten steps, the real pointer resting at the start, so that its
+// crossings agree with the events sent.
+inline void DragAt(TWinControl& c, TPoint from, TPoint to) {
+  GdkWindow* w = GdkOf(c);
+  WarpPointer(w, from.X, from.Y);
+  Pump();
+  PutMotion(w, from.X, from.Y, false, NextEventTime());
+  PutButton(w, GDK_BUTTON_PRESS, from.X, from.Y);
+  const int steps = 10;
+  for (int i = 1; i <= steps; ++i)
+    PutMotion(w, from.X + (to.X - from.X) * i / steps, from.Y + (to.Y - from.Y) * i / steps, true,
+              NextEventTime());
+  PutButton(w, GDK_BUTTON_RELEASE, to.X, to.Y);
 }
 
 // The colour shown at (x, y) of a windowed control, after pending events.

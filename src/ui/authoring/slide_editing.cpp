@@ -15,6 +15,7 @@
 #include "ui/common/jpeg_file.h"
 #include "ui/shell/logic/modes.h"
 #include "ui/shell/window.h"
+#include "ui/slides/logic/error_of.h"
 
 namespace {
 
@@ -226,12 +227,15 @@ void TSlideEditing::SlideCancelGBClick() {
   TMainState& s = w_.WorkState();
   if (!TeacherBrowsesSlides(s.Mode)) return;
   if (w_.CustomMessageDlg("Отменить изменения?") != mrYes) return;
+  std::exception_ptr readError;
   if (s.SlideEditing) {
     s.SlideEditing = false;
     GiveToolBack();
     TTreeNode* row = links_.SlideList().Selected();
     s.Slide->Name = row ? row->Text() : SlideOldName;
-    Reload(*s.Slide, s.Teacher.TeacherName);
+    // A slide file changed on disk meanwhile so that it cannot be read: what
+    // could be read is shown for browsing, and only then the error.
+    readError = ErrorOf([&] { Reload(*s.Slide, s.Teacher.TeacherName); });
     w_.ShowSlide(s.Slide.get());
   } else if (s.SlideMaking) {
     s.SlideMaking = false;
@@ -239,6 +243,7 @@ void TSlideEditing::SlideCancelGBClick() {
     links_.LoadList(s.NewSlide->Tema, s.NewSlide->Podtema);
   }
   w_.MusicStop();
+  if (readError) std::rethrow_exception(readError);
 }
 
 void TSlideEditing::SelectListItem(const std::string& SName) {

@@ -184,8 +184,10 @@ void TDrawingArea::MakeScreenshot() {
 
 void TDrawingArea::DrawClear() {
   S().Board.DrawClear(PaintBox->Picture(), PaintBox->Width(), PaintBox->Height());
-  // The board lies over its frame, under the dimming layer.
+  // The board lies over its frame, under a placed object (which may be
+  // waiting while the board is placed anew) and the dimming layer.
   PaintBox->BringToFront();
+  if (links_.KeepPlacedOnTop) links_.KeepPlacedOnTop();
   if (links_.KeepShadowOnTop) links_.KeepShadowOnTop();
   PaintBox->Invalidate();
 }

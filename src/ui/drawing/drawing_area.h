@@ -25,6 +25,9 @@ struct TMainState;
 struct TDrawingLinks {
   // The tool column's button of a table entry, or null.
   std::function<TGButton*(int Button)> ToolButton;
+  // Keeps a shown placed picture or text over the board after the board was
+  // raised.
+  std::function<void()> KeepPlacedOnTop;
   // Keeps a shown dimming layer over the board after the board was raised.
   std::function<void()> KeepShadowOnTop;
   // The tool button of the placed picture or text that waits over the board,

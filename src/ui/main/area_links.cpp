@@ -86,6 +86,9 @@ TLayoutLinks TMainF::LayoutLinks() {
 TDrawingLinks TMainF::DrawingLinks() {
   TDrawingLinks l;
   l.ToolButton = [this](int b) { return Layout->ToolButton(b); };
+  l.KeepPlacedOnTop = [this] {
+    if (Placed) Placed->KeepOverBoard();
+  };
   l.KeepShadowOnTop = [this] { Menu->KeepShadowLayerOnTop(); };
   l.PlacedButton = [this]() -> TGButton* {
     if (!Placed) return nullptr;

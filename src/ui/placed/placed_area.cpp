@@ -69,6 +69,11 @@ bool TPlacedArea::Shown() const {
   return InsertImageI->Visible() || InsertTextI->Visible();
 }
 
+void TPlacedArea::KeepOverBoard() {
+  for (TPlacedImage* o : {InsertImageI.get(), InsertTextI.get()})
+    if (o->Visible()) o->BringToFront();
+}
+
 void TPlacedArea::ShowObject(TPlacedImage& object) {
   object.Show();
   // Above the board; the dimming layer comes to the front whenever it shows.

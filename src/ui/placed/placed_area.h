@@ -64,6 +64,8 @@ class TPlacedArea : public TArea {
 
   // Either object is shown.
   bool Shown() const;
+  // A shown object comes back over the board once the board was raised.
+  void KeepOverBoard();
 
   void ToolPaintImageGBClick();
   void ToolPaintTextGBClick();

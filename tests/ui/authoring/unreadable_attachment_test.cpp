@@ -1,7 +1,7 @@
-// A slide whose picture or chart file cannot be read, browsed and edited
-// through the real buttons: the error box shows once per action, and the
-// side buttons are there all the same, so the slide can be left, cancelled
-// or saved anew.
+// A slide whose picture, chart or slide file cannot be read (also one that
+// became unreadable during its edit), browsed and edited through the real
+// buttons: the error box shows once per action, and the side buttons are
+// there all the same, so the slide can be left, cancelled or saved anew.
 #include <gtkmm/dialog.h>
 
 #include "datastore/graph.h"
@@ -236,3 +236,70 @@ TEST_F(UnreadableAttachmentTest, ASlideFileThatCannotBeReadIsNotEdited) {
 }
 
 }  // namespace
+
+// A slide whose file is changed on disk during its edit so that one value no
+// longer converts: cancelling the edit shows the error box once and is back
+// in browsing, with the browsing side buttons, a list whose rows show their
+// slides when clicked, and a catalog that opens.
+TEST_F(UnreadableAttachmentTest, CancellingAnEditWhoseSlideFileBecameUnreadableReturnsToBrowsing) {
+  const struct {
+    std::size_t line;  // from 0: the kind, the attachment, a correct-answer flag
+    const char* text;
+  } damages[] = {{0, "x"}, {1, "рисунок"}, {8, "maybe"}};
+  auto& s = f_->State;
+  for (const auto& damage : damages) {
+    SCOPED_TRACE(testing::Message() << "line " << damage.line << ": " << damage.text);
+    fs::remove_all(dir_);
+    Store("Опыт", tiImage);
+    Store("Схема", tiImage);
+    ErrorBoxWatch boxes;
+    Enter(mTeacherDemonstration);
+    ASSERT_EQ(s.Slide->Name, "Опыт");
+    EditSelected();
+    ASSERT_TRUE(s.SlideEditing);
+    ASSERT_TRUE(SideButtonsAreSaveAndCancel());
+    ReplaceLine(dir_ + "/Опыт.d", damage.line, damage.text);
+    const std::string damaged = ReadBytes(dir_ + "/Опыт.d");
+
+    CancelEditing();
+    ASSERT_TRUE(boxes.ShownAndClosed(1)) << boxes.Texts.size() << " boxes";
+    EXPECT_NE(boxes.Texts[0].find("Опыт.d"), std::string::npos) << boxes.Texts[0];
+    EXPECT_FALSE(s.SlideEditing);
+    EXPECT_EQ(s.Board.PaintTool.Tool, ptManual);
+    EXPECT_FALSE(f_->Layout->SlideSaveGB->Visible());
+    EXPECT_FALSE(f_->Layout->SlideCancelGB->Visible());
+    EXPECT_FALSE(f_->Layout->EditSlideNameGB->Visible());
+    EXPECT_FALSE(f_->Layout->EditSlideTextAndVariantsGB->Visible());
+    EXPECT_FALSE(f_->Layout->SlidePrevGB->Visible());
+    EXPECT_TRUE(f_->Layout->SlideNextGB->Visible());
+    EXPECT_EQ(f_->SlideNameL->Caption(), "Просмотр слайда демонстрации: T / Опыт\n1 / 2");
+    EXPECT_EQ(ReadBytes(dir_ + "/Опыт.d"), damaged);
+
+    // The catalog button opens the catalog, and a click on the other row
+    // shows that slide.
+    ClickMiddle(*f_->MenuNavigationGB);
+    Settle();
+    ASSERT_TRUE(f_->Menu->NavidationMenuPanel->Visible());
+    TTreeNode* other = f_->Catalog->ListTV->VisibleNodes().back();
+    ASSERT_EQ(other->Text(), "Схема");
+    const TRect row = other->DisplayRect(false);
+    ClickAt(*f_->Catalog->ListTV, row.Left + 20, (row.Top + row.Bottom) / 2);
+    Settle();
+    EXPECT_EQ(s.Slide->Name, "Схема");
+    EXPECT_EQ(f_->SlideNameL->Caption(), "Просмотр слайда демонстрации: T / Схема\n2 / 2");
+    EXPECT_TRUE(f_->Layout->SlidePrevGB->Visible());
+    EXPECT_FALSE(f_->Layout->SlideNextGB->Visible());
+
+    // It is edited and cancelled as any other.
+    Click(*f_->Layout->ListEditGB);
+    Settle();
+    ASSERT_TRUE(s.SlideEditing);
+    EXPECT_TRUE(SideButtonsAreSaveAndCancel());
+    CancelEditing();
+    EXPECT_FALSE(s.SlideEditing);
+    EXPECT_TRUE(f_->Layout->SlidePrevGB->Visible());
+    Pump();
+    EXPECT_EQ(boxes.Texts.size(), 1u);
+    EXPECT_EQ(boxes.MostOpen, 1u);
+  }
+}

@@ -4,7 +4,6 @@
 // (and in the saved picture of a slide being made), «Да» throws it away.
 #include <glibmm/main.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,32 +12,18 @@
 #include "toolkit/jpeg.h"
 #include "toolkit/memo.h"
 #include "toolkit/panel.h"
-#include "ui/authoring/authoring_fixture.h"
 #include "ui/common/jpeg_file.h"
 #include "ui/dialogs/insert_text.h"
 #include "ui/drawing/drawing_area.h"
 #include "ui/placed/placed_area.h"
 #include "ui/placed/placed_image.h"
+#include "ui/placed/placed_slide_fixture.h"
 
 using namespace zelmora::test;
 
 namespace {
 
 constexpr const char* kDropQuestion = "Отменить вставку объекта?";
-constexpr TColor kRed = 0x0000FF;   // the text block's background
-constexpr TColor kBlue = 0xFF0000;  // the placed picture
-
-bool Near(TColor a, TColor b) {
-  return std::abs(Red(a) - Red(b)) < 48 && std::abs(Green(a) - Green(b)) < 48 &&
-         std::abs(Blue(a) - Blue(b)) < 48;
-}
-
-int CountNear(const TBitmap& b, TColor c) {
-  int n = 0;
-  for (int y = 0; y < b.Height(); ++y)
-    for (int x = 0; x < b.Width(); ++x) n += Near(b.Pixel(x, y), c);
-  return n;
-}
 
 // Answers every drop question with a click on the same button, counting them.
 class DropQuestions {
@@ -64,8 +49,6 @@ class DropQuestions {
   sigc::connection conn_;
 };
 
-enum TObjectKind { okText, okPicture };
-
 struct TRow {
   TObjectKind kind;
   bool drop;  // the answer «Да»
@@ -77,31 +60,20 @@ std::string RowName(const TRow& r) {
   return std::string(r.kind == okText ? "text block" : "picture") + (r.drop ? ", Да" : ", Нет");
 }
 
-class PlacedOnResizeTest : public AuthoringTest {
+class PlacedOnResizeTest : public PlacedOnSlideTest {
  protected:
   void SetUp() override {
-    AuthoringTest::SetUp();
+    PlacedOnSlideTest::SetUp();
     w0_ = f_->ClientWidth();
     h0_ = f_->ClientHeight();
-    picture_ = PrivateFolder() + "/blue.jpg";
-    TBitmap blue(300, 200);
-    blue.Canvas().Brush.Color = kBlue;
-    blue.Canvas().FillRect(0, 0, 300, 200);
-    SaveJpegFile(blue, picture_);
   }
   void TearDown() override {
-    f_->Placed->InsertImageI->Hide();
-    f_->Placed->InsertTextI->Hide();
-    InsertTextF->TransparentGB->SetDown(true);
-    InsertTextF->ColorP->SetColor(0x008000);
+    // Dropped first: a resize would ask about a shown object.
+    DropObjects();
     ResizeTo(w0_, h0_);
-    AuthoringTest::TearDown();
+    PlacedOnSlideTest::TearDown();
   }
 
-  TColor ObjectColor(TObjectKind kind) { return kind == okText ? kRed : kBlue; }
-  TPlacedImage& Object(TObjectKind kind) {
-    return kind == okText ? *f_->Placed->InsertTextI : *f_->Placed->InsertImageI;
-  }
   // A text block on a red background, or the blue picture, as the user
   // places them.
   void Place(TObjectKind kind) {
@@ -151,7 +123,6 @@ class PlacedOnResizeTest : public AuthoringTest {
   }
 
   int w0_ = 0, h0_ = 0;
-  std::string picture_;
 };
 
 TEST_F(PlacedOnResizeTest, FreeBoardKeepsTheObjectAnsweredNoAndDropsTheOneAnsweredYes) {

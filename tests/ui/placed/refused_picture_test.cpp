@@ -90,12 +90,7 @@ class RefusedPictureTest : public AuthoringTest {
     ClickAt(f_->Client(), x, y);
   }
   void DoubleClickOn(const TControl& c) {
-    const int x = c.Left() + c.Width() / 2, y = c.Top() + c.Height() / 2;
-    WarpPointer(GdkOf(f_->Client()), x, y);
-    Pump();
-    for (GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE, GDK_BUTTON_PRESS,
-                              GDK_2BUTTON_PRESS, GDK_BUTTON_RELEASE})
-      PutButton(GdkOf(f_->Client()), type, x, y);
+    DoubleClickAt(f_->Client(), c.Left() + c.Width() / 2, c.Top() + c.Height() / 2);
   }
   void Stroke() {
     TDrawingArea& d = *f_->Drawing;
