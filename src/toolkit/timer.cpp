@@ -5,6 +5,31 @@
 #include "toolkit/guard.h"
 
 TTimer::~TTimer() {
+  RemoveErrorBoxListener(boxListener_);
+  connection_.disconnect();
+}
+
+void TTimer::SetWaitsForErrorBoxes(bool on) {
+  if (on == (boxListener_ != 0)) return;
+  if (!on) {
+    RemoveErrorBoxListener(boxListener_);
+    boxListener_ = 0;
+    if (enabled_ && !connection_.connected()) Start();
+    return;
+  }
+  boxListener_ = AddErrorBoxListener([this](bool open) {
+    if (!enabled_) return;
+    if (open) {
+      Hold();
+    } else {
+      Start();
+    }
+  });
+  if (enabled_ && ErrorBoxOpen()) Hold();
+}
+
+void TTimer::Hold() {
+  ++generation_;  // a tick under way ends its source too
   connection_.disconnect();
 }
 
@@ -26,6 +51,8 @@ void TTimer::Start() {
   connection_.disconnect();
   ++generation_;
   if (interval_ == 0) return;
+  // Switched on under an error box, it starts when the last one closes.
+  if (boxListener_ != 0 && ErrorBoxOpen()) return;
   connection_ = Glib::signal_timeout().connect(
       sigc::bind(sigc::mem_fun(*this, &TTimer::Tick), generation_), interval_);
 }
