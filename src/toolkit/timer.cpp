@@ -9,14 +9,8 @@ TTimer::~TTimer() {
   connection_.disconnect();
 }
 
-void TTimer::SetWaitsForErrorBoxes(bool on) {
-  if (on == (boxListener_ != 0)) return;
-  if (!on) {
-    RemoveErrorBoxListener(boxListener_);
-    boxListener_ = 0;
-    if (enabled_ && !connection_.connected()) Start();
-    return;
-  }
+void TTimer::WaitOutErrorBoxes() {
+  if (boxListener_ != 0) return;
   boxListener_ = AddErrorBoxListener([this](bool open) {
     if (!enabled_) return;
     if (open) {

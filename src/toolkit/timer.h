@@ -21,10 +21,10 @@ class TTimer : public TObject {
   // Switching on a running timer changes nothing; the count starts anew only
   // when it was off.
   void SetEnabled(bool on);
-  // A timer that waits out error boxes does not run while one is open: the
+  // From now on the timer does not run while an error box is open: the
   // first box stops its count, and it counts its whole interval anew once
   // the last box has closed. It stays Enabled meanwhile.
-  void SetWaitsForErrorBoxes(bool on);
+  void WaitOutErrorBoxes();
 
   TNotifyEvent OnTimer;
 

@@ -83,8 +83,8 @@ TEST(Timer, OneThatWaitsForErrorBoxesDoesNotRunUnderOne) {
     t->SetInterval(40);
     t->OnTimer = [n = n](TObject*) { ++(ErrorBoxOpen() ? n->underBox : n->after); };
   }
-  waiting.SetWaitsForErrorBoxes(true);
-  late.SetWaitsForErrorBoxes(true);
+  waiting.WaitOutErrorBoxes();
+  late.WaitOutErrorBoxes();
   waiting.SetEnabled(true);
   plain.SetEnabled(true);
 

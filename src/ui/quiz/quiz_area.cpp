@@ -31,8 +31,8 @@ TQuizArea::TQuizArea(TMainWindow& w, TWinControl& host, TQuizLinks links)
   // While an error box of the quiz is open the student cannot answer: the
   // next question, the end and the time limit all wait until it is closed,
   // so no box is left over a question or a start screen it no longer fits.
-  VictorinaTimer->SetWaitsForErrorBoxes(true);
-  VictorinaNextSlideTimer->SetWaitsForErrorBoxes(true);
+  VictorinaTimer->WaitOutErrorBoxes();
+  VictorinaNextSlideTimer->WaitOutErrorBoxes();
 }
 
 TQuizArea::~TQuizArea() = default;
