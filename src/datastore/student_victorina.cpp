@@ -95,9 +95,16 @@ void TStudentVictorina::BeginVictorina(const TTeachers& sTeachers, std::int32_t 
       for (const auto& name : FilesMatching(folder, "*.v")) {
         TQuestion q;
         q.SlideFileName = folder + "/" + name;
+        // A damaged question must not cost the student the whole quiz: it
+        // counts as one without a correct variant, whatever flags were read
+        // before its bad line, as a question of the wrong length does.
         TSlide slide;
-        slide.LoadFromFile(teacher, q.SlideFileName);
-        q.GoodAnswer = slide.GoodAnswer;
+        try {
+          slide.LoadFromFile(teacher, q.SlideFileName);
+          q.GoodAnswer = slide.GoodAnswer;
+        } catch (...) {
+          q.ReadError = std::current_exception();
+        }
         questions.push_back(std::move(q));
       }
     } catch (...) {

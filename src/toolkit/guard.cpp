@@ -6,6 +6,8 @@
 
 #include <exception>
 #include <iostream>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -25,6 +27,41 @@ TErrorTranslator& Translator() {
   static TErrorTranslator translator;
   return translator;
 }
+
+int g_openBoxes = 0;
+
+std::map<int, TErrorBoxListener>& BoxListeners() {
+  static std::map<int, TErrorBoxListener> listeners;
+  return listeners;
+}
+
+// Tells the listeners; one may remove itself or another while it is told.
+void TellBoxListeners(bool open) {
+  std::vector<int> ids;
+  for (const auto& [id, listener] : BoxListeners()) ids.push_back(id);
+  for (int id : ids) {
+    const auto it = BoxListeners().find(id);
+    if (it == BoxListeners().end()) continue;
+    const TErrorBoxListener listener = it->second;
+    try {
+      listener(open);
+    } catch (...) {
+    }
+  }
+}
+
+// Counts an error box open for as long as it lives.
+class TOpenBox {
+ public:
+  TOpenBox() {
+    if (g_openBoxes++ == 0) TellBoxListeners(true);
+  }
+  ~TOpenBox() {
+    if (--g_openBoxes == 0) TellBoxListeners(false);
+  }
+  TOpenBox(const TOpenBox&) = delete;
+  TOpenBox& operator=(const TOpenBox&) = delete;
+};
 
 }  // namespace
 
@@ -61,6 +98,7 @@ void ReportError(const std::string& message, const std::string& detail) {
   std::cerr << "zelmora: " << (detail.empty() ? message : detail) << std::endl;
   // A reporter that fails itself must not take the program down either.
   try {
+    const TOpenBox open;
     if (Reporter()) {
       Reporter()(message);
     } else {
@@ -68,6 +106,20 @@ void ReportError(const std::string& message, const std::string& detail) {
     }
   } catch (...) {
   }
+}
+
+bool ErrorBoxOpen() {
+  return g_openBoxes > 0;
+}
+
+int AddErrorBoxListener(TErrorBoxListener changed) {
+  static int last = 0;
+  BoxListeners().emplace(++last, std::move(changed));
+  return last;
+}
+
+void RemoveErrorBoxListener(int id) {
+  BoxListeners().erase(id);
 }
 
 bool Guarded(const std::function<void()>& work) {

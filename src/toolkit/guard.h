@@ -46,3 +46,11 @@ using TErrorReporter = std::function<void(const std::string& message)>;
 TErrorReporter SetErrorReporter(TErrorReporter reporter);
 // Shows message; the detail (or the message itself) goes to standard error.
 void ReportError(const std::string& message, const std::string& detail = "");
+
+// Whether an error shown by ReportError is still open (its box waits for OK).
+bool ErrorBoxOpen();
+// Calls `changed` with true when an error box opens while none is open, and
+// with false when the last one closes; a zero result stands for none.
+using TErrorBoxListener = std::function<void(bool Open)>;
+int AddErrorBoxListener(TErrorBoxListener changed);
+void RemoveErrorBoxListener(int id);

@@ -5,6 +5,25 @@
 #include "toolkit/guard.h"
 
 TTimer::~TTimer() {
+  RemoveErrorBoxListener(boxListener_);
+  connection_.disconnect();
+}
+
+void TTimer::WaitOutErrorBoxes() {
+  if (boxListener_ != 0) return;
+  boxListener_ = AddErrorBoxListener([this](bool open) {
+    if (!enabled_) return;
+    if (open) {
+      Hold();
+    } else {
+      Start();
+    }
+  });
+  if (enabled_ && ErrorBoxOpen()) Hold();
+}
+
+void TTimer::Hold() {
+  ++generation_;  // a tick under way ends its source too
   connection_.disconnect();
 }
 
@@ -26,6 +45,8 @@ void TTimer::Start() {
   connection_.disconnect();
   ++generation_;
   if (interval_ == 0) return;
+  // Switched on under an error box, it starts when the last one closes.
+  if (boxListener_ != 0 && ErrorBoxOpen()) return;
   connection_ = Glib::signal_timeout().connect(
       sigc::bind(sigc::mem_fun(*this, &TTimer::Tick), generation_), interval_);
 }

@@ -288,28 +288,58 @@ TEST_F(Attempt, UnknownTeacherReadsNoFolderAndKeepsPositions) {
   EXPECT_EQ(ReadBytes(Student() + "/2024-03-05 14-07-09.sv").substr(0, 5), "-1\n2\n");
 }
 
-TEST_F(Attempt, BadQuestionFileStopsTheStartAndNoAttemptRuns) {
-  Question("Good", "a.v", "00000");
-  Question("Bad", "a.v", "00000");
-  Question("Bad", "b.v", "0x000");
-  v_.BeginVictorina(teachers_, 0, 1, "Good");
-  v_.EndVictorina();  // an ended attempt, still readable for its closing message
-  std::filesystem::remove_all(Student());
+TEST_F(Attempt, DamagedQuestionFileIsAskedWithNoCorrectVariantAndKeepsItsError) {
+  // Each damage of the middle question "B.v"; flags A and B are read as true
+  // before a bad third flag, yet the question counts with none.
+  const struct {
+    const char* what;
+    std::string bytes;
+    TConvertKind kind;
+    std::string value;
+  } cases[] = {
+      {"a flag that is no Boolean", "1\n1\nВ\nA\nB\nC\nD\nE\n-1\n-1\nmaybe\n0\n0\n",
+       TConvertKind::Boolean, "maybe"},
+      {"a kind line that is no number", "x\n1\nВ\nA\nB\nC\nD\nE\n-1\n-1\n0\n0\n0\n",
+       TConvertKind::Integer, "x"},
+      {"an attachment kind beyond 32 bits", "1\n4294967297\nВ\nA\nB\nC\nD\nE\n-1\n-1\n0\n0\n0\n",
+       TConvertKind::Integer, "4294967297"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(Folder("Q"));
+    std::filesystem::remove_all(Student());
+    Question("Q", "c.v", "00100");
+    PutBytes(Folder("Q") + "/B.v", c.bytes);
+    Question("Q", "a.v", "10000");
 
-  EXPECT_THROW(v_.BeginVictorina(teachers_, 0, 1, "Bad"), EConvertError);
-  EXPECT_FALSE(v_.Begining);
-  EXPECT_EQ(v_.Count, 1);  // the ended attempt, untouched
-  EXPECT_EQ(v_.GetGoodAnswerCount(), 1);
-  // The quiz clock's limit then finds no attempt to store.
-  EXPECT_EQ(v_.EndVictorina(), "");
-  EXPECT_FALSE(std::filesystem::exists(Student()));
+    ASSERT_NO_THROW(v_.BeginVictorina(teachers_, 0, 1, "Q"));
+    EXPECT_TRUE(v_.Begining);
+    EXPECT_EQ(v_.Index, 0);
+    ASSERT_EQ(v_.Count, 3);
+    ASSERT_EQ(v_.StudentAnswers.size(), 3u);
+    // Sorted as ever: byte order would put "B.v" first.
+    EXPECT_EQ(AskedFiles(), (std::vector<std::string>{"a.v", "B.v", "c.v"}));
+    EXPECT_TRUE(v_.Questions[0].GoodAnswer[1]);
+    EXPECT_EQ(v_.Questions[1].GoodAnswer, TFive<bool>());
+    EXPECT_TRUE(v_.Questions[2].GoodAnswer[3]);
+    EXPECT_FALSE(v_.Questions[0].ReadError);
+    EXPECT_FALSE(v_.Questions[2].ReadError);
+    ASSERT_TRUE(v_.Questions[1].ReadError);
+    try {
+      std::rethrow_exception(v_.Questions[1].ReadError);
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(e.Kind(), c.kind);
+      EXPECT_EQ(e.Value(), c.value);
+      EXPECT_EQ(e.Path(), Folder("Q") + "/B.v");
+    } catch (...) {
+      ADD_FAILURE() << "not a conversion error";
+    }
 
-  // Also when it interrupts a running attempt.
-  v_.BeginVictorina(teachers_, 0, 1, "Good");
-  EXPECT_THROW(v_.BeginVictorina(teachers_, 0, 1, "Bad"), EConvertError);
-  EXPECT_FALSE(v_.Begining);
-  EXPECT_EQ(v_.EndVictorina(), "");
-  EXPECT_FALSE(std::filesystem::exists(Student()));
+    // Nothing marked: the damaged question is the one right answer.
+    EXPECT_EQ(v_.GetGoodAnswerCount(), 1);
+    v_.StudentAnswers[0].Answers[1] = true;
+    EXPECT_EQ(ReadBytes(v_.EndVictorina()), "0\n1\nQ\n2024-03-05 14-07-09\n0\n3\n2\n");
+  }
 }
 
 TEST_F(Attempt, ShortQuestionFileIsAQuestionWithNoCorrectVariant) {

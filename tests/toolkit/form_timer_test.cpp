@@ -72,6 +72,43 @@ TEST(Timer, ExceptionInHandlerIsReportedAndTheTimerGoesOn) {
   EXPECT_EQ(errors.front(), "boom");
 }
 
+TEST(Timer, OneThatWaitsForErrorBoxesDoesNotRunUnderOne) {
+  // Three timers: one that waits, running when the box opens; one that
+  // waits, switched on under the box; one that does not wait.
+  TTimer waiting, late, plain;
+  struct TTicks {
+    int underBox = 0, after = 0;
+  } w, l, p;
+  for (auto [t, n] : {std::pair{&waiting, &w}, std::pair{&late, &l}, std::pair{&plain, &p}}) {
+    t->SetInterval(40);
+    t->OnTimer = [n = n](TObject*) { ++(ErrorBoxOpen() ? n->underBox : n->after); };
+  }
+  waiting.WaitOutErrorBoxes();
+  late.WaitOutErrorBoxes();
+  waiting.SetEnabled(true);
+  plain.SetEnabled(true);
+
+  // A box that stays open for a while, as a user reads it.
+  TErrorReporter old = SetErrorReporter([&](const std::string&) {
+    EXPECT_TRUE(ErrorBoxOpen());
+    late.SetEnabled(true);
+    RunFor(std::chrono::milliseconds(300));
+  });
+  ReportError("boom");
+  SetErrorReporter(old);
+  EXPECT_FALSE(ErrorBoxOpen());
+  EXPECT_EQ(w.underBox, 0);
+  EXPECT_EQ(l.underBox, 0);
+  EXPECT_GT(p.underBox, 0);
+  EXPECT_TRUE(waiting.Enabled());
+  EXPECT_TRUE(late.Enabled());
+
+  // Once it is closed both count again.
+  RunFor(std::chrono::milliseconds(200));
+  EXPECT_GT(w.after, 0);
+  EXPECT_GT(l.after, 0);
+}
+
 class TestDialog : public TForm {
  public:
   TestDialog() {

@@ -1,13 +1,15 @@
 #pragma once
 // Answers the window system's error boxes (those of errors that reach the
 // event loop) as a user does, the newest first, each after it has been open
-// for a few turns of the loop; records their texts in the order they opened
-// and the most that were open at once. While it watches, the program's own
-// reporter is in force, so that an error opens its real box.
+// for a few turns of the loop (TurnsOpen, 20 ms each); records their texts
+// in the order they opened and the most that were open at once, and calls
+// WhileOpen at every turn that finds one open. While it watches, the
+// program's own reporter is in force, so that an error opens its real box.
 #include <glibmm/main.h>
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,8 @@ class ErrorBoxWatch {
   ErrorBoxWatch& operator=(const ErrorBoxWatch&) = delete;
   std::vector<std::string> Texts;
   std::size_t MostOpen = 0;
+  int TurnsOpen = 5;
+  std::function<void()> WhileOpen;
   bool AllClosed() const { return open_.empty(); }
   // Runs the loop until `count` boxes have opened and all are closed again;
   // false when that does not come to pass, or more boxes opened.
@@ -67,7 +71,8 @@ class ErrorBoxWatch {
       turns_ = 0;
     }
     MostOpen = std::max(MostOpen, open_.size());
-    if (!open_.empty() && ++turns_ >= 5) {
+    if (!open_.empty() && WhileOpen) WhileOpen();
+    if (!open_.empty() && ++turns_ >= TurnsOpen) {
       gtk_dialog_response(GTK_DIALOG(open_.back()), GTK_RESPONSE_OK);
       turns_ = 0;
     }

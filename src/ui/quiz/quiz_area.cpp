@@ -28,6 +28,11 @@ TQuizArea::TQuizArea(TMainWindow& w, TWinControl& host, TQuizLinks links)
   VictorinaNextSlideTimer = std::make_shared<TTimer>();
   VictorinaNextSlideTimer->SetInterval(2000);
   VictorinaNextSlideTimer->OnTimer = [this](TObject*) { VictorinaNextSlideTimerTimer(); };
+  // While an error box of the quiz is open the student cannot answer: the
+  // next question, the end and the time limit all wait until it is closed,
+  // so no box is left over a question or a start screen it no longer fits.
+  VictorinaTimer->WaitOutErrorBoxes();
+  VictorinaNextSlideTimer->WaitOutErrorBoxes();
 }
 
 TQuizArea::~TQuizArea() = default;

@@ -253,13 +253,19 @@ void TSlidesArea::ShowVictorina() {
   const TTeacher teacher = s.Teachers->GetById(s.StudentVictorina->TeacherID);
   const std::string& file =
       s.StudentVictorina->Questions.at(s.StudentVictorina->Index).SlideFileName;
+  const std::int32_t index = s.StudentVictorina->Index;
   const std::exception_ptr readError =
       ErrorOf([&] { question.LoadFromFile(teacher.TeacherName, file); });
   // A question of the running quiz is a quiz question by where it comes from,
-  // whatever its file now says: one gone, cut short or damaged since the
-  // start shows what could be read of it with its answer bar, takes "ДАЛЕЕ"
-  // and has its pause like any other, so the quiz never stalls on it.
+  // whatever its file now says: one gone, cut short or damaged shows what
+  // could be read of it with its answer bar, takes "ДАЛЕЕ" and has its pause
+  // like any other, so the quiz never stalls on it.
   question.SlideType = stVictorina;
-  ShowSlide(&question);
-  if (readError) std::rethrow_exception(readError);
+  const std::exception_ptr showError = ErrorOf([&] { ShowSlide(&question); });
+  const std::exception_ptr error = readError ? readError : showError;
+  // A question's error is shown once, when it first arises: showing the
+  // same question again (locked by "ДАЛЕЕ", after a resize) is silent.
+  if (!error || errorShownFor_ == index) return;
+  errorShownFor_ = index;
+  std::rethrow_exception(error);
 }

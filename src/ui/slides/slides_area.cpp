@@ -22,6 +22,7 @@ TMainState& TSlidesArea::S() const {
 }
 
 void TSlidesArea::HideForMode() {
+  errorShownFor_ = -1;
   links_.SetSlideEditButtonsVisible(false);
   links_.HideNavButtons();
   w_.Frame().SlideNameL->Hide();

@@ -113,4 +113,7 @@ class TSlidesArea : public TArea {
   TMainWindow& w_;
   TWinControl& host_;
   TSlidesLinks links_;
+  // The question of the running quiz whose error has been shown (-1: none);
+  // every mode change forgets it, so each attempt starts afresh.
+  std::int32_t errorShownFor_ = -1;
 };

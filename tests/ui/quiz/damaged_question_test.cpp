@@ -1,5 +1,6 @@
-// A quiz whose question file is cut short, gone or damaged: the student sees
-// what can be read of it, "ДАЛЕЕ" locks it, the real answer pause moves on,
+// A quiz whose question file is cut short, gone or damaged, before the start
+// or during the quiz: the student sees what can be read of it, its error box
+// once, "ДАЛЕЕ" locks it, the real answer pause moves on once no box is open,
 // and the result holds every question of the quiz. Also a question whose
 // picture cannot be read, first in its quiz.
 #include "datastore/line_file.h"
@@ -32,8 +33,8 @@ struct TDamage {
   std::string Text;
   std::vector<bool> Buttons;
   std::vector<int> Pressed = {};
-  // The bar once it is locked, the error boxes (on showing it, on locking
-  // it) and the right answers of the whole quiz.
+  // The bar once it is locked, the error boxes (each shown once, when the
+  // question comes up) and the right answers of the whole quiz.
   TColor Bar = clNone;
   std::size_t Boxes = 0;
   int Right = 0;
@@ -70,15 +71,15 @@ const TDamage kDamages[] = {
      .Bar = kVictorinaBadColor,
      .Boxes = 0,
      .Right = 1},
-    // A kind line that is no number: nothing read, the error shown on showing
-    // and on locking.
+    // A kind line that is no number: nothing read, the error shown when the
+    // question comes up and not again when it is locked.
     {.Name = "KindNoNumberAfterStart",
      .When = TWhen::AfterStart,
      .Damage = [](const std::string& f) { ReplaceLine(f, 0, "x"); },
      .Text = "\n",
      .Buttons = kNoButtons,
      .Bar = kVictorinaBadColor,
-     .Boxes = 2,
+     .Boxes = 1,
      .Right = 1},
     // A last flag that is no Boolean: the text and variants were read before
     // it, and the answer is scored by the flags copied at the start.
@@ -89,7 +90,7 @@ const TDamage kDamages[] = {
      .Buttons = {true, true, false, false, false},
      .Pressed = {2},
      .Bar = kVictorinaGoodColor,
-     .Boxes = 2,
+     .Boxes = 1,
      .Right = 2},
 };
 
@@ -118,15 +119,16 @@ TEST_P(DamagedQuestionTest, TheQuizGoesOnAndItsResultHoldsEveryQuestion) {
   // The first question, right; the real pause opens the damaged one.
   Answer({1});
   ASSERT_TRUE(PumpUntil([&] { return Attempt().Index == 1; }, 4000));
-  ASSERT_TRUE(boxes.ShownAndClosed(d.Boxes / 2)) << boxes.Texts.size() << " boxes";
+  ASSERT_TRUE(boxes.ShownAndClosed(d.Boxes)) << boxes.Texts.size() << " boxes";
   EXPECT_EQ(Form->SlideNameL->Caption(), kQuiz + " / " + kSecond + "\n2 / 3");
   EXPECT_EQ(Form->SlideTextAndVariantsL->Caption(), d.Text);
   EXPECT_EQ(ShownButtons(), d.Buttons);
   EXPECT_EQ(BarPixel(), kVictorinaOpenColor);
   EXPECT_TRUE(Form->Quiz->VictorinaNextGB->Enabled());
 
-  // "ДАЛЕЕ" locks it, the bar tells, the pause runs.
+  // "ДАЛЕЕ" locks it silently, the bar tells, the pause runs.
   Answer(d.Pressed);
+  Pump();
   ASSERT_TRUE(boxes.ShownAndClosed(d.Boxes)) << boxes.Texts.size() << " boxes";
   EXPECT_TRUE(Attempt().StudentAnswers[1].Finished);
   TFive<bool> pressed;
@@ -185,9 +187,10 @@ TEST_F(UnreadablePictureQuestionTest,
   EXPECT_TRUE(Form->Quiz->Variant1GB->Visible());
   EXPECT_TRUE(Form->Quiz->VictorinaNextGB->Enabled());
 
-  // Locking shows the question again, and so its box once more.
+  // Locking shows the question again, without its box.
   Answer({1});
-  ASSERT_TRUE(boxes.ShownAndClosed(2));
+  Pump();
+  ASSERT_TRUE(boxes.ShownAndClosed(1));
   EXPECT_TRUE(Attempt().StudentAnswers[0].Finished);
   ASSERT_TRUE(PumpUntil([&] { return Attempt().Index == 1; }, 4000));
   Answer({1});
@@ -198,9 +201,178 @@ TEST_F(UnreadablePictureQuestionTest,
   ASSERT_EQ(lines.size(), 7u);
   EXPECT_EQ(lines[5], "2");
   EXPECT_EQ(lines[6], "2");
-  EXPECT_EQ(boxes.Texts.size(), 2u);
+  EXPECT_EQ(boxes.Texts.size(), 1u);
   EXPECT_EQ(boxes.MostOpen, 1u);
 }
+
+// A quiz of three questions, each right answer one button, with an error
+// box watch that sees whether the quiz moved on while a box was open.
+class QuizBoxTest : public QuizWindowTest {
+ protected:
+  const std::vector<TQuestionSpec> kQuestions = {
+      {"1 Скорость", "Сколько?", {"10", "20", "30"}, {true}},
+      {"2 Сила", "Что?", {"x", "y"}, {false, true}},
+      {"3 Масса", "Чем?", {"кг", "г"}, {true}},
+  };
+
+  void SetUp() override {
+    QuizWindowTest::SetUp();
+    for (const auto& q : kQuestions) SaveQuestion(kQuiz, "", q);
+    OpenWindow();
+    LogIn();
+    // Under a box the question on screen, the attempt and the styled
+    // dialogs shown stay as they were when it opened.
+    Boxes.WhileOpen = [this] {
+      const TMoment now = Now();
+      if (Boxes.Texts.size() != seenBoxes_) {
+        seenBoxes_ = Boxes.Texts.size();
+        atOpen_ = now;
+      } else if (now != atOpen_) {
+        MovedUnderBox = true;
+      }
+    };
+  }
+
+  std::string File(int question) const {
+    return TSlide::GetFilePath(kTeacher, kQuiz, "", kQuestions[question].Name, ".v");
+  }
+
+  // Starts the quiz by a real double click on its row.
+  void Start() {
+    PickQuiz(kQuiz);
+    Replies.push_back({{}, true});
+    DoubleClickRow(kQuiz);
+    ASSERT_TRUE(PumpUntil([&] { return Attempt().Begining; }));
+    ASSERT_EQ(Attempt().Count, 3);
+  }
+
+  // After the closing message: it came up with no error box open, no box
+  // came or stayed after it, and the result file holds every question.
+  void ExpectEnd(int right) {
+    ASSERT_TRUE(PumpUntil([&] { return !Attempt().Begining && Shown.size() == 2; }, 8000));
+    EXPECT_EQ(Shown[1], VictorinaDoneMessage(0, right, 3));
+    EXPECT_EQ(S().Mode, mNone);
+    // Nothing of the quiz is left to come up, not even a pause later.
+    EXPECT_FALSE(PumpUntil(
+        [&] { return !Boxes.AllClosed() || Boxes.Texts.size() != 1 || Shown.size() != 2; }, 2500));
+    EXPECT_EQ(Boxes.Texts.size(), 1u);
+    EXPECT_LE(Boxes.MostOpen, 1u);
+    EXPECT_FALSE(MovedUnderBox);
+    const auto files = ResultFiles();
+    ASSERT_EQ(files.size(), 1u);
+    const auto lines = ReadLines(files[0]);
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[5], "3");
+    EXPECT_EQ(lines[6], std::to_string(right));
+  }
+
+  zelmora::test::ErrorBoxWatch Boxes;
+  bool MovedUnderBox = false;
+
+ private:
+  struct TMoment {
+    std::int32_t Index;
+    bool Begining;
+    std::size_t Shown;
+    bool operator==(const TMoment&) const = default;
+  };
+  TMoment Now() { return {Attempt().Index, Attempt().Begining, Shown.size()}; }
+  std::size_t seenBoxes_ = 0;
+  TMoment atOpen_{};
+};
+
+// A question damaged before the start, first, in the middle or last: the
+// quiz starts, the question shows with its box once (not again on "ДАЛЕЕ"
+// or a resize) and counts with no correct variant.
+struct TEarlyDamage {
+  const char* Name;
+  int Question;
+  std::size_t Line;
+  const char* Value;
+  bool VariantsShow;  // read before the bad line
+};
+
+void PrintTo(const TEarlyDamage& d, std::ostream* os) {
+  *os << d.Name;
+}
+
+class DamagedBeforeStartTest : public QuizBoxTest,
+                               public ::testing::WithParamInterface<TEarlyDamage> {};
+
+TEST_P(DamagedBeforeStartTest, TheQuizStartsAndTheQuestionsErrorShowsOnce) {
+  const TEarlyDamage& d = GetParam();
+  ReplaceLine(File(d.Question), d.Line, d.Value);
+  Start();
+  // The student presses the right button of every other question and
+  // nothing on the damaged one, which is right too; the third answer is
+  // wrong.
+  const std::vector<std::vector<int>> pressed = {{1}, {2}, {2}};
+  int right = 1;
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(PumpUntil([&] { return Attempt().Index == i; }, 4000));
+    const std::string title =
+        kQuiz + " / " + kQuestions[i].Name + "\n" + std::to_string(i + 1) + " / 3";
+    EXPECT_EQ(Form->SlideNameL->Caption(), title);
+    if (i != d.Question) {
+      Answer(pressed[i]);
+      right += i < 2 ? 1 : 0;
+      continue;
+    }
+    ASSERT_TRUE(Boxes.ShownAndClosed(1)) << Boxes.Texts.size() << " boxes";
+    EXPECT_NE(Boxes.Texts[0].find(kQuestions[i].Name + ".v"), std::string::npos) << Boxes.Texts[0];
+    EXPECT_EQ(ShownButtons()[0], d.VariantsShow);
+    EXPECT_EQ(BarPixel(), kVictorinaOpenColor);
+    EXPECT_TRUE(Form->Quiz->VictorinaNextGB->Enabled());
+    // Laid out again, the question says nothing more.
+    Form->LastClientWidth = -1;
+    Form->FormResize();
+    Answer({});
+    EXPECT_TRUE(Attempt().StudentAnswers[i].Finished);
+    EXPECT_EQ(BarPixel(), kVictorinaGoodColor);
+    EXPECT_TRUE(Form->Quiz->VictorinaNextSlideTimer->Enabled());
+  }
+  ExpectEnd(right);
+}
+
+const TEarlyDamage kEarlyDamages[] = {
+    {"FlagMaybeFirst", 0, 10, "maybe", true}, {"FlagMaybeMiddle", 1, 10, "maybe", true},
+    {"FlagMaybeLast", 2, 10, "maybe", true},  {"KindXFirst", 0, 0, "x", false},
+    {"KindXMiddle", 1, 0, "x", false},        {"KindXLast", 2, 0, "x", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedBeforeStartTest, ::testing::ValuesIn(kEarlyDamages),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// A question damaged while it is on screen: its error first shows when
+// "ДАЛЕЕ" locks it. The box is kept open longer than the pause: nothing
+// moves under it, and the pause runs once it is closed.
+class DamagedWhileShownTest : public QuizBoxTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DamagedWhileShownTest, ThePauseWaitsForTheBoxAndThenTheQuizGoesOn) {
+  const int damaged = GetParam();
+  Start();
+  Boxes.TurnsOpen = 150;
+  const std::vector<std::vector<int>> pressed = {{1}, {2}, {1}};
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(PumpUntil([&] { return Attempt().Index == i; }, 4000));
+    if (i == damaged) ReplaceLine(File(i), 0, "x");
+    Answer(pressed[i]);
+    if (i != damaged) continue;
+    ASSERT_TRUE(Boxes.ShownAndClosed(1)) << Boxes.Texts.size() << " boxes";
+    EXPECT_NE(Boxes.Texts[0].find(kQuestions[i].Name + ".v"), std::string::npos) << Boxes.Texts[0];
+    EXPECT_FALSE(MovedUnderBox);
+    EXPECT_EQ(Attempt().Index, i);
+    EXPECT_TRUE(Attempt().Begining);
+    EXPECT_TRUE(Form->Quiz->VictorinaNextSlideTimer->Enabled());
+  }
+  // Scored by the flags read at the start: all three right.
+  ExpectEnd(3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, DamagedWhileShownTest, ::testing::Values(1, 2),
+                         [](const auto& info) {
+                           return std::string(info.param == 1 ? "Middle" : "Last");
+                         });
 
 }  // namespace
 }  // namespace quiz_test

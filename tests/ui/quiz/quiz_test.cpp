@@ -187,17 +187,25 @@ TEST_F(QuizRunTest, AResizeDuringThePauseDoesNotLengthenIt) {
   EXPECT_LT(waited, std::chrono::milliseconds(2900));
 }
 
-TEST_F(QuizRunTest, AnUnreadableQuestionStartsNoClock) {
-  // A question whose kind line is not a number.
+TEST_F(QuizRunTest, AnUnreadableQuestionStartsTheQuizAndRaisesItsErrorOnce) {
+  // A question whose kind line is not a number, its flag A set.
   const std::string bad = TSlide::GetFilePath(kTeacher, "Оптика", "", "Линза", ".v");
   PickQuiz("Оптика");
   std::ofstream(bad, std::ios::binary) << "x\n0\nt\na\nb\n\n\n\n1\n0\n0\n0\n0\n";
   Replies.push_back({{}, true});
+  // Raised once the question is on screen with its bar and running clock.
   EXPECT_ANY_THROW(Form->Quiz->ListTVDblClick());
-  EXPECT_FALSE(Attempt().Begining);
-  EXPECT_FALSE(Form->Quiz->VictorinaTimer->Enabled());
-  EXPECT_FALSE(Form->Quiz->VictorinaP->Visible());
+  EXPECT_TRUE(Attempt().Begining);
+  ASSERT_EQ(Attempt().Count, 1);
+  EXPECT_EQ(Attempt().Questions[0].GoodAnswer, TFive<bool>());
+  EXPECT_TRUE(Form->Quiz->VictorinaTimer->Enabled());
+  EXPECT_TRUE(Form->Quiz->VictorinaP->Visible());
+  EXPECT_TRUE(Form->Quiz->VictorinaNextGB->Enabled());
   EXPECT_TRUE(ResultFiles().empty());
+  // Locking it raises nothing more and starts the pause.
+  EXPECT_NO_THROW(Form->Quiz->VictorinaNextGBClick());
+  EXPECT_TRUE(Attempt().StudentAnswers[0].Finished);
+  EXPECT_TRUE(Form->Quiz->VictorinaNextSlideTimer->Enabled());
 }
 
 TEST_F(QuizRunTest, StartsNothingWhenRefusedEmptiedOrWithoutTeacher) {
