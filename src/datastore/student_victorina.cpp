@@ -97,13 +97,13 @@ void TStudentVictorina::BeginVictorina(const TTeachers& sTeachers, std::int32_t 
         q.SlideFileName = folder + "/" + name;
         // A damaged question must not cost the student the whole quiz: it
         // counts as one without a correct variant, whatever flags were read
-        // before its bad line, as a question of the wrong length does.
+        // before its bad line, as a question of the wrong length does. Its
+        // error is shown when the question is read again to be asked.
         TSlide slide;
         try {
           slide.LoadFromFile(teacher, q.SlideFileName);
           q.GoodAnswer = slide.GoodAnswer;
-        } catch (...) {
-          q.ReadError = std::current_exception();
+        } catch (const std::exception&) {
         }
         questions.push_back(std::move(q));
       }

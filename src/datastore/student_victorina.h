@@ -1,7 +1,6 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
-#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,9 +13,6 @@ class TTeachers;
 struct TQuestion {
   std::string SlideFileName;
   TFive<bool> GoodAnswer;
-  // Why the file could not be read when the attempt began (null when it
-  // was): such a question is still asked, with no correct variant.
-  std::exception_ptr ReadError;
 };
 
 // The student's answer to one question: locked or not, and the marked variants.
@@ -47,8 +43,8 @@ class TStudentVictorina {
   // Begins an attempt at sTemaPodtema ("topic" or "topic/subtopic") of the
   // teacher at sTeacherID: the ".v" files of that one folder, in name order.
   // A question file that cannot be read (a value that does not convert)
-  // stops nothing: it is asked with five false flags and its error kept in
-  // its ReadError. The attempt is built whole before it replaces the
+  // stops nothing: it is asked with five false flags, and the window shows
+  // its error when it comes up. The attempt is built whole before it replaces the
   // previous one: when the folder cannot be listed, the error passes on and
   // no attempt runs.
   void BeginVictorina(const TTeachers& sTeachers, std::int32_t sStudentID, std::int32_t sTeacherID,

@@ -288,21 +288,16 @@ TEST_F(Attempt, UnknownTeacherReadsNoFolderAndKeepsPositions) {
   EXPECT_EQ(ReadBytes(Student() + "/2024-03-05 14-07-09.sv").substr(0, 5), "-1\n2\n");
 }
 
-TEST_F(Attempt, DamagedQuestionFileIsAskedWithNoCorrectVariantAndKeepsItsError) {
+TEST_F(Attempt, DamagedQuestionFileIsAskedWithNoCorrectVariant) {
   // Each damage of the middle question "B.v"; flags A and B are read as true
   // before a bad third flag, yet the question counts with none.
   const struct {
     const char* what;
     std::string bytes;
-    TConvertKind kind;
-    std::string value;
   } cases[] = {
-      {"a flag that is no Boolean", "1\n1\nВ\nA\nB\nC\nD\nE\n-1\n-1\nmaybe\n0\n0\n",
-       TConvertKind::Boolean, "maybe"},
-      {"a kind line that is no number", "x\n1\nВ\nA\nB\nC\nD\nE\n-1\n-1\n0\n0\n0\n",
-       TConvertKind::Integer, "x"},
-      {"an attachment kind beyond 32 bits", "1\n4294967297\nВ\nA\nB\nC\nD\nE\n-1\n-1\n0\n0\n0\n",
-       TConvertKind::Integer, "4294967297"},
+      {"a flag that is no Boolean", "1\n1\nВ\nA\nB\nC\nD\nE\n-1\n-1\nmaybe\n0\n0\n"},
+      {"a kind line that is no number", "x\n1\nВ\nA\nB\nC\nD\nE\n-1\n-1\n0\n0\n0\n"},
+      {"an attachment kind beyond 32 bits", "1\n4294967297\nВ\nA\nB\nC\nD\nE\n-1\n-1\n0\n0\n0\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -322,18 +317,6 @@ TEST_F(Attempt, DamagedQuestionFileIsAskedWithNoCorrectVariantAndKeepsItsError) 
     EXPECT_TRUE(v_.Questions[0].GoodAnswer[1]);
     EXPECT_EQ(v_.Questions[1].GoodAnswer, TFive<bool>());
     EXPECT_TRUE(v_.Questions[2].GoodAnswer[3]);
-    EXPECT_FALSE(v_.Questions[0].ReadError);
-    EXPECT_FALSE(v_.Questions[2].ReadError);
-    ASSERT_TRUE(v_.Questions[1].ReadError);
-    try {
-      std::rethrow_exception(v_.Questions[1].ReadError);
-    } catch (const EConvertError& e) {
-      EXPECT_EQ(e.Kind(), c.kind);
-      EXPECT_EQ(e.Value(), c.value);
-      EXPECT_EQ(e.Path(), Folder("Q") + "/B.v");
-    } catch (...) {
-      ADD_FAILURE() << "not a conversion error";
-    }
 
     // Nothing marked: the damaged question is the one right answer.
     EXPECT_EQ(v_.GetGoodAnswerCount(), 1);
