@@ -15,6 +15,7 @@
 #include "toolkit/std_dialogs.h"
 #include "ui/authoring/authoring_fixture.h"
 #include "ui/drawing/drawing_area.h"
+#include "ui/slides/slides_area.h"
 
 using namespace zelmora::test;
 
@@ -230,6 +231,48 @@ TEST_F(SlideInHandTest, ImportWhileMakingOrEditingAsksAndYesImportsIntoAWorkingB
     ExpectScreenTakesClicks();
   }
   EXPECT_EQ(errors_, std::vector<std::string>{});
+}
+
+// The profile dialog renames the teacher, and his catalog moves with him,
+// under the slide he edits: its track is still found for the save.
+TEST_F(SlideInHandTest, RenamingHimselfWhileEditingAnAudioSlideKeepsItsTrackForTheSave) {
+  f_->State.Teachers->AddAndSave(kAuthor, "Физика", "pw");
+  TSlide a;
+  a.ClearAndSetType(stDemonstration);
+  a.TypeInteraktiv = tiMusic;
+  a.SaveToFile(kAuthor, "T", "", "Песня", a.GetExtension());
+  const std::string bytes(50000, 'm');
+  WriteBytes(catalog_ + "/T/Песня.d.mp3", bytes);
+  Enter(mTeacherDemonstration);
+  SelectTopic("T");
+  SelectSlide("Песня");
+  Press(*f_->Layout->ListEditGB);
+  ASSERT_TRUE(f_->State.SlideEditing);
+  {
+    DialogAnswer profile("Редактирование профиля учителя", "Сидоров", true);
+    Choose("Редактирование профиля");
+    EXPECT_TRUE(profile.Done());
+  }
+  ASSERT_EQ(f_->State.Teacher.TeacherName, "Сидоров");
+  const std::string moved = DataRoot() + "/teacher/Сидоров/T";
+  ASSERT_TRUE(fs::exists(moved + "/Песня.d.mp3"));
+  EXPECT_TRUE(f_->State.SlideEditing);
+  EXPECT_TRUE(f_->Layout->SlideSaveGB->Visible());
+
+  // Shown again as a new window size does, and renamed: the track goes with
+  // the slide.
+  f_->Slides->Place();
+  {
+    DialogAnswer rename("Изменение названия слайда", "Мелодия", true);
+    Press(*f_->Layout->EditSlideNameGB);
+    EXPECT_TRUE(rename.Done());
+  }
+  ClickMiddle(*f_->Layout->SlideSaveGB);
+  Settle();
+  EXPECT_EQ(errors_, std::vector<std::string>{});
+  EXPECT_FALSE(f_->State.SlideEditing);
+  EXPECT_EQ(Files(moved), (std::vector<std::string>{"Мелодия.d", "Мелодия.d.mp3"}));
+  EXPECT_TRUE(ReadBytes(moved + "/Мелодия.d.mp3") == bytes);
 }
 
 // Every other choice while a slide is made: the menu's items and the tool
