@@ -143,18 +143,32 @@ class SlideInHandTest : public AuthoringTest {
 
   std::map<std::string, std::string> Catalog() { return Tree(DataRoot() + "/teacher", true); }
 
+  void TakeSlideInHand(bool editing) {
+    if (editing)
+      EditWithStroke();
+    else
+      MakeWithStroke();
+  }
+  // A package imported through the menu while a slide is made (or edited),
+  // and «Нет» to the question: nothing is imported and the slide stays in
+  // hand. Returns the catalog as it stood.
+  std::map<std::string, std::string> RefuseImportWhile(bool editing) {
+    const std::string pack = MakePackage();
+    TakeSlideInHand(editing);
+    const auto before = Catalog();
+    bool asked = false;
+    EXPECT_EQ(Import(pack, false, asked), "");
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(Catalog(), before);
+    ExpectSlideInHand(editing);
+    return before;
+  }
+
   std::string out_;
 };
 
 TEST_F(SlideInHandTest, ImportWhileMakingAsksAndNoImportsNothingAndKeepsTheSlideToSave) {
-  const std::string pack = MakePackage();
-  MakeWithStroke();
-  const auto before = Catalog();
-  bool asked = false;
-  EXPECT_EQ(Import(pack, false, asked), "");
-  EXPECT_TRUE(asked);
-  EXPECT_EQ(Catalog(), before);
-  ExpectSlideInHand(false);
+  RefuseImportWhile(false);
 
   // Its save button still saves it, stroke and all.
   ClickMiddle(*f_->Layout->SlideSaveGB);
@@ -171,14 +185,7 @@ TEST_F(SlideInHandTest, ImportWhileMakingAsksAndNoImportsNothingAndKeepsTheSlide
 }
 
 TEST_F(SlideInHandTest, ImportWhileEditingAsksAndNoImportsNothingAndKeepsTheEditToCancel) {
-  const std::string pack = MakePackage();
-  EditWithStroke();
-  const auto before = Catalog();
-  bool asked = false;
-  EXPECT_EQ(Import(pack, false, asked), "");
-  EXPECT_TRUE(asked);
-  EXPECT_EQ(Catalog(), before);
-  ExpectSlideInHand(true);
+  const auto before = RefuseImportWhile(true);
 
   // Its cancel button still returns to browsing the stored slide.
   {
@@ -202,10 +209,7 @@ TEST_F(SlideInHandTest, ImportWhileMakingOrEditingAsksAndYesImportsIntoAWorkingB
   for (const bool editing : {false, true}) {
     SCOPED_TRACE(editing ? "editing" : "making");
     fs::remove_all(catalog_ + "/Импорт");
-    if (editing)
-      EditWithStroke();
-    else
-      MakeWithStroke();
+    TakeSlideInHand(editing);
     bool asked = false;
     EXPECT_EQ(Import(pack, true, asked), "Пакет \"pack.pac\" загружен.");
     EXPECT_TRUE(asked);
@@ -278,66 +282,63 @@ TEST_F(SlideInHandTest, RenamingHimselfWhileEditingAnAudioSlideKeepsItsTrackForT
 // Every other choice while a slide is made: the menu's items and the tool
 // column's save and print buttons.
 struct TChoiceRow {
-  std::string Name;
+  std::string Name;  // the menu's row, or the tool button
   // It leaves the mode (or the program): asks first.
   bool Asks;
-  // The mode after «Да»; -1 where «Да» is not tried (closing the program).
+  // The mode after «Да»; -1 where none is asked, or «Да» is not tried
+  // (closing the program).
   std::int32_t ModeAfterYes;
+  // The styled input dialog it opens, by its caption, or the window
+  // system's dialog; each answered as a user who changes his mind (the
+  // export's file dialog confirmed).
+  std::string Input = "";
+  GType Dialog = G_TYPE_NONE;
 };
 
 TEST_F(SlideInHandTest, EveryOtherChoiceKeepsTheSlideOrAsksAndLeavesAScreenThatTakesClicks) {
+  const std::string exportItem = "Выгрузить лекции в пакет";
+  const GType chooser = GTK_TYPE_FILE_CHOOSER_DIALOG;
   const std::vector<TChoiceRow> rows = {
       {"Доска для свободного рисования", true, mPaint},
-      {"Управление лекциями", false, mTeacherDemonstration},
+      {"Управление лекциями", false, -1},
       {"Управление викторинами", true, mTeacherVictorina},
       {"Управление результатами викторин", true, mTeacherVictorinaStat},
-      {"Редактирование профиля", false, mTeacherDemonstration},
-      {"Добавить нового учителя", false, mTeacherDemonstration},
-      {"Добавить ученика", false, mTeacherDemonstration},
-      {"Выгрузить лекции в пакет", false, mTeacherDemonstration},
+      {"Редактирование профиля", false, -1, "Редактирование профиля учителя"},
+      {"Добавить нового учителя", false, -1, "Добавление учителя"},
+      {"Добавить ученика", false, -1, "Добавление ученика"},
+      {exportItem, false, -1, "", chooser},
       {"Информация о программе", true, mAbout},
       {"Завершить работу учителя", true, mNone},
-      {"ToolSaveGB", false, mTeacherDemonstration},
-      {"ToolPrintGB", false, mTeacherDemonstration},
+      {"ToolSaveGB", false, -1, "", chooser},
+      {"ToolPrintGB", false, -1, "", GTK_TYPE_PRINT_UNIX_DIALOG},
       {"Закрыть программу", true, -1},
   };
-  // Chooses the row, answering the dialog it opens as a user who changes
-  // his mind (or, for the export, goes through with it).
   auto choose = [&](const TChoiceRow& row) {
-    AnswerUntilClosed* opened = nullptr;
-    std::optional<AnswerUntilClosed> chooser, printer;
+    const bool exporting = row.Name == exportItem;
     std::optional<DialogAnswer> input;
-    std::optional<MessageAnswer> box;
-    const auto cancel = [](GtkWidget* d) {
-      gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_CANCEL);
-    };
-    if (row.Name == "Редактирование профиля")
-      input.emplace("Редактирование профиля учителя", std::nullopt, false);
-    else if (row.Name == "Добавить нового учителя")
-      input.emplace("Добавление учителя", std::nullopt, false);
-    else if (row.Name == "Добавить ученика")
-      input.emplace("Добавление ученика", std::nullopt, false);
-    if (row.Name == "Выгрузить лекции в пакет") {
-      RememberFileFolder(out_ + "/any.pac");
-      opened = &chooser.emplace(GTK_TYPE_FILE_CHOOSER_DIALOG, [](GtkWidget* d) {
-        gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_OK);
+    if (!row.Input.empty()) input.emplace(row.Input, std::nullopt, false);
+    std::optional<AnswerUntilClosed> dialog;
+    if (row.Dialog != G_TYPE_NONE)
+      dialog.emplace(row.Dialog, [exporting](GtkWidget* d) {
+        gtk_dialog_response(GTK_DIALOG(d), exporting ? GTK_RESPONSE_OK : GTK_RESPONSE_CANCEL);
       });
+    std::optional<MessageAnswer> box;
+    if (exporting) {
+      RememberFileFolder(out_ + "/any.pac");
       box.emplace();
-    } else if (row.Name == "ToolSaveGB") {
-      opened = &chooser.emplace(GTK_TYPE_FILE_CHOOSER_DIALOG, cancel);
-    } else if (row.Name == "ToolPrintGB") {
-      opened = &printer.emplace(GTK_TYPE_PRINT_UNIX_DIALOG, cancel);
     }
-    if (row.Name == "ToolSaveGB" || row.Name == "ToolPrintGB") {
-      TGButton& b = row.Name == "ToolSaveGB" ? *f_->Layout->ToolSaveGB : *f_->Layout->ToolPrintGB;
-      ASSERT_TRUE(b.Visible());
-      ClickMiddle(b);
+    TGButton* tool = row.Name == "ToolSaveGB"    ? f_->Layout->ToolSaveGB.get()
+                     : row.Name == "ToolPrintGB" ? f_->Layout->ToolPrintGB.get()
+                                                 : nullptr;
+    if (tool) {
+      ASSERT_TRUE(tool->Visible());
+      ClickMiddle(*tool);
       Settle();
     } else {
       Choose(row.Name);
     }
-    if (opened) {
-      EXPECT_TRUE(WaitFor([&] { return opened->Done(); }));
+    if (dialog) {
+      EXPECT_TRUE(WaitFor([&] { return dialog->Done(); }));
     }
     if (input) {
       EXPECT_TRUE(input->Done());
@@ -345,6 +346,7 @@ TEST_F(SlideInHandTest, EveryOtherChoiceKeepsTheSlideOrAsksAndLeavesAScreenThatT
     if (box) {
       EXPECT_TRUE(WaitFor([&] { return box->Done(); }));
       EXPECT_EQ(box->Text, "Пакет \"Пакет_" + kAuthor + ".pac\" сохранен.");
+      EXPECT_TRUE(fs::exists(out_ + "/Пакет_" + kAuthor + ".pac"));
     }
   };
   const std::string made = catalog_ + "/T/" + kMadeName + ".d";
