@@ -273,3 +273,11 @@ void TSlideEditing::MusicBoxPMouseUp(int X, int) {
   }
   b.SlidingFlag = false;
 }
+
+bool TSlideEditing::AskToEndMakingOrEditing() {
+  const TMainState& s = w_.WorkState();
+  // Only the teacher's slide modes have a slide in hand.
+  if (!TeacherBrowsesSlides(s.Mode) || (!s.SlideMaking && !s.SlideEditing)) return true;
+  SlideCancelGBClick();
+  return !s.SlideMaking && !s.SlideEditing;
+}

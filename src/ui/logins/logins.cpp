@@ -1,6 +1,7 @@
 #include "ui/logins/logins.h"
 
 #include "datastore/line_file.h"
+#include "datastore/slide.h"
 #include "datastore/tema.h"
 #include "toolkit/edit.h"
 #include "toolkit/message_box.h"
@@ -21,6 +22,12 @@ bool CatalogCannotMove(const std::string& oldName, const std::string& newName) {
   if (oldName == newName) return false;
   return DirectoryExists(TeacherFolderPath(oldName)) &&
          (FileExists(TeacherFolderPath(newName)) || DirectoryExists(TeacherFolderPath(newName)));
+}
+
+// A path inside folder `from`, as it reads once that folder moved to `to`.
+std::string MovedWithFolder(const std::string& path, const std::string& from,
+                            const std::string& to) {
+  return path.starts_with(from + "/") ? to + path.substr(from.size()) : path;
 }
 
 }  // namespace
@@ -178,5 +185,13 @@ void TLogins::ShowTeacherEditDlg() {
       return;
   }
   state_.Teacher = {name, subject, password};
+  // The files of a slide in hand moved with the catalog: its save and its
+  // music box find them there.
+  if (name != current) {
+    const std::string from = TeacherFolderPath(current), to = TeacherFolderPath(name);
+    state_.SlideMP3FileName = MovedWithFolder(state_.SlideMP3FileName, from, to);
+    for (TSlide* slide : {state_.Slide.get(), state_.NewSlide.get()})
+      if (slide) slide->FileName = MovedWithFolder(slide->FileName, from, to);
+  }
   ui_.ShowUser();
 }

@@ -50,6 +50,7 @@ std::optional<std::string> ChoosePictureFile(TMainF& f) {
 TMenuLinks TMainF::MenuLinks() {
   TMenuLinks l;
   l.MusicPlayGBClick = [this] { MusicBox->MusicPlayGBClick(); };
+  l.AskToEndMakingOrEditing = [this] { return AskToEndMakingOrEditing(); };
   return l;
 }
 
@@ -175,6 +176,7 @@ TSavingLinks TMainF::SavingLinks() {
   l.StatSG = [this] { return Results ? Results->StatSG.get() : nullptr; };
   l.AgreementM = [this] { return About->AgreementM.get(); };
   l.LoadTreeView = [this] { Catalog->LoadTreeView(); };
+  l.AskToEndMakingOrEditing = [this] { return AskToEndMakingOrEditing(); };
   return l;
 }
 

@@ -70,3 +70,7 @@ TAuthoringLinks TMainF::AuthoringLinks() {
   l.SlideNextGBClick = [this] { Slides->SlideNextGBClick(); };
   return l;
 }
+
+bool TMainF::AskToEndMakingOrEditing() {
+  return Authoring->Slides.AskToEndMakingOrEditing();
+}

@@ -213,6 +213,9 @@ class TMainF : public TForm, public TMainWindow {
   TChartLinks ChartLinks();
   TAuthoringLinks AuthoringLinks();
   TLoginUi LoginUi();
+  // The slide authoring's question before a slide in hand is dropped, for
+  // the menu and the import (authoring_links.cpp).
+  bool AskToEndMakingOrEditing();
 };
 
 // The windows of the run, created by the program body in this order.

@@ -322,6 +322,9 @@ void TMenuArea::MenuTVMouseDown(TMouseButton, TShiftState, int X, int Y) {
   MenuHide(ShadowAnimated);
   auto& s = S();
   if (data.Mode != s.Mode || data.UserType != s.UserType) {
+    // A new mode, logging out or closing would drop the slide being made or
+    // edited: only once the user has let it go.
+    if (links_.AskToEndMakingOrEditing && !links_.AskToEndMakingOrEditing()) return;
     s.Mode = data.Mode;
     s.UserType = data.UserType;
     w_.ShowMode();

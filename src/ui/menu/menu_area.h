@@ -35,6 +35,9 @@ using PMenuNodeData = TMenuNodeData*;
 struct TMenuLinks {
   // The music box's play button: pauses a playing track, keeping its count.
   std::function<void()> MusicPlayGBClick;
+  // Asks before a slide being made or edited is dropped; true when none is
+  // in hand any more (none was, or the user let it go).
+  std::function<bool()> AskToEndMakingOrEditing;
 };
 
 class TMenuArea : public TArea {

@@ -246,6 +246,10 @@ void TSavingArea::ShowImportPackageDlg() {
   // The dialog also takes a typed name that names no file, which imports
   // nothing: that must not be reported as loaded. Opening it says why not.
   RequireFileToRead(*path);
+  // Reading the topic tree again takes the slide being made or edited off
+  // the screen, and the package may replace its very file: nothing is
+  // imported while one is in hand.
+  if (Links.AskToEndMakingOrEditing && !Links.AskToEndMakingOrEditing()) return;
   TPackage::ImportPac(S().Teacher.TeacherName, *path);
   if (S().Mode == mTeacherVictorina || S().Mode == mTeacherDemonstration) Links.LoadTreeView();
   Links.ShowMessage(PackageLoadedMessage(*path));

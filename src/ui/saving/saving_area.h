@@ -42,6 +42,9 @@ struct TSavingLinks {
   std::function<TMemo*()> AgreementM;
   // Reads the topic tree again.
   std::function<void()> LoadTreeView;
+  // Asks before a slide being made or edited is dropped; true when none is
+  // in hand any more (none was, or the user let it go).
+  std::function<bool()> AskToEndMakingOrEditing;
 };
 
 class TSavingArea : public TArea {
