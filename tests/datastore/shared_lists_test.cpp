@@ -31,20 +31,19 @@ struct Lists {
     teachers.Load();
     students.Load();
   }
-  // Every entry of the students' list, one line each, as this copy holds it.
-  std::string StudentsHeld() const {
+  // Every entry of one list as its file would hold it, as this copy holds it.
+  std::string Held(bool ofStudents) const {
     std::string out;
-    for (std::int32_t i = 0; i < students.Count(); ++i) {
+    auto add = [&](const std::string& a, const std::string& b, const std::string& c) {
+      out += a + "\n" + b + "\n" + c + "\n";
+    };
+    for (std::int32_t i = 0; ofStudents && i < students.Count(); ++i) {
       const TStudent s = students.GetById(i);
-      out += s.StudentName + "\n" + s.StudentGroup + "\n" + s.StudentClass + "\n";
+      add(s.StudentName, s.StudentGroup, s.StudentClass);
     }
-    return out;
-  }
-  std::string TeachersHeld() const {
-    std::string out;
-    for (std::int32_t i = 0; i < teachers.Count(); ++i) {
+    for (std::int32_t i = 0; !ofStudents && i < teachers.Count(); ++i) {
       const TTeacher t = teachers.GetById(i);
-      out += t.TeacherName + "\n" + t.TacherSubject + "\n" + t.TeacherPass + "\n";
+      add(t.TeacherName, t.TacherSubject, t.TeacherPass);
     }
     return out;
   }
@@ -87,7 +86,7 @@ TEST_P(SharedListsTest, NeitherCopyLosesTheOthersChange) {
     auto changeWith = [&](const std::function<void(Lists&)>& change) {
       return [&, change] {
         change(lists);
-        return students ? lists.StudentsHeld() : lists.TeachersHeld();
+        return lists.Held(students);
       };
     };
     OtherCopy a([&] { lists.Load(); }, changeWith(c.first));

@@ -41,15 +41,23 @@ bool TLogins::Ask(const std::string& caption, const std::vector<std::string>& pr
   return true;
 }
 
+bool TLogins::Applied(TListChange change, const std::string& alreadyListed,
+                      const std::string& notListed) {
+  // The checks before the change saw the list as it was read a moment ago;
+  // another copy of the program may have changed it since.
+  if (change == TListChange::Done) return true;
+  ui_.ShowMessage(change == TListChange::AlreadyListed ? alreadyListed : notListed);
+  return false;
+}
+
 void TLogins::ShowStudentAddDlg() {
   std::vector<std::string> v = {"", "", ""};
   if (!Ask("Добавление ученика", kStudentPrompts, v, {false, false, false})) return;
   const std::string &name = v[0], &cls = v[1], &group = v[2];
-  state_.Students->Reload();
-  // Another copy of the program may list him between the check and the save.
-  if (state_.Students->Find(name, group, cls) ||
-      state_.Students->AddAndSave(name, group, cls) != TListChange::Done)
-    ui_.ShowMessage("Ученик с такими данными уже существует в программе");
+  // Checked against the list as the file holds it, with what other copies of
+  // the program wrote.
+  Applied(state_.Students->AddAndSave(name, group, cls),
+          "Ученик с такими данными уже существует в программе", "");
 }
 
 void TLogins::ShowStudentLoginDlg() {
@@ -79,17 +87,12 @@ void TLogins::ShowStudentEditDlg() {
     ui_.ShowMessage("Ученик с новыми данными уже существует в программе");
     return;
   }
-  switch (state_.Students->ReplaceAndSave(state_.Student.StudentName, state_.Student.StudentGroup,
-                                          state_.Student.StudentClass, name, group, cls)) {
-    case TListChange::Done:
-      break;
-    case TListChange::AlreadyListed:  // taken in another copy of the program meanwhile
-      ui_.ShowMessage("Ученик с новыми данными уже существует в программе");
-      return;
-    case TListChange::NotListed:  // his profile was changed in another copy
-      ui_.ShowMessage("Ученика с такими данными не существует в программе");
-      return;
-  }
+  if (!Applied(
+          state_.Students->ReplaceAndSave(state_.Student.StudentName, state_.Student.StudentGroup,
+                                          state_.Student.StudentClass, name, group, cls),
+          "Ученик с новыми данными уже существует в программе",
+          "Ученика с такими данными не существует в программе"))
+    return;
   state_.Student = {name, group, cls};
   ui_.ShowUser();
 }
@@ -146,9 +149,8 @@ void TLogins::ShowTeacherAddDlg() {
     ui_.ShowMessage("Недопустимое имя учителя");
     return;
   }
-  // Another copy of the program may list him between the check and the save.
-  if (state_.Teachers->AddAndSave(name, subject, password) != TListChange::Done)
-    ui_.ShowMessage("Учитель с таким именем уже существует в программе");
+  Applied(state_.Teachers->AddAndSave(name, subject, password),
+          "Учитель с таким именем уже существует в программе", "");
 }
 
 void TLogins::ShowTeacherEditDlg() {
@@ -174,16 +176,10 @@ void TLogins::ShowTeacherEditDlg() {
     ui_.ShowMessage("Каталог учителя нельзя переименовать: папка с таким именем уже существует");
     return;
   }
-  switch (state_.Teachers->ReplaceAndSave(current, name, subject, password)) {
-    case TListChange::Done:
-      break;
-    case TListChange::AlreadyListed:  // taken in another copy of the program meanwhile
-      ui_.ShowMessage("Учитель с таким новым именем уже существует в программе");
-      return;
-    case TListChange::NotListed:  // his profile was changed in another copy
-      ui_.ShowMessage("Учителя с такими данными не существует в программе");
-      return;
-  }
+  if (!Applied(state_.Teachers->ReplaceAndSave(current, name, subject, password),
+               "Учитель с таким новым именем уже существует в программе",
+               "Учителя с такими данными не существует в программе"))
+    return;
   state_.Teacher = {name, subject, password};
   // The files of a slide in hand moved with the catalog: its save and its
   // music box find them there.

@@ -40,6 +40,10 @@ class TLogins {
   bool Ask(const std::string& caption, const std::vector<std::string>& prompts,
            std::vector<std::string>& values, const std::vector<bool>& passwords);
 
+  // True when the list change was made; otherwise shows why not: alreadyListed
+  // or notListed (a change that can meet neither passes "").
+  bool Applied(TListChange change, const std::string& alreadyListed, const std::string& notListed);
+
   TMainState& state_;
   TLoginUi ui_;
 };
