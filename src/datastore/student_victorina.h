@@ -44,9 +44,9 @@ class TStudentVictorina {
   // teacher at sTeacherID: the ".v" files of that one folder, in name order.
   // A question file that cannot be read (a value that does not convert)
   // stops nothing: it is asked with five false flags, and the window shows
-  // its error when it comes up. The attempt is built whole before it replaces the
-  // previous one: when the folder cannot be listed, the error passes on and
-  // no attempt runs.
+  // its error when it comes up. The attempt is built whole before it
+  // replaces the previous one: when the folder cannot be listed, the error
+  // passes on and no attempt runs.
   void BeginVictorina(const TTeachers& sTeachers, std::int32_t sStudentID, std::int32_t sTeacherID,
                       const std::string& sTemaPodtema);
   // Puts Questions in asking order: the paths upper-cased and collated by the
