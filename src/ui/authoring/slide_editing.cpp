@@ -13,9 +13,9 @@
 #include "ui/authoring/authoring_links.h"
 #include "ui/authoring/logic/slide_texts_of_kind.h"
 #include "ui/common/jpeg_file.h"
+#include "ui/common/logic/error_of.h"
 #include "ui/shell/logic/modes.h"
 #include "ui/shell/window.h"
-#include "ui/slides/logic/error_of.h"
 
 namespace {
 

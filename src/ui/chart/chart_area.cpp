@@ -7,6 +7,7 @@
 #include "toolkit/bitmap.h"
 #include "ui/chart/label_wrap.h"
 #include "ui/chart/logic/graph_value.h"
+#include "ui/common/logic/error_of.h"
 #include "ui/palette.h"
 #include "ui/shell/window.h"
 
@@ -111,20 +112,19 @@ void TChartArea::DrawGraph(const TGraph& g) {
 
 void TChartArea::LoadSlideGraph(const std::string& GraphFile, const TSlide* slide, bool Authoring) {
   TGraph& g = *S().SlideGraph;
+  std::exception_ptr readError;
   if (!(Authoring && edited_for_ == slide)) {
     edited_for_ = nullptr;
     g.Clear();
-    try {
+    // A file that fails part way keeps in the graph what was read before the
+    // failing line: the chart shows just that, never the graph shown before,
+    // so what a save writes is what was on screen.
+    readError = ErrorOf([&] {
       if (!GraphFile.empty() && FileExists(GraphFile)) g.LoadFromFile(GraphFile);
-    } catch (...) {
-      // A file that fails part way keeps in the graph what was read before
-      // the failing line: the chart shows just that, never the graph shown
-      // before, so what a save writes is what was on screen.
-      DrawGraph(g);
-      throw;
-    }
+    });
   }
   DrawGraph(g);
+  if (readError) std::rethrow_exception(readError);
 }
 
 void TChartArea::HideForMode() {

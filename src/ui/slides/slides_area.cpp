@@ -6,8 +6,8 @@
 #include "datastore/slide.h"
 #include "datastore/student_victorina.h"
 #include "toolkit/label.h"
+#include "ui/common/logic/error_of.h"
 #include "ui/shell/window.h"
-#include "ui/slides/logic/error_of.h"
 
 TSlidesArea::TSlidesArea(TMainWindow& w, TWinControl& host, TSlidesLinks links)
     : w_(w), host_(host), links_(std::move(links)) {

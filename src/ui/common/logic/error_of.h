@@ -1,7 +1,7 @@
 #pragma once
-// Showing a slide puts up all it can before an error of one of its parts is
-// raised: the part's error is caught, the rest is done, and only then is the
-// error passed on.
+// A screen puts up all it can before an error of one of its parts is raised:
+// the part's error is caught, the rest is done, and only then is the error
+// passed on.
 #include <exception>
 #include <functional>
 
