@@ -2,11 +2,15 @@
 
 namespace {
 
-const char kStudentsFile[] = "students";
-
-TStudent FromLines(const TUserLines& lines) {
-  return {lines[0], lines[1], lines[2]};
-}
+const TUserListForm<TStudent> kStudents = {
+    "students",
+    [](const TUserLines& l) {
+      return TStudent{l[0], l[1], l[2]};
+    },
+    [](const TStudent& s) {
+      return TUserLines{s.StudentName, s.StudentGroup, s.StudentClass};
+    },
+};
 
 std::int32_t IdIn(const std::vector<TStudent>& list, const std::string& n, const std::string& g,
                   const std::string& c) {
@@ -15,21 +19,15 @@ std::int32_t IdIn(const std::vector<TStudent>& list, const std::string& n, const
   });
 }
 
-void Save(const std::vector<TStudent>& list) {
-  std::vector<TUserLines> entries;
-  entries.reserve(list.size());
-  for (const auto& s : list) entries.push_back({s.StudentName, s.StudentGroup, s.StudentClass});
-  WriteUserListFile(kStudentsFile, entries);
-}
-
 }  // namespace
 
 void TStudents::Load() {
-  for (const auto& lines : ReadUserListFile(kStudentsFile)) List.push_back(FromLines(lines));
+  for (const auto& lines : ReadUserListFile(kStudents.FileName))
+    List.push_back(kStudents.FromLines(lines));
 }
 
 void TStudents::Reload() {
-  List = StoredList(kStudentsFile, List, FromLines);
+  List = StoredList(kStudents, List);
 }
 
 bool TStudents::Find(const std::string& n, const std::string& g, const std::string& c) const {
@@ -49,22 +47,10 @@ std::int32_t TStudents::GetIdByName(const std::string& n) const {
   return FirstIndexWhere(List, [&](const TStudent& s) { return s.StudentName == n; });
 }
 
-template <class Change>
-TListChange TStudents::ChangeAndSave(Change change) {
-  TUserListLock lock(kStudentsFile);
-  List = StoredList(kStudentsFile, List, FromLines);
-  std::vector<TStudent> changed = List;
-  const TListChange result = change(changed);
-  if (result != TListChange::Done) return result;
-  Save(changed);  // on failure the list stays as the file holds it
-  List = std::move(changed);
-  return result;
-}
-
 TListChange TStudents::AddAndSave(const std::string& n, const std::string& g,
                                   const std::string& c) {
-  RequireOneLineValues(kStudentsFile, {&n, &g, &c});
-  return ChangeAndSave([&](std::vector<TStudent>& list) {
+  RequireOneLineValues(kStudents.FileName, {&n, &g, &c});
+  return ChangeUserList(kStudents, List, [&](std::vector<TStudent>& list) {
     if (IdIn(list, n, g, c) >= 0) return TListChange::AlreadyListed;
     list.push_back({n, g, c});
     return TListChange::Done;
@@ -74,8 +60,8 @@ TListChange TStudents::AddAndSave(const std::string& n, const std::string& g,
 TListChange TStudents::ReplaceAndSave(const std::string& oldn, const std::string& oldg,
                                       const std::string& oldc, const std::string& newn,
                                       const std::string& newg, const std::string& newc) {
-  RequireOneLineValues(kStudentsFile, {&newn, &newg, &newc});
-  return ChangeAndSave([&](std::vector<TStudent>& list) {
+  RequireOneLineValues(kStudents.FileName, {&newn, &newg, &newc});
+  return ChangeUserList(kStudents, List, [&](std::vector<TStudent>& list) {
     if (IdIn(list, newn, newg, newc) >= 0) return TListChange::AlreadyListed;
     bool matched = false;
     for (auto& s : list)

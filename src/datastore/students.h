@@ -49,9 +49,5 @@ class TStudents {
   std::int32_t Count() const { return static_cast<std::int32_t>(List.size()); }
 
  private:
-  // Applies change to the list as the file holds it now and writes the file
-  // when change says Done; the list then holds the file's entries either way.
-  template <class Change>
-  TListChange ChangeAndSave(Change change);
   std::vector<TStudent> List;
 };

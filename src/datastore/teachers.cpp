@@ -12,19 +12,18 @@ namespace {
 
 const char kTeachersFile[] = "teachers";
 
-TTeacher FromLines(const TUserLines& lines) {
-  return {lines[0], lines[1], lines[2]};
-}
+const TUserListForm<TTeacher> kTeachers = {
+    kTeachersFile,
+    [](const TUserLines& l) {
+      return TTeacher{l[0], l[1], l[2]};
+    },
+    [](const TTeacher& t) {
+      return TUserLines{t.TeacherName, t.TacherSubject, t.TeacherPass};
+    },
+};
 
 bool Listed(const std::vector<TTeacher>& list, const std::string& n) {
   return FirstIndexWhere(list, [&](const TTeacher& t) { return t.TeacherName == n; }) >= 0;
-}
-
-void Save(const std::vector<TTeacher>& list) {
-  std::vector<TUserLines> entries;
-  entries.reserve(list.size());
-  for (const auto& t : list) entries.push_back({t.TeacherName, t.TacherSubject, t.TeacherPass});
-  WriteUserListFile(kTeachersFile, entries);
 }
 
 // A catalog move in progress: the teacher's old and new name, written before
@@ -64,11 +63,12 @@ void TTeachers::Load() {
     TUserListLock lock(kTeachersFile);
     SettleInterruptedRename();
   }
-  for (const auto& lines : ReadUserListFile(kTeachersFile)) List.push_back(FromLines(lines));
+  for (const auto& lines : ReadUserListFile(kTeachersFile))
+    List.push_back(kTeachers.FromLines(lines));
 }
 
 void TTeachers::Reload() {
-  List = StoredList(kTeachersFile, List, FromLines);
+  List = StoredList(kTeachers, List);
 }
 
 bool TTeachers::Find(const std::string& n) const {
@@ -104,14 +104,11 @@ std::int32_t TTeachers::GetIdByName(const std::string& n) const {
 TListChange TTeachers::AddAndSave(const std::string& n, const std::string& s,
                                   const std::string& p) {
   RequireOneLineValues(kTeachersFile, {&n, &s, &p});
-  TUserListLock lock(kTeachersFile);
-  List = StoredList(kTeachersFile, List, FromLines);
-  if (Listed(List, n)) return TListChange::AlreadyListed;
-  std::vector<TTeacher> changed = List;
-  changed.push_back({n, s, p});
-  Save(changed);  // on failure the list stays as the file holds it
-  List = std::move(changed);
-  return TListChange::Done;
+  return ChangeUserList(kTeachers, List, [&](std::vector<TTeacher>& list) {
+    if (Listed(list, n)) return TListChange::AlreadyListed;
+    list.push_back({n, s, p});
+    return TListChange::Done;
+  });
 }
 
 TListChange TTeachers::ReplaceAndSave(const std::string& oldn, const std::string& newn,
@@ -122,33 +119,33 @@ TListChange TTeachers::ReplaceAndSave(const std::string& oldn, const std::string
   // (TeacherFolderPath refuses "" or ".."), checked before anything changes.
   const std::string oldFolder = renamed ? TeacherFolderPath(oldn) : std::string();
   const std::string newFolder = renamed ? TeacherFolderPath(newn) : std::string();
-  TUserListLock lock(kTeachersFile);
-  SettleInterruptedRename();
-  List = StoredList(kTeachersFile, List, FromLines);
-  if (!Listed(List, oldn)) return TListChange::NotListed;
-  if (renamed && Listed(List, newn)) return TListChange::AlreadyListed;
-
-  const bool moveFolder = renamed && DirectoryExists(oldFolder);
   const std::string record = RenameRecordPath();
-  if (moveFolder) WriteLineFile(record, {oldn, newn});
-  if (moveFolder && !RenameNoReplace(oldFolder, newFolder)) {
-    ::unlink(record.c_str());
-    throw EFileError({TFileAction::Rename, oldFolder, 0, TFileFault::None, newFolder});
-  }
-  if (moveFolder) SyncFolder(ParentFolder(oldFolder));
-
-  std::vector<TTeacher> changed = List;
-  for (auto& t : changed)
-    if (t.TeacherName == oldn) t = {newn, news, newp};
+  bool moved = false;
+  TListChange result;
   try {
-    Save(changed);
+    result = ChangeUserList(kTeachers, List, [&](std::vector<TTeacher>& list) {
+      SettleInterruptedRename();
+      if (!Listed(list, oldn)) return TListChange::NotListed;
+      if (renamed && Listed(list, newn)) return TListChange::AlreadyListed;
+      if (renamed && DirectoryExists(oldFolder)) {
+        WriteLineFile(record, {oldn, newn});
+        if (!RenameNoReplace(oldFolder, newFolder)) {
+          ::unlink(record.c_str());
+          throw EFileError({TFileAction::Rename, oldFolder, 0, TFileFault::None, newFolder});
+        }
+        moved = true;
+        SyncFolder(ParentFolder(oldFolder));
+      }
+      for (auto& t : list)
+        if (t.TeacherName == oldn) t = {newn, news, newp};
+      return TListChange::Done;
+    });
   } catch (...) {
     // The file still names the old teacher: put his catalog back to match it.
-    if (moveFolder) RenameNoReplace(newFolder, oldFolder);
-    if (moveFolder) ::unlink(record.c_str());
+    if (moved) RenameNoReplace(newFolder, oldFolder);
+    if (moved) ::unlink(record.c_str());
     throw;
   }
-  List = std::move(changed);
-  if (moveFolder) ::unlink(record.c_str());
-  return TListChange::Done;
+  if (moved) ::unlink(record.c_str());
+  return result;
 }

@@ -53,15 +53,47 @@ T EntryAt(const std::vector<T>& list, std::int32_t id) {
   return list[static_cast<std::size_t>(id)];
 }
 
-// The list as its file holds it, read with make; entries that this copy holds
-// beyond the file's end (a file cut short by hand) stay at their positions, so
-// that a position never names somebody else.
-template <class T, class Make>
-std::vector<T> StoredList(const std::string& fileName, const std::vector<T>& held, Make make) {
+// One list's file and how an entry becomes its three lines and back.
+template <class T>
+struct TUserListForm {
+  const char* FileName;
+  T (*FromLines)(const TUserLines&);
+  TUserLines (*ToLines)(const T&);
+};
+
+// The list as its file holds it; entries that this copy holds beyond the
+// file's end (a file cut short by hand) stay at their positions, so that a
+// position never names somebody else.
+template <class T>
+std::vector<T> StoredList(const TUserListForm<T>& form, const std::vector<T>& held) {
   std::vector<T> list;
-  for (const auto& lines : ReadUserListFile(fileName)) list.push_back(make(lines));
+  for (const auto& lines : ReadUserListFile(form.FileName)) list.push_back(form.FromLines(lines));
   if (held.size() > list.size()) list.insert(list.end(), held.begin() + list.size(), held.end());
   return list;
+}
+
+// Rewrites the list's file from the entries, whole or not at all.
+template <class T>
+void WriteUserList(const TUserListForm<T>& form, const std::vector<T>& list) {
+  std::vector<TUserLines> entries;
+  entries.reserve(list.size());
+  for (const T& entry : list) entries.push_back(form.ToLines(entry));
+  WriteUserListFile(form.FileName, entries);
+}
+
+// Makes change (which says what it came to) to the list as the file holds it
+// now, under the lock, and writes the file when it says Done. held becomes
+// the list as the file holds it afterwards, also when the write fails.
+template <class T, class Change>
+TListChange ChangeUserList(const TUserListForm<T>& form, std::vector<T>& held, Change change) {
+  TUserListLock lock(form.FileName);
+  held = StoredList(form, held);
+  std::vector<T> changed = held;
+  const TListChange result = change(changed);
+  if (result != TListChange::Done) return result;
+  WriteUserList(form, changed);
+  held = std::move(changed);
+  return result;
 }
 
 // The position of the first entry that satisfies pred, or -1.
