@@ -71,6 +71,7 @@ void TLogins::ShowStudentLoginDlg() {
   }
   state_.UserType = utStudent;
   state_.Student = {name, group, cls};
+  state_.StudentId = state_.Students->GetId(name, group, cls);
   ui_.ShowUser();
   state_.Mode = mStudentVictorina;
   ui_.ShowMode();
@@ -116,6 +117,7 @@ void TLogins::ShowTeacherLoginDlg() {
     }
     state_.UserType = utTeacher;
     state_.Teacher = {name, state_.Teachers->GetSubject(name, password), password};
+    state_.TeacherId = state_.Teachers->GetIdByName(name);
     ui_.ShowUser();
     state_.Mode = mTeacherDemonstration;
     ui_.ShowMode();
@@ -131,6 +133,7 @@ void TLogins::ShowTeacherLoginDlg() {
   }
   state_.UserType = utTeacher;
   state_.Teacher = {AdminName, "-", password};
+  state_.TeacherId = -1;
   ui_.ShowUser();
   state_.Mode = mNone;
   ui_.ShowMode();

@@ -29,8 +29,14 @@ constexpr bool ShadowAnimated = false;
 struct TMainState {
   std::int32_t Mode = mNone;
   std::int32_t UserType = utNone;
+  // The logged-in teacher and student as last read from their lists. A person
+  // is his position in his list: another copy may change his entry, so take
+  // the entry at TeacherId or StudentId again before acting for him. The
+  // built-in admin is listed nowhere (TeacherId -1).
   TTeacher Teacher;
   TStudent Student;
+  std::int32_t TeacherId = -1;
+  std::int32_t StudentId = -1;
   std::unique_ptr<TTeachers> Teachers;
   std::unique_ptr<TStudents> Students;
   std::unique_ptr<TStudentVictorina> StudentVictorina;
