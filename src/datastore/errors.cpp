@@ -56,6 +56,8 @@ std::string FileFaultText(TFileFault fault) {
       return "it is not one plain folder name";
     case TFileFault::NotRegularFile:
       return "it is not a regular file";
+    case TFileFault::OtherCopyBusy:
+      return "another copy of the program is changing it";
   }
   return "";
 }

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <thread>
 
 #include "datastore/errors.h"
 #include "datastore/global_path.h"
@@ -37,21 +39,30 @@ void RequireOneLineValues(const std::string& fileName,
   for (const std::string* value : values) RequireOneLine(UserListPath(fileName), *value);
 }
 
-TUserListLock::TUserListLock(const std::string& fileName) {
+TUserListLock::TUserListLock(const std::string& fileName, TLockKind kind) {
   const std::string root = GetGlobalPath();
   ForceDirectories(root);
+  const TFileAction action = kind == TLockKind::Exclusive ? TFileAction::Write : TFileAction::Read;
   // Opened for reading only: flock needs no more, and a lock file that
   // another user's copy created stays usable.
   fd_ = ::open((root + "/.lists-lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
-  int err = fd_ < 0 ? errno : 0;
-  while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0) {
-    if (errno == EINTR) continue;
-    err = errno;
+  // The user's file is named: the lock file is only a means of writing it.
+  if (fd_ < 0) throw EFileError({action, UserListPath(fileName), errno});
+  const int operation = (kind == TLockKind::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB;
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(kUserListLockWaitMs);
+  while (::flock(fd_, operation) != 0) {
+    const int err = errno;
+    if (err == EINTR) continue;
+    if (err == EWOULDBLOCK && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      continue;
+    }
     ::close(fd_);
     fd_ = -1;
+    throw EFileError({action, UserListPath(fileName), err,
+                      err == EWOULDBLOCK ? TFileFault::OtherCopyBusy : TFileFault::None});
   }
-  // The user's file is named: the lock file is only a means of writing it.
-  if (fd_ < 0) throw EFileError({TFileAction::Write, UserListPath(fileName), err});
 }
 
 TUserListLock::~TUserListLock() {

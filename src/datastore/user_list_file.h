@@ -17,14 +17,29 @@ std::vector<TUserLines> ReadUserListFile(const std::string& fileName);
 // Rewrites the data root's file from the groups, whole or not at all.
 void WriteUserListFile(const std::string& fileName, const std::vector<TUserLines>& entries);
 
+// How a user list is held while this copy works with it.
+enum class TLockKind {
+  // A change of a list: no other copy reads or changes the lists meanwhile.
+  Exclusive,
+  // Work that must see one name of a teacher throughout (his catalog writes,
+  // a quiz's reads of its questions): a rename, which moves his catalog
+  // folder under the exclusive lock, never falls in its middle.
+  Shared,
+};
+
+// How long a copy waits for another copy's hold on the lists before it gives
+// up, so that a copy that is stopped while it holds them hangs no window.
+inline constexpr int kUserListLockWaitMs = 3000;
+
 // Several copies of the program may share one data root. While this lives, no
-// other copy changes a user list: it holds an exclusive advisory lock on a
-// small file of the data root that is never renamed, so that every copy locks
-// the same file. Creates the data root when it is missing. Throws EFileError
-// naming the list's file when the lock cannot be had.
+// other copy changes a user list: it holds an advisory lock on a small file of
+// the data root that is never renamed, so that every copy locks the same file.
+// Creates the data root when it is missing. Throws EFileError naming the
+// list's file when the lock cannot be had, with TFileFault::OtherCopyBusy once
+// kUserListLockWaitMs have passed while another copy held it.
 class TUserListLock {
  public:
-  explicit TUserListLock(const std::string& fileName);
+  explicit TUserListLock(const std::string& fileName, TLockKind kind = TLockKind::Exclusive);
   ~TUserListLock();
   TUserListLock(const TUserListLock&) = delete;
   TUserListLock& operator=(const TUserListLock&) = delete;

@@ -38,6 +38,8 @@ std::string FaultReason(TFileFault fault, bool package) {
       return "";
     case TFileFault::NotRegularFile:
       return "это не обычный файл.";
+    case TFileFault::OtherCopyBusy:
+      return "его сейчас изменяет другая копия программы.";
   }
   return "";
 }
