@@ -82,6 +82,7 @@ struct TWorld {
     State.Students->Load();
     State.VictorinaResults = std::make_unique<TVictorinaResults>();
     State.Teacher = State.Teachers->GetById(0);
+    State.TeacherId = 0;
     State.Mode = mTeacherVictorinaStat;
     Parent.SetBounds(0, 0, kGridWidth + 70, kGridHeight + 100);
     TResultsLinks links;

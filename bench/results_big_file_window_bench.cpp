@@ -91,6 +91,7 @@ TTimes OpenResultsMode() {
   f.State.Teachers->Load();
   f.State.Students->Load();
   f.State.Teacher = f.State.Teachers->GetById(0);
+  f.State.TeacherId = 0;
   f.State.UserType = utTeacher;
   using Clock = std::chrono::steady_clock;
   TTimes t;

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "datastore/bounded_line_file.h"
 #include "datastore/errors.h"
 #include "datastore/global_path.h"
@@ -52,6 +54,7 @@ void TVictorinaResults::LoadVictorinaResults(const TStudents& sStudents, std::in
       r.TimeVictorina = StrToInt(lines[4]);
       r.QuestionCount = StrToInt(lines[5]);
       r.GoodAnswerCount = StrToInt(lines[6]);
+      r.Lines = lines;
     } catch (const EConvertError&) {
       SkippedFiles.push_back(path);
       continue;
@@ -80,4 +83,17 @@ std::int32_t TVictorinaResults::FindVictorina(const std::string& vtp, const std:
 
 bool TVictorinaResults::Delete(const std::string& filename) {
   return !FileExists(filename) || ::unlink(filename.c_str()) == 0;
+}
+
+TResultDeletion TVictorinaResults::Delete(const TVictorinaFile& shown) {
+  const std::string& path = shown.FileName;
+  if (!FileExists(path)) return TResultDeletion::Gone;
+  // A result is deleted only as it was shown: once another copy has deleted
+  // it, a new attempt begun in the same second takes its name.
+  if (!IsRegularFile(path)) return TResultDeletion::Changed;
+  const TBoundedLines now = ReadBoundedLineFile(path, kResultLines, kMaxResultLine);
+  if (now.TooLong || now.Count != kResultLines || now.Lines != shown.Lines)
+    return TResultDeletion::Changed;
+  if (::unlink(path.c_str()) == 0) return TResultDeletion::Deleted;
+  return errno == ENOENT ? TResultDeletion::Gone : TResultDeletion::Failed;
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "datastore/line_file.h"
+
 class TStudents;
 
 // One stored quiz result, with the student as he is listed now.
@@ -16,10 +18,21 @@ struct TVictorinaFile {
   std::int32_t TimeVictorina = 0;  // minutes
   std::int32_t QuestionCount = 0;
   std::int32_t GoodAnswerCount = 0;
+  // The file's seven lines as they were read: what this entry shows. Another
+  // copy may delete the file and write a new attempt under the freed name.
+  TLines Lines;
 
   // The score as the results grid shows it and FindVictorina compares it,
   // "good / questions".
   std::string ScoreText() const;
+};
+
+// What became of a result that was to be deleted.
+enum class TResultDeletion {
+  Deleted,
+  Gone,     // no file of that name: nothing to delete
+  Changed,  // the file holds something else now, and is left as it is
+  Failed,   // the file holds the result still, but could not be deleted
 };
 
 // The results of one teacher's quizzes, read from the data root's "student"
@@ -47,4 +60,7 @@ class TVictorinaResults {
                              const std::string& vgac) const;
   // Deletes the result file when it exists; false when it is still there.
   static bool Delete(const std::string& filename);
+  // Deletes the entry's file only while it still holds the lines the entry
+  // was read from. Throws EFileError when the file cannot be read.
+  static TResultDeletion Delete(const TVictorinaFile& shown);
 };

@@ -194,22 +194,67 @@ TEST_F(Results, DeleteRemovesTheFileAndIgnoresAMissingOne) {
   EXPECT_TRUE(std::filesystem::exists(Folder() + "/dir.sv"));
 }
 
+// A loaded entry is deleted only while its file holds the lines it was read
+// from: another copy may have deleted it and stored a new attempt under the
+// freed name meanwhile.
+TEST_F(Results, DeleteOfAnEntryTakesOnlyTheResultItWasReadFrom) {
+  const std::string seven = "0\n0\nДроби\n2024-03-05 14-38-08\n30\n5\n3\n";
+  const struct {
+    const char* what;
+    std::string now;  // the file's bytes at the deletion; "-" for no file
+    TResultDeletion outcome;
+  } cases[] = {
+      {"unchanged", seven, TResultDeletion::Deleted},
+      {"written again alike", "0\r\n0\r\nДроби\r\n2024-03-05 14-38-08\r\n30\r\n5\r\n3\r\n",
+       TResultDeletion::Deleted},
+      {"gone", "-", TResultDeletion::Gone},
+      {"another student's", "1" + seven.substr(1), TResultDeletion::Changed},
+      {"other minutes", "0\n0\nДроби\n2024-03-05 14-38-08\n31\n5\n3\n", TResultDeletion::Changed},
+      {"another end time", "0\n0\nДроби\n2024-03-05 14-38-09\n30\n5\n3\n",
+       TResultDeletion::Changed},
+      {"a line more", seven + "\n", TResultDeletion::Changed},
+      {"empty", "", TResultDeletion::Changed},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PutBytes(Folder() + "/a.sv", seven);
+    results_.LoadVictorinaResults(students_, 0);
+    ASSERT_EQ(results_.Count, 1);
+    const TVictorinaFile shown = results_.VictorinaFiles[0];
+    EXPECT_EQ(shown.Lines, (TLines{"0", "0", "Дроби", "2024-03-05 14-38-08", "30", "5", "3"}));
+    std::filesystem::remove(shown.FileName);
+    if (c.now != "-") PutBytes(shown.FileName, c.now);
+
+    EXPECT_EQ(TVictorinaResults::Delete(shown), c.outcome);
+    const bool kept = c.outcome == TResultDeletion::Changed;
+    EXPECT_EQ(std::filesystem::exists(shown.FileName), kept);
+    if (kept) {
+      EXPECT_EQ(zelmora::test::ReadBytes(shown.FileName), c.now);
+    }
+  }
+}
+
 // Tests run as root, who may delete anything: the deletion runs in a child
 // that has given up root's rights, from a folder it may not change.
 TEST_F(Results, DeleteReportsAFileThatCouldNotBeDeleted) {
   Result("a.sv", "0", "0");
+  results_.LoadVictorinaResults(students_, 0);
+  ASSERT_EQ(results_.Count, 1);
+  const TVictorinaFile shown = results_.VictorinaFiles[0];
   ::chmod(zelmora::test::PrivateFolder().c_str(), 0755);
   ASSERT_EQ(::chmod(Folder().c_str(), 0555), 0);
   const pid_t child = ::fork();
   if (child == 0) {
     if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
-    ::_exit(TVictorinaResults::Delete(Folder() + "/a.sv") ? 1 : 0);
+    if (TVictorinaResults::Delete(Folder() + "/a.sv")) ::_exit(1);
+    ::_exit(TVictorinaResults::Delete(shown) == TResultDeletion::Failed ? 0 : 3);
   }
   int status = 0;
   ::waitpid(child, &status, 0);
   ::chmod(Folder().c_str(), 0755);
   ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: reported as deleted, 2: could not drop rights";
+  EXPECT_EQ(WEXITSTATUS(status), 0)
+      << "1, 3: reported as deleted or changed, 2: could not drop rights";
   EXPECT_TRUE(std::filesystem::exists(Folder() + "/a.sv"));
 }
 

@@ -37,6 +37,9 @@ class ShownMainWindow : public ::testing::Test {
   // Logs a teacher in and enters a mode through ShowMode.
   void Enter(std::int32_t mode, const std::string& teacher) {
     main_->State.Teacher.TeacherName = teacher;
+    // His position, which the login takes from the list as the window has it.
+    main_->State.TeacherId =
+        main_->State.Teachers ? main_->State.Teachers->GetIdByName(teacher) : -1;
     main_->State.UserType = utTeacher;
     main_->State.Mode = mode;
     main_->ShowMode();

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "controls/gbutton.h"
-#include "datastore/teachers.h"
 #include "datastore/victorina_results.h"
 #include "toolkit/error_text.h"
 #include "toolkit/form.h"
@@ -70,8 +69,9 @@ void TResultsArea::LoadResults() {
   // A result names its student by position; students added or changed in
   // another copy of the program are named as they are now.
   s.Students->Reload();
-  s.VictorinaResults->LoadVictorinaResults(*s.Students,
-                                           s.Teachers->GetIdByName(s.Teacher.TeacherName));
+  // He is his position in the teachers' list, as his results store him: his
+  // name may have been changed in another copy, and given to a newcomer.
+  s.VictorinaResults->LoadVictorinaResults(*s.Students, s.TeacherId);
 }
 
 void TResultsArea::EnterMode(std::int32_t Mode) {
@@ -246,10 +246,15 @@ void TResultsArea::ToolResultDeleteGBClick() {
   const TVictorinaFile entry = s.VictorinaResults->VictorinaFiles[static_cast<std::size_t>(k)];
   const std::string named = "\"" + entry.EndTime + " " + entry.StudentName + "\"";
   if (w_.CustomMessageDlg("Удалить результат викторины " + named + "?") != mrYes) return;
-  const bool deleted = TVictorinaResults::Delete(entry.FileName);
+  // A file already gone leaves nothing to delete: the grid is read again
+  // without it.
+  const TResultDeletion outcome = TVictorinaResults::Delete(entry);
   LoadResults();
   ShowResults();
-  // Without this the result would simply stay in the grid, unexplained.
-  if (!deleted)
+  // Without these the result would simply stay in the grid, unexplained.
+  if (outcome == TResultDeletion::Changed)
+    ShowMessage("Результат викторины " + named + " изменен в другой копии программы и не удален.",
+                TMessageKind::Error);
+  else if (outcome == TResultDeletion::Failed)
     ShowMessage("Не удалось удалить результат викторины " + named + ".", TMessageKind::Error);
 }

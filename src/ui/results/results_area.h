@@ -69,7 +69,8 @@ class TResultsArea : public TArea {
   void ToolResultDeleteGBClick();
 
  private:
-  // Loads the logged-in teacher's results into the working state.
+  // Loads the results of the logged-in teacher, by his position, into the
+  // working state.
   void LoadResults();
   // The results view, sorted by student name, ascending.
   void ShowResultsByName();
