@@ -23,8 +23,7 @@ using Clock = std::chrono::system_clock;
 std::string Attempt(int student, Clock::time_point begun, int taken) {
   TTeachers teachers;
   teachers.Load();
-  int calls = 0;
-  // Made and begun at `begun`, ended `taken` minutes later.
+  int calls = 0;  // made and begun at `begun`, then ended
   TStudentVictorina attempt{[&] { return ++calls <= 2 ? begun : begun + minutes(taken); }};
   attempt.BeginVictorina(teachers, student, 1, "Дроби");
   return attempt.EndVictorina();
@@ -83,7 +82,7 @@ TEST_F(ResultsTest, ARowIsDeletedOnlyWhileItsFileHoldsWhatItShows) {
                                                 " изменен в другой копии программы и не удален."}
                                         : Cells{};
     EXPECT_EQ(boxes.Texts, expectedBoxes);
-    EXPECT_EQ(fs::exists(boris), c.stays);
+    ASSERT_EQ(fs::exists(boris), c.stays);
     if (c.stays) {
       ASSERT_EQ(Lines(boris).size(), 7u);
       EXPECT_EQ(Lines(boris)[0], "2") << "Вера's result, kept";
@@ -133,6 +132,8 @@ TEST_F(ResultsTest, TheResultsOfATeacherRenamedInAnotherCopyStillShow) {
     ASSERT_TRUE(other.Started());
     other.Go();
     ASSERT_EQ(other.Finish(), "");
+    // This copy reads its lists again, as it does when he confirms his
+    // profile here.
     f->State.Teachers->Reload();
     ASSERT_EQ(f->State.Teachers->GetById(1).TeacherName, "Петров-Водкин");
 
