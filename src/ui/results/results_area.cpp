@@ -251,7 +251,8 @@ void TResultsArea::ToolResultDeleteGBClick() {
   const TResultDeletion outcome = TVictorinaResults::Delete(entry);
   LoadResults();
   ShowResults();
-  // Without these the result would simply stay in the grid, unexplained.
+  // Without a word, a result left alone would pass for deleted or stay
+  // unexplained.
   if (outcome == TResultDeletion::Changed)
     ShowMessage("Результат викторины " + named + " изменен в другой копии программы и не удален.",
                 TMessageKind::Error);
