@@ -72,16 +72,27 @@ TEST(Timer, ExceptionInHandlerIsReportedAndTheTimerGoesOn) {
   EXPECT_EQ(errors.front(), "boom");
 }
 
-TEST(Timer, OneThatWaitsForErrorBoxesDoesNotRunUnderOne) {
+TEST(Timer, OneThatWaitsOutErrorBoxesCountsUnderOneAndActsOnceAtOnceAfter) {
   // Three timers: one that waits, running when the box opens; one that
   // waits, switched on under the box; one that does not wait.
   TTimer waiting, late, plain;
   struct TTicks {
-    int underBox = 0, after = 0;
+    int countsUnderBox = 0, actsUnderBox = 0, acts = 0;
+    int countsAtClose = -1, countsAtFirstActAfter = -1;
+    int counts = 0;
   } w, l, p;
   for (auto [t, n] : {std::pair{&waiting, &w}, std::pair{&late, &l}, std::pair{&plain, &p}}) {
     t->SetInterval(40);
-    t->OnTimer = [n = n](TObject*) { ++(ErrorBoxOpen() ? n->underBox : n->after); };
+    t->OnCount = [n = n](TObject*) {
+      ++n->counts;
+      if (ErrorBoxOpen()) ++n->countsUnderBox;
+    };
+    t->OnTimer = [n = n](TObject*) {
+      if (ErrorBoxOpen()) ++n->actsUnderBox;
+      if (!ErrorBoxOpen() && n->countsAtClose >= 0 && n->countsAtFirstActAfter < 0)
+        n->countsAtFirstActAfter = n->counts;
+      ++n->acts;
+    };
   }
   waiting.WaitOutErrorBoxes();
   late.WaitOutErrorBoxes();
@@ -94,19 +105,52 @@ TEST(Timer, OneThatWaitsForErrorBoxesDoesNotRunUnderOne) {
     late.SetEnabled(true);
     RunFor(std::chrono::milliseconds(300));
   });
+  const int box = AddErrorBoxListener([&](bool open) {
+    if (open) return;
+    for (TTicks* n : {&w, &l, &p}) n->countsAtClose = n->counts;
+  });
   ReportError("boom");
   SetErrorReporter(old);
   EXPECT_FALSE(ErrorBoxOpen());
-  EXPECT_EQ(w.underBox, 0);
-  EXPECT_EQ(l.underBox, 0);
-  EXPECT_GT(p.underBox, 0);
+  // Under the box all three keep their pace, and only the one that does not
+  // wait acts.
+  EXPECT_GT(w.countsUnderBox, 1);
+  EXPECT_GT(l.countsUnderBox, 1);
+  EXPECT_GT(p.countsUnderBox, 1);
+  EXPECT_EQ(w.actsUnderBox, 0);
+  EXPECT_EQ(l.actsUnderBox, 0);
+  EXPECT_GT(p.actsUnderBox, 0);
+  EXPECT_EQ(w.acts, 0);
+  EXPECT_EQ(l.acts, 0);
   EXPECT_TRUE(waiting.Enabled());
   EXPECT_TRUE(late.Enabled());
 
-  // Once it is closed both count again.
+  // Once it is closed, what the waiting ones held back happens once, before
+  // any further tick, and then they act at every tick again.
   RunFor(std::chrono::milliseconds(200));
-  EXPECT_GT(w.after, 0);
-  EXPECT_GT(l.after, 0);
+  RemoveErrorBoxListener(box);
+  for (const TTicks* n : {&w, &l}) {
+    EXPECT_EQ(n->countsAtFirstActAfter, n->countsAtClose);
+    EXPECT_GT(n->counts, n->countsAtClose + 1);
+    EXPECT_EQ(n->acts, 1 + (n->counts - n->countsAtClose));
+  }
+}
+
+TEST(Timer, WhatWaitsForABoxIsDroppedWhenTheTimerIsSwitchedOff) {
+  TTimer t;
+  t.SetInterval(20);
+  int acts = 0;
+  t.OnTimer = [&](TObject*) { ++acts; };
+  t.WaitOutErrorBoxes();
+  t.SetEnabled(true);
+  TErrorReporter old = SetErrorReporter([&](const std::string&) {
+    RunFor(std::chrono::milliseconds(100));
+    t.SetEnabled(false);
+  });
+  ReportError("boom");
+  SetErrorReporter(old);
+  RunFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(acts, 0);
 }
 
 class TestDialog : public TForm {
