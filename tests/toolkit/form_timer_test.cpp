@@ -73,15 +73,17 @@ TEST(Timer, ExceptionInHandlerIsReportedAndTheTimerGoesOn) {
 }
 
 TEST(Timer, OneThatWaitsOutErrorBoxesCountsUnderOneAndActsOnceAtOnceAfter) {
-  // Three timers: one that waits, running when the box opens; one that
-  // waits, switched on under the box; one that does not wait.
-  TTimer waiting, late, plain;
+  // Four timers: one that waits, running when the box opens; one that
+  // waits, switched on under the box; one that waits and is switched off
+  // under the box; one that does not wait.
+  TTimer waiting, late, dropped, plain;
   struct TTicks {
     int countsUnderBox = 0, actsUnderBox = 0, acts = 0;
     int countsAtClose = -1, countsAtFirstActAfter = -1;
     int counts = 0;
-  } w, l, p;
-  for (auto [t, n] : {std::pair{&waiting, &w}, std::pair{&late, &l}, std::pair{&plain, &p}}) {
+  } w, l, d, p;
+  for (auto [t, n] : {std::pair{&waiting, &w}, std::pair{&late, &l}, std::pair{&dropped, &d},
+                      std::pair{&plain, &p}}) {
     t->SetInterval(40);
     t->OnCount = [n = n](TObject*) {
       ++n->counts;
@@ -96,7 +98,9 @@ TEST(Timer, OneThatWaitsOutErrorBoxesCountsUnderOneAndActsOnceAtOnceAfter) {
   }
   waiting.WaitOutErrorBoxes();
   late.WaitOutErrorBoxes();
+  dropped.WaitOutErrorBoxes();
   waiting.SetEnabled(true);
+  dropped.SetEnabled(true);
   plain.SetEnabled(true);
 
   // A box that stays open for a while, as a user reads it.
@@ -104,18 +108,20 @@ TEST(Timer, OneThatWaitsOutErrorBoxesCountsUnderOneAndActsOnceAtOnceAfter) {
     EXPECT_TRUE(ErrorBoxOpen());
     late.SetEnabled(true);
     RunFor(std::chrono::milliseconds(300));
+    dropped.SetEnabled(false);
   });
   const int box = AddErrorBoxListener([&](bool open) {
     if (open) return;
-    for (TTicks* n : {&w, &l, &p}) n->countsAtClose = n->counts;
+    for (TTicks* n : {&w, &l, &d, &p}) n->countsAtClose = n->counts;
   });
   ReportError("boom");
   SetErrorReporter(old);
   EXPECT_FALSE(ErrorBoxOpen());
-  // Under the box all three keep their pace, and only the one that does not
+  // Under the box all four keep their pace, and only the one that does not
   // wait acts.
   EXPECT_GT(w.countsUnderBox, 1);
   EXPECT_GT(l.countsUnderBox, 1);
+  EXPECT_GT(d.countsUnderBox, 1);
   EXPECT_GT(p.countsUnderBox, 1);
   EXPECT_EQ(w.actsUnderBox, 0);
   EXPECT_EQ(l.actsUnderBox, 0);
@@ -134,23 +140,9 @@ TEST(Timer, OneThatWaitsOutErrorBoxesCountsUnderOneAndActsOnceAtOnceAfter) {
     EXPECT_GT(n->counts, n->countsAtClose + 1);
     EXPECT_EQ(n->acts, 1 + (n->counts - n->countsAtClose));
   }
-}
-
-TEST(Timer, WhatWaitsForABoxIsDroppedWhenTheTimerIsSwitchedOff) {
-  TTimer t;
-  t.SetInterval(20);
-  int acts = 0;
-  t.OnTimer = [&](TObject*) { ++acts; };
-  t.WaitOutErrorBoxes();
-  t.SetEnabled(true);
-  TErrorReporter old = SetErrorReporter([&](const std::string&) {
-    RunFor(std::chrono::milliseconds(100));
-    t.SetEnabled(false);
-  });
-  ReportError("boom");
-  SetErrorReporter(old);
-  RunFor(std::chrono::milliseconds(100));
-  EXPECT_EQ(acts, 0);
+  // What waited is dropped with a timer switched off.
+  EXPECT_EQ(d.acts, 0);
+  EXPECT_EQ(d.counts, d.countsAtClose);
 }
 
 class TestDialog : public TForm {
