@@ -2,10 +2,15 @@
 // after this one started: a student here takes his quiz, and the result
 // names that teacher. A teacher whom another copy renames while a student
 // here takes his quiz: every question is read from his folder as it is
-// named now, and the result names him by his position.
+// named now, and the result names him by his position. A question that
+// comes up while another copy holds the teachers' list for long.
+#include <unistd.h>
+
+#include "datastore/user_list_file.h"
 #include "support/other_copy.h"
 #include "toolkit/label.h"
 #include "ui/catalog/catalog_area.h"
+#include "ui/error_box_watch.h"
 #include "ui/quiz_fixture.h"
 #include "ui/slides/logic/slide_display.h"
 
@@ -127,6 +132,45 @@ TEST_F(QuizWindowTest, ARenameInAnotherCopyDuringTheQuizIsFollowedToItsLastQuest
   EXPECT_EQ(lines[2], "Реформы");
   EXPECT_EQ(lines[5], "3");
   EXPECT_EQ(lines[6], "3");
+}
+
+TEST_F(QuizWindowTest, AQuestionComesUpUnderItsTeachersNameAsLastReadWhileTheListIsHeld) {
+  SaveQuestion("Механика", "", {"1 Скорость", "Сколько?", {"10", "20", "30"}, {true}});
+  SaveQuestion("Механика", "", {"2 Сила", "Что?", {"x", "y"}, {false, true}});
+  OpenWindow();
+  LogIn();
+  const std::string held = zelmora::test::DataRoot() + "/held";
+  // Another copy holds the lists, stopped in the middle of a change.
+  zelmora::test::OtherCopy other([] {},
+                                 [held] {
+                                   TUserListLock lock("teachers");
+                                   std::ofstream(held) << "x";
+                                   ::sleep(8);
+                                   return std::string();
+                                 });
+  ASSERT_TRUE(other.Started());
+  zelmora::test::ErrorBoxWatch boxes;
+  StartQuiz("Механика");
+  ASSERT_TRUE(Attempt().Begining);
+  Answer({1});
+  // Held from the answer pause on.
+  other.Go();
+  ASSERT_TRUE(PumpUntil([&] { return fs::exists(held); }));
+
+  // The second question comes up after the wait, with a box that says why.
+  ASSERT_TRUE(PumpUntil([&] { return !boxes.Texts.empty(); }, 8000));
+  ASSERT_TRUE(boxes.ShownAndClosed(1));
+  EXPECT_NE(boxes.Texts[0].find("другая копия программы"), std::string::npos) << boxes.Texts[0];
+  EXPECT_EQ(Attempt().Index, 1);
+  EXPECT_EQ(Form->SlideTextAndVariantsL->Caption(), "Что?\nA. x\nB. y");
+  ASSERT_EQ(other.Finish(), "");
+  Answer({2});
+  EXPECT_EQ(BarPixel(), kVictorinaGoodColor);
+  ASSERT_TRUE(PumpUntil([&] { return !Attempt().Begining && Shown.size() == 2; }, 4000));
+  EXPECT_EQ(Shown[1], VictorinaDoneMessage(0, 2, 2));
+  EXPECT_EQ(boxes.Texts.size(), 1u);
+  ASSERT_EQ(ResultFiles().size(), 1u);
+  EXPECT_EQ(ReadLines(ResultFiles()[0]).at(6), "2");
 }
 
 }  // namespace
