@@ -8,6 +8,7 @@
 #include <ctime>
 #include <cwchar>
 #include <cwctype>
+#include <exception>
 
 #include "datastore/errors.h"
 #include "datastore/global_path.h"
@@ -16,6 +17,9 @@
 #include "datastore/tema.h"
 
 namespace {
+
+// The teachers' list, named as its lock's errors name it.
+constexpr char kTeachersFile[] = "teachers";
 
 // The text upper-cased by the current locale's rules, as wide characters for
 // wcscoll. A byte that starts no valid character stays as a code of its own,
@@ -60,6 +64,11 @@ std::string ResultName(const std::string& base, int n) {
 }
 
 }  // namespace
+
+TVictorinaTeacherHold::TVictorinaTeacherHold(TTeachers& teachers)
+    : lock_(kTeachersFile, TLockKind::Shared) {
+  teachers.Reload();
+}
 
 std::string FormatVictorinaTime(std::chrono::system_clock::time_point t) {
   const std::time_t secs =
@@ -125,6 +134,46 @@ void TStudentVictorina::BeginVictorina(const TTeachers& sTeachers, std::int32_t 
   StudentAnswers.assign(Questions.size(), TAnswer{});
   Index = 0;
   Begining = true;
+}
+
+void TStudentVictorina::ReadQuestion(std::int32_t ind, const std::string& teacherName) {
+  if (ind < 0 || static_cast<std::size_t>(ind) >= Questions.size()) return;
+  TQuestion& q = Questions[static_cast<std::size_t>(ind)];
+  if (q.Read) return;
+  q.Read = true;
+  // The path of the start may name the teacher as he was then: only the
+  // quiz's folder within his catalog and the file's own name stay.
+  std::string name = q.SlideFileName.substr(q.SlideFileName.find_last_of('/') + 1);
+  if (name.size() >= 2 && name.ends_with(".v")) name.resize(name.size() - 2);
+  TSlide slide;
+  slide.ClearAndSetType(stVictorina);
+  std::exception_ptr error;
+  // An unknown teacher's empty name would lead into the "teacher" folder itself.
+  if (!teacherName.empty()) {
+    try {
+      slide.LoadFromFile(teacherName, Tema, Podtema, name, ".v");
+    } catch (...) {
+      error = std::current_exception();
+    }
+    q.SlideFileName = TSlide::GetFilePath(teacherName, Tema, Podtema, name, ".v");
+  } else {
+    slide.Tema = Tema;
+    slide.Podtema = Podtema;
+    slide.Name = name;
+  }
+  // A damaged question counts as one without a correct variant, as it does
+  // when it is damaged before the start.
+  q.GoodAnswer = error ? TFive<bool>() : slide.GoodAnswer;
+  q.Slide = std::move(slide);
+  if (error) std::rethrow_exception(error);
+}
+
+TSlide TStudentVictorina::ShownQuestion(std::int32_t ind, const std::string& teacherName) const {
+  if (ind < 0 || static_cast<std::size_t>(ind) >= Questions.size()) return TSlide();
+  TSlide slide = Questions[static_cast<std::size_t>(ind)].Slide;
+  if (!slide.FileName.empty() && !teacherName.empty())
+    slide.FileName = TSlide::GetFilePath(teacherName, slide.Tema, slide.Podtema, slide.Name, ".v");
+  return slide;
 }
 
 void TStudentVictorina::Sort() {

@@ -6,13 +6,17 @@
 #include <vector>
 
 #include "datastore/slide.h"
+#include "datastore/user_list_file.h"
 
 class TTeachers;
 
-// One question of a running attempt: its file and the correct variants A..E.
+// One question of a running attempt: its file and the correct variants A..E;
+// once it has come up, also the question as it was read then.
 struct TQuestion {
   std::string SlideFileName;
   TFive<bool> GoodAnswer;
+  bool Read = false;
+  TSlide Slide;  // what was read when it came up
 };
 
 // The student's answer to one question: locked or not, and the marked variants.
@@ -49,6 +53,22 @@ class TStudentVictorina {
   // passes on and no attempt runs.
   void BeginVictorina(const TTeachers& sTeachers, std::int32_t sStudentID, std::int32_t sTeacherID,
                       const std::string& sTemaPodtema);
+  // Reads question ind as the student is to see it, once: when it first
+  // comes up. Its file is looked for in the quiz folder of teacherName, the
+  // quiz teacher's name as the list holds it now (another copy may have
+  // renamed him since the attempt began), by the question's own file name.
+  // What is read then is the question for the rest of the attempt, and its
+  // correct variants are the ones read, so the answer is scored against what
+  // was shown, whatever another copy writes later. A file that is missing
+  // or of another length reads as a cleared slide; one whose values do not
+  // convert keeps what was read before the bad value and counts with five
+  // false flags. Its error passes on, from this first read only. Later calls
+  // read nothing.
+  void ReadQuestion(std::int32_t ind, const std::string& teacherName);
+  // Question ind as ReadQuestion read it (a cleared slide before that or for
+  // no such question), its FileName in teacherName's folder when its file
+  // was found, so that its attachment is looked for where it lies now.
+  TSlide ShownQuestion(std::int32_t ind, const std::string& teacherName) const;
   // Puts Questions in asking order: the paths upper-cased and collated by the
   // current locale.
   void Sort();
@@ -69,6 +89,18 @@ class TStudentVictorina {
   std::string Podtema;
   std::chrono::system_clock::time_point BeginTime;
   std::chrono::system_clock::time_point EndTime;
+};
+
+// Held while a quiz reads its teacher's questions: the teachers' list held
+// shared, so that no rename of the teacher (which moves his folder under the
+// exclusive hold) falls in the middle, and the list's entries taken as they
+// are now. Throws EFileError, naming the list, when the hold cannot be had.
+class TVictorinaTeacherHold {
+ public:
+  explicit TVictorinaTeacherHold(TTeachers& teachers);
+
+ private:
+  TUserListLock lock_;
 };
 
 // Local time in the stored form "yyyy-mm-dd hh-nn-ss".

@@ -13,6 +13,7 @@
 #include "datastore/errors.h"
 #include "datastore/teachers.h"
 #include "datastore/test_files.h"
+#include "support/other_copy.h"
 #include "support/relaunch.h"
 
 using namespace std::chrono_literals;
@@ -396,6 +397,123 @@ TEST_F(Attempt, NextBeginDiscardsThePreviousAnswers) {
   ASSERT_EQ(v_.StudentAnswers.size(), 2u);
   EXPECT_FALSE(v_.StudentAnswers[0].Finished);
   EXPECT_EQ(v_.GetGoodAnswerCount(), 2);
+}
+
+TEST_F(Attempt, AQuestionIsReadOnceWhenItComesUpFromItsTeachersFolderAsNamedNow) {
+  Question("Дроби/Сложение", "a.v", "10000");
+  Question("Дроби/Сложение", "b.v", "01000");
+  v_.BeginVictorina(teachers_, 0, 1, "Дроби/Сложение");
+  ASSERT_EQ(v_.Count, 2);
+  // Петров is renamed (his folder moves with him), and b.v is replaced.
+  std::filesystem::rename(DataRoot() + "/teacher/Петров", DataRoot() + "/teacher/Сидоров");
+  const std::string renamed = DataRoot() + "/teacher/Сидоров/Дроби/Сложение";
+  PutBytes(renamed + "/b.v", QuestionBytes("00100"));
+
+  v_.ReadQuestion(1, "Сидоров");
+  EXPECT_EQ(v_.Questions[1].SlideFileName, renamed + "/b.v");
+  // Scored by what was read: C now, not the B of the start.
+  EXPECT_EQ(v_.Questions[1].GoodAnswer, v_.ShownQuestion(1, "Сидоров").GoodAnswer);
+  EXPECT_TRUE(v_.Questions[1].GoodAnswer[3]);
+  EXPECT_FALSE(v_.Questions[1].GoodAnswer[2]);
+  // The first question, not yet come up, keeps the flags of the start.
+  EXPECT_TRUE(v_.Questions[0].GoodAnswer[1]);
+
+  // Read once: a later change of the file or of the name changes nothing
+  // of it but where its attachment is looked for.
+  PutBytes(renamed + "/b.v", QuestionBytes("00010"));
+  v_.ReadQuestion(1, "Сидоров");
+  EXPECT_TRUE(v_.Questions[1].GoodAnswer[3]);
+  const TSlide shown = v_.ShownQuestion(1, "Кузнецов");
+  EXPECT_EQ(shown.Text, "Вопрос");
+  EXPECT_TRUE(shown.GoodAnswer[3]);
+  EXPECT_EQ(shown.FileName, DataRoot() + "/teacher/Кузнецов/Дроби/Сложение/b.v");
+  v_.StudentAnswers[1].Answers[3] = true;
+  EXPECT_EQ(ReadBytes(v_.EndVictorina()).substr(0, 4), "0\n1\n");
+  EXPECT_EQ(v_.GetGoodAnswerCount(), 1);
+}
+
+TEST_F(Attempt, AQuestionThatCannotBeReadWhenItComesUpHasNoCorrectVariant) {
+  // What the file of b.v is when it comes up; it was right with B at the start.
+  const struct {
+    const char* what;
+    std::function<void(const std::string&)> make;
+    bool error;
+    std::string text;  // what was read of it
+  } cases[] = {
+      {"gone", [](const std::string& f) { std::filesystem::remove(f); }, false, ""},
+      {"of 12 lines",
+       [](const std::string& f) { PutBytes(f, "1\n1\nВ\nA\nB\nC\nD\nE\n0\n-1\n0\n0\n"); }, false,
+       ""},
+      {"a flag that is no Boolean",
+       [](const std::string& f) { PutBytes(f, "1\n1\nВ\nA\nB\nC\nD\nE\n0\n-1\nmaybe\n0\n0\n"); },
+       true, "В"},
+      {"a kind line that is no number",
+       [](const std::string& f) { PutBytes(f, "x\n1\nВ\nA\nB\nC\nD\nE\n0\n-1\n0\n0\n0\n"); }, true,
+       ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(Folder("Q"));
+    Question("Q", "a.v", "10000");
+    Question("Q", "b.v", "01000");
+    v_.BeginVictorina(teachers_, 0, 1, "Q");
+    ASSERT_TRUE(v_.Questions[1].GoodAnswer[2]);
+    c.make(Folder("Q") + "/b.v");
+    if (c.error)
+      EXPECT_THROW(v_.ReadQuestion(1, "Петров"), EConvertError);
+    else
+      EXPECT_NO_THROW(v_.ReadQuestion(1, "Петров"));
+    EXPECT_EQ(v_.Questions[1].GoodAnswer, TFive<bool>());
+    EXPECT_EQ(v_.ShownQuestion(1, "Петров").Text, c.text);
+    // Its error is the first read's only.
+    EXPECT_NO_THROW(v_.ReadQuestion(1, "Петров"));
+    EXPECT_TRUE(v_.CheckStudentGoodAnswer(1));
+  }
+  // With no teacher name (his position out of the list) nothing is read.
+  v_.BeginVictorina(teachers_, 0, 1, "Q");
+  v_.ReadQuestion(0, "");
+  EXPECT_EQ(v_.Questions[0].GoodAnswer, TFive<bool>());
+  EXPECT_EQ(v_.ShownQuestion(0, "").FileName, "");
+}
+
+TEST_F(Attempt, WhileAQuizHoldsItsTeacherAnotherCopyReadsButDoesNotRenameHim) {
+  Question("Q", "a.v");
+  // Another copy's rename of the quiz's teacher, and its own quiz hold.
+  auto rename = [] {
+    TTeachers t;
+    t.Load();
+    try {
+      return t.ReplaceAndSave("Петров", "Сидоров", "Физика", "pw") == TListChange::Done
+                 ? std::string("renamed")
+                 : std::string("refused");
+    } catch (const EFileError& e) {
+      return std::string(e.Fault() == TFileFault::OtherCopyBusy ? "busy" : e.what());
+    }
+  };
+  auto read = [] {
+    TTeachers t;
+    const TVictorinaTeacherHold hold(t);
+    return t.GetById(1).TeacherName;
+  };
+  {
+    const TVictorinaTeacherHold hold(teachers_);
+    zelmora::test::OtherCopy reader([] {}, read);
+    ASSERT_TRUE(reader.Started());
+    reader.Go();
+    EXPECT_EQ(reader.Finish(), "Петров");
+    zelmora::test::OtherCopy renamer([] {}, rename);
+    ASSERT_TRUE(renamer.Started());
+    renamer.Go();
+    EXPECT_EQ(renamer.Finish(), "busy");
+    EXPECT_TRUE(std::filesystem::exists(Folder("Q") + "/a.v"));
+  }
+  zelmora::test::OtherCopy renamer([] {}, rename);
+  ASSERT_TRUE(renamer.Started());
+  renamer.Go();
+  EXPECT_EQ(renamer.Finish(), "renamed");
+  // The next hold takes the list as it is now.
+  const TVictorinaTeacherHold hold(teachers_);
+  EXPECT_EQ(teachers_.GetById(1).TeacherName, "Сидоров");
 }
 
 }  // namespace

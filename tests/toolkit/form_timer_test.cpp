@@ -72,20 +72,35 @@ TEST(Timer, ExceptionInHandlerIsReportedAndTheTimerGoesOn) {
   EXPECT_EQ(errors.front(), "boom");
 }
 
-TEST(Timer, OneThatWaitsForErrorBoxesDoesNotRunUnderOne) {
-  // Three timers: one that waits, running when the box opens; one that
-  // waits, switched on under the box; one that does not wait.
-  TTimer waiting, late, plain;
+TEST(Timer, OneThatWaitsOutErrorBoxesCountsUnderOneAndActsOnceAtOnceAfter) {
+  // Four timers: one that waits, running when the box opens; one that
+  // waits, switched on under the box; one that waits and is switched off
+  // under the box; one that does not wait.
+  TTimer waiting, late, dropped, plain;
   struct TTicks {
-    int underBox = 0, after = 0;
-  } w, l, p;
-  for (auto [t, n] : {std::pair{&waiting, &w}, std::pair{&late, &l}, std::pair{&plain, &p}}) {
+    int countsUnderBox = 0, actsUnderBox = 0, acts = 0;
+    int countsAtClose = -1, countsAtFirstActAfter = -1;
+    int counts = 0;
+  } w, l, d, p;
+  for (auto [t, n] : {std::pair{&waiting, &w}, std::pair{&late, &l}, std::pair{&dropped, &d},
+                      std::pair{&plain, &p}}) {
     t->SetInterval(40);
-    t->OnTimer = [n = n](TObject*) { ++(ErrorBoxOpen() ? n->underBox : n->after); };
+    t->OnCount = [n = n](TObject*) {
+      ++n->counts;
+      if (ErrorBoxOpen()) ++n->countsUnderBox;
+    };
+    t->OnTimer = [n = n](TObject*) {
+      if (ErrorBoxOpen()) ++n->actsUnderBox;
+      if (!ErrorBoxOpen() && n->countsAtClose >= 0 && n->countsAtFirstActAfter < 0)
+        n->countsAtFirstActAfter = n->counts;
+      ++n->acts;
+    };
   }
   waiting.WaitOutErrorBoxes();
   late.WaitOutErrorBoxes();
+  dropped.WaitOutErrorBoxes();
   waiting.SetEnabled(true);
+  dropped.SetEnabled(true);
   plain.SetEnabled(true);
 
   // A box that stays open for a while, as a user reads it.
@@ -93,20 +108,41 @@ TEST(Timer, OneThatWaitsForErrorBoxesDoesNotRunUnderOne) {
     EXPECT_TRUE(ErrorBoxOpen());
     late.SetEnabled(true);
     RunFor(std::chrono::milliseconds(300));
+    dropped.SetEnabled(false);
+  });
+  const int box = AddErrorBoxListener([&](bool open) {
+    if (open) return;
+    for (TTicks* n : {&w, &l, &d, &p}) n->countsAtClose = n->counts;
   });
   ReportError("boom");
   SetErrorReporter(old);
   EXPECT_FALSE(ErrorBoxOpen());
-  EXPECT_EQ(w.underBox, 0);
-  EXPECT_EQ(l.underBox, 0);
-  EXPECT_GT(p.underBox, 0);
+  // Under the box all four keep their pace, and only the one that does not
+  // wait acts.
+  EXPECT_GT(w.countsUnderBox, 1);
+  EXPECT_GT(l.countsUnderBox, 1);
+  EXPECT_GT(d.countsUnderBox, 1);
+  EXPECT_GT(p.countsUnderBox, 1);
+  EXPECT_EQ(w.actsUnderBox, 0);
+  EXPECT_EQ(l.actsUnderBox, 0);
+  EXPECT_GT(p.actsUnderBox, 0);
+  EXPECT_EQ(w.acts, 0);
+  EXPECT_EQ(l.acts, 0);
   EXPECT_TRUE(waiting.Enabled());
   EXPECT_TRUE(late.Enabled());
 
-  // Once it is closed both count again.
+  // Once it is closed, what the waiting ones held back happens once, before
+  // any further tick, and then they act at every tick again.
   RunFor(std::chrono::milliseconds(200));
-  EXPECT_GT(w.after, 0);
-  EXPECT_GT(l.after, 0);
+  RemoveErrorBoxListener(box);
+  for (const TTicks* n : {&w, &l}) {
+    EXPECT_EQ(n->countsAtFirstActAfter, n->countsAtClose);
+    EXPECT_GT(n->counts, n->countsAtClose + 1);
+    EXPECT_EQ(n->acts, 1 + (n->counts - n->countsAtClose));
+  }
+  // What waited is dropped with a timer switched off.
+  EXPECT_EQ(d.acts, 0);
+  EXPECT_EQ(d.counts, d.countsAtClose);
 }
 
 class TestDialog : public TForm {

@@ -59,8 +59,9 @@ struct TQuestionSpec {
 };
 
 inline void SaveQuestion(const std::string& tema, const std::string& podtema,
-                         const TQuestionSpec& q, std::int32_t type = stVictorina) {
-  TTema::Add(kTeacher, tema, podtema);
+                         const TQuestionSpec& q, std::int32_t type = stVictorina,
+                         const std::string& teacher = kTeacher) {
+  TTema::Add(teacher, tema, podtema);
   TSlide s;
   s.ClearAndSetType(type);
   s.Tema = tema;
@@ -72,7 +73,7 @@ inline void SaveQuestion(const std::string& tema, const std::string& podtema,
     s.Variants[static_cast<int>(i) + 1] = q.Variants[i];
   for (std::size_t i = 0; i < q.Good.size() && i < 5; ++i)
     s.GoodAnswer[static_cast<int>(i) + 1] = q.Good[i];
-  s.SaveToFile(kTeacher, tema, podtema, q.Name, s.GetExtension());
+  s.SaveToFile(teacher, tema, podtema, q.Name, s.GetExtension());
 }
 
 // The result files of the data root's "student" folder.
@@ -202,10 +203,10 @@ class QuizWindowTest : public ::testing::Test {
   }
 
   // Opens the quiz catalog, picks the teacher and the quiz row.
-  void PickQuiz(const std::string& quiz) {
+  void PickQuiz(const std::string& quiz, const std::string& teacherName = kTeacher) {
     Form->Menu->MenuNavigationGBClick();
     ASSERT_TRUE(Form->Catalog->TreeViewTV);
-    TTreeNode* teacher = Row(*Form->Catalog->TreeViewTV, kTeacher);
+    TTreeNode* teacher = Row(*Form->Catalog->TreeViewTV, teacherName);
     ASSERT_NE(teacher, nullptr);
     Form->Catalog->TreeViewTV->SetSelected(teacher);
     ASSERT_TRUE(PumpUntil([&] { return Row(*Form->Catalog->ListTV, quiz) != nullptr; }));

@@ -4,7 +4,6 @@
 #include "controls/gbutton.h"
 #include "datastore/slide.h"
 #include "datastore/student_victorina.h"
-#include "datastore/students.h"
 #include "toolkit/form.h"
 #include "toolkit/message_box.h"
 #include "toolkit/shape.h"
@@ -24,13 +23,19 @@ TQuizArea::TQuizArea(TMainWindow& w, TWinControl& host, TQuizLinks links)
     : w_(w), host_(host), links_(std::move(links)) {
   VictorinaTimer = std::make_shared<TTimer>();
   VictorinaTimer->SetInterval(1000);
-  VictorinaTimer->OnTimer = [this](TObject*) { VictorinaTimerTimer(); };
+  // A tick is the count, then the limit (see VictorinaTimerTimer).
+  VictorinaTimer->OnCount = [this](TObject*) { VictorinaTimerCount(); };
+  VictorinaTimer->OnTimer = [this](TObject*) { VictorinaTimerLimit(); };
   VictorinaNextSlideTimer = std::make_shared<TTimer>();
   VictorinaNextSlideTimer->SetInterval(2000);
   VictorinaNextSlideTimer->OnTimer = [this](TObject*) { VictorinaNextSlideTimerTimer(); };
-  // While an error box of the quiz is open the student cannot answer: the
-  // next question, the end and the time limit all wait until it is closed,
-  // so no box is left over a question or a start screen it no longer fits.
+  // The clock and the pause count on while an error box is open, as under
+  // any dialog, so that the time limit holds; only what they do (the next
+  // question, the end at the limit and its message) waits until the last
+  // box is closed and then happens at once, so nothing comes up under a box
+  // and no box is left over a start screen it no longer fits. The clock is
+  // told first: a limit passed under a box ends the attempt before a pause
+  // that ended there too can.
   VictorinaTimer->WaitOutErrorBoxes();
   VictorinaNextSlideTimer->WaitOutErrorBoxes();
 }
@@ -177,17 +182,21 @@ void TQuizArea::ListTVDblClick() {
   if (w_.CustomMessageDlg("Начать викторину \"" + quiz + "\"?") != mrYes) return;
 
   const std::optional<std::string> teacher = links_.SelectedTeacher();
-  s.Teachers->Reload();  // his folder may come from another copy of the program
-  const std::int32_t teacherId = teacher ? s.Teachers->GetIdByName(*teacher) : -1;
+  auto& v = *s.StudentVictorina;
+  std::int32_t teacherId = -1;
+  {
+    // The teacher's folder may come from another copy of the program, and
+    // another copy's rename of him must not fall in the middle of the read.
+    const TVictorinaTeacherHold hold(*s.Teachers);
+    teacherId = teacher ? s.Teachers->GetIdByName(*teacher) : -1;
+    // The student is his position: another copy may have changed his
+    // name, class or subgroup since he logged in.
+    if (teacherId >= 0) v.BeginVictorina(*s.Teachers, s.StudentId, teacherId, quiz);
+  }
   if (teacherId < 0) {
     ShowMessage("Выберите учителя в каталоге викторин.");
     return;
   }
-  auto& v = *s.StudentVictorina;
-  v.BeginVictorina(
-      *s.Teachers,
-      s.Students->GetId(s.Student.StudentName, s.Student.StudentGroup, s.Student.StudentClass),
-      teacherId, quiz);
   if (v.Count == 0) {
     // Nothing to ask: the attempt is dropped unstored.
     v.Begining = false;
@@ -246,16 +255,25 @@ void TQuizArea::VictorinaNextSlideTimerTimer() {
 }
 
 void TQuizArea::VictorinaTimerTimer() {
+  VictorinaTimerCount();
+  VictorinaTimerLimit();
+}
+
+void TQuizArea::VictorinaTimerCount() {
+  if (!S().StudentVictorina->Begining) return;
+  const int elapsed = static_cast<int>(VictorinaTimerGB->Tag) + 1;
+  VictorinaTimerGB->Tag = elapsed;
+  VictorinaTimerGB->SetText(FormatTime(elapsed));
+}
+
+void TQuizArea::VictorinaTimerLimit() {
   auto& s = S();
   if (!s.StudentVictorina->Begining) {
     // No attempt left to time.
     TimerStop();
     return;
   }
-  const int elapsed = static_cast<int>(VictorinaTimerGB->Tag) + 1;
-  VictorinaTimerGB->Tag = elapsed;
-  VictorinaTimerGB->SetText(FormatTime(elapsed));
-  if (elapsed / 60 <= kVictorinaMinutes) return;
+  if (VictorinaTimerGB->Tag / 60 <= kVictorinaMinutes) return;
   // Stopped before the result is written, so a failing write is reported
   // once rather than at every further tick.
   TimerStop();

@@ -41,6 +41,7 @@ class TQuizArea : public TArea {
   std::unique_ptr<TGButton> VictorinaTimerGB, VictorinaNextGB;
   std::unique_ptr<TGButton> Variant1GB, Variant2GB, Variant3GB, Variant4GB, Variant5GB;
   // The quiz clock, 1000 ms: the elapsed seconds are VictorinaTimerGB's Tag.
+  // It counts under an error box too; its limit waits for the box to close.
   std::shared_ptr<TTimer> VictorinaTimer;
   // The answer pause, 2000 ms: acts once after a locked answer.
   std::shared_ptr<TTimer> VictorinaNextSlideTimer;
@@ -70,7 +71,13 @@ class TQuizArea : public TArea {
   void TimerStop();
   void VictorinaNextGBClick();
   void VictorinaNextSlideTimerTimer();
+  // One clock tick: the count, then the limit. The clock runs the two as
+  // its OnCount and OnTimer.
   void VictorinaTimerTimer();
+  // One more second on the clock and its text.
+  void VictorinaTimerCount();
+  // Past the limit, the attempt ends with the time-out message.
+  void VictorinaTimerLimit();
 
   void HideForMode() override;
   void Place() override;

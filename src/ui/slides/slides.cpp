@@ -1,11 +1,13 @@
 // Showing one slide or quiz question: title, text and answer lines,
 // attachment, tool column and side buttons.
 #include <exception>
+#include <memory>
 
 #include "datastore/graph.h"
 #include "datastore/line_file.h"
 #include "datastore/slide.h"
 #include "datastore/student_victorina.h"
+#include "datastore/teachers.h"
 #include "toolkit/label.h"
 #include "toolkit/shape.h"
 #include "ui/common/logic/error_of.h"
@@ -249,20 +251,28 @@ void TSlidesArea::ShowSlideTextAndVariants(TSlide* SSlide) {
 
 void TSlidesArea::ShowVictorina() {
   auto& s = S();
-  TSlide question;
-  const TTeacher teacher = s.Teachers->GetById(s.StudentVictorina->TeacherID);
-  const std::string& file =
-      s.StudentVictorina->Questions.at(s.StudentVictorina->Index).SlideFileName;
-  const std::int32_t index = s.StudentVictorina->Index;
-  const std::exception_ptr readError =
-      ErrorOf([&] { question.LoadFromFile(teacher.TeacherName, file); });
-  // A question of the running quiz is a quiz question by where it comes from,
-  // whatever its file now says: one gone, cut short or damaged shows what
-  // could be read of it with its answer bar, takes "ДАЛЕЕ" and has its pause
-  // like any other, so the quiz never stalls on it.
-  question.SlideType = stVictorina;
-  const std::exception_ptr showError = ErrorOf([&] { ShowSlide(&question); });
-  const std::exception_ptr error = readError ? readError : showError;
+  TStudentVictorina& v = *s.StudentVictorina;
+  const std::int32_t index = v.Index;
+  std::exception_ptr error;
+  {
+    // The quiz teacher is his position: his name is taken from the list as
+    // it is now, and held while his question and its attachment are read,
+    // so that a rename in another copy (which moves his folder) never falls
+    // in between. When the list cannot be had, his name as last read serves.
+    std::unique_ptr<TVictorinaTeacherHold> hold;
+    const std::exception_ptr holdError =
+        ErrorOf([&] { hold = std::make_unique<TVictorinaTeacherHold>(*s.Teachers); });
+    const std::string teacher = s.Teachers->GetById(v.TeacherID).TeacherName;
+    const std::exception_ptr readError = ErrorOf([&] { v.ReadQuestion(index, teacher); });
+    TSlide question = v.ShownQuestion(index, teacher);
+    // A question of the running quiz is a quiz question by where it comes
+    // from, whatever its file says: one gone, cut short or damaged shows what
+    // could be read of it with its answer bar, takes "ДАЛЕЕ" and has its
+    // pause like any other, so the quiz never stalls on it.
+    question.SlideType = stVictorina;
+    const std::exception_ptr showError = ErrorOf([&] { ShowSlide(&question); });
+    error = holdError ? holdError : readError ? readError : showError;
+  }
   // A question's error is shown once, when it first arises: showing the
   // same question again (locked by "ДАЛЕЕ", after a resize) is silent.
   if (!error || errorShownFor_ == index) return;

@@ -1,8 +1,13 @@
 // A quiz whose question file is cut short, gone or damaged, before the start
-// or during the quiz: the student sees what can be read of it, its error box
-// once, "ДАЛЕЕ" locks it, the real answer pause moves on once no box is open,
-// and the result holds every question of the quiz. Also a question whose
-// picture cannot be read, first in its quiz.
+// or during the quiz: the student sees what could be read of it when it came
+// up, its error box once, "ДАЛЕЕ" locks it, it counts as what was read, and
+// the result holds every question of the quiz. Also a question whose
+// picture cannot be read, first in its quiz, and the quiz clock and answer
+// pause under an error box: they count on, and what they do waits for the
+// box to close.
+#include <set>
+#include <stdexcept>
+
 #include "datastore/line_file.h"
 #include "datastore/test_files.h"
 #include "support/files.h"
@@ -62,36 +67,38 @@ const TDamage kDamages[] = {
      .Bar = kVictorinaGoodColor,
      .Boxes = 0,
      .Right = 2},
-    // Gone after the start: nothing to show, scored by the flags copied then.
+    // Gone when it comes up: nothing shown, and it is scored as shown, with
+    // no correct variant, as a file the reader does not take.
     {.Name = "DeletedAfterStart",
      .When = TWhen::AfterStart,
      .Damage = [](const std::string& f) { fs::remove(f); },
      .Text = "\n",
      .Buttons = kNoButtons,
-     .Bar = kVictorinaBadColor,
+     .Bar = kVictorinaGoodColor,
      .Boxes = 0,
-     .Right = 1},
+     .Right = 2},
     // A kind line that is no number: nothing read, the error shown when the
-    // question comes up and not again when it is locked.
+    // question comes up and not again when it is locked; no correct variant.
     {.Name = "KindNoNumberAfterStart",
      .When = TWhen::AfterStart,
      .Damage = [](const std::string& f) { ReplaceLine(f, 0, "x"); },
      .Text = "\n",
      .Buttons = kNoButtons,
-     .Bar = kVictorinaBadColor,
+     .Bar = kVictorinaGoodColor,
      .Boxes = 1,
-     .Right = 1},
+     .Right = 2},
     // A last flag that is no Boolean: the text and variants were read before
-    // it, and the answer is scored by the flags copied at the start.
+    // it, and it counts with no correct variant, as a question damaged before
+    // the start does: the B that was right at the start is wrong now.
     {.Name = "FlagNoBooleanAfterStart",
      .When = TWhen::AfterStart,
      .Damage = [](const std::string& f) { ReplaceLine(f, 12, "abc"); },
      .Text = "Что?\nA. x\nB. y",
      .Buttons = {true, true, false, false, false},
      .Pressed = {2},
-     .Bar = kVictorinaGoodColor,
+     .Bar = kVictorinaBadColor,
      .Boxes = 1,
-     .Right = 2},
+     .Right = 1},
 };
 
 class DamagedQuestionTest : public QuizWindowTest, public ::testing::WithParamInterface<TDamage> {
@@ -246,16 +253,18 @@ class QuizBoxTest : public QuizWindowTest {
     ASSERT_EQ(Attempt().Count, 3);
   }
 
-  // After the closing message: it came up with no error box open, no box
-  // came or stayed after it, and the result file holds every question.
-  void ExpectEnd(int right) {
+  // After the closing message (the time-out's, when timedOut): it came up
+  // with no error box open, no box came or stayed after it, and the result
+  // file holds every question.
+  void ExpectEnd(int right, std::size_t boxes = 1, bool timedOut = false) {
     ASSERT_TRUE(PumpUntil([&] { return !Attempt().Begining && Shown.size() == 2; }, 8000));
-    EXPECT_EQ(Shown[1], VictorinaDoneMessage(0, right, 3));
+    EXPECT_EQ(Shown[1], timedOut ? kVictorinaTimeOutMessage : VictorinaDoneMessage(0, right, 3));
     EXPECT_EQ(S().Mode, mNone);
     // Nothing of the quiz is left to come up, not even a pause later.
     EXPECT_FALSE(PumpUntil(
-        [&] { return !Boxes.AllClosed() || Boxes.Texts.size() != 1 || Shown.size() != 2; }, 2500));
-    EXPECT_EQ(Boxes.Texts.size(), 1u);
+        [&] { return !Boxes.AllClosed() || Boxes.Texts.size() != boxes || Shown.size() != 2; },
+        2500));
+    EXPECT_EQ(Boxes.Texts.size(), boxes);
     EXPECT_LE(Boxes.MostOpen, 1u);
     EXPECT_FALSE(MovedUnderBox);
     const auto files = ResultFiles();
@@ -266,8 +275,20 @@ class QuizBoxTest : public QuizWindowTest {
     EXPECT_EQ(lines[6], std::to_string(right));
   }
 
+  // Also keeps the clock's texts seen under a box.
+  void WatchTheClock() {
+    Boxes.WhileOpen = [this, moved = Boxes.WhileOpen] {
+      moved();
+      ClockUnderBox.insert(Form->Quiz->VictorinaTimerGB->Text());
+    };
+  }
+
+  // The clock's count when the last error box closed.
+  long TagAtClose() const { return tagAtClose_; }
+
   zelmora::test::ErrorBoxWatch Boxes;
   bool MovedUnderBox = false;
+  std::set<std::string> ClockUnderBox;
 
  private:
   struct TMoment {
@@ -279,6 +300,13 @@ class QuizBoxTest : public QuizWindowTest {
   TMoment Now() { return {Attempt().Index, Attempt().Begining, Shown.size()}; }
   std::size_t seenBoxes_ = 0;
   TMoment atOpen_{};
+  long tagAtClose_ = -1;
+  struct TCloseListener {
+    int Id;
+    ~TCloseListener() { RemoveErrorBoxListener(Id); }
+  } closeListener_{AddErrorBoxListener([this](bool open) {
+    if (!open && Windows) tagAtClose_ = Form->Quiz->VictorinaTimerGB->Tag;
+  })};
 };
 
 // A question damaged before the start, first, in the middle or last: the
@@ -343,36 +371,99 @@ const TEarlyDamage kEarlyDamages[] = {
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedBeforeStartTest, ::testing::ValuesIn(kEarlyDamages),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-// A question damaged while it is on screen: its error first shows when
-// "ДАЛЕЕ" locks it. The box is kept open longer than the pause: nothing
-// moves under it, and the pause runs once it is closed.
+// A question damaged while it is on screen: the attempt keeps what it read
+// when the question came up, so locking it says nothing and it counts as
+// shown.
 class DamagedWhileShownTest : public QuizBoxTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(DamagedWhileShownTest, ThePauseWaitsForTheBoxAndThenTheQuizGoesOn) {
+TEST_P(DamagedWhileShownTest, TheQuestionCountsAsShownAndSaysNothing) {
   const int damaged = GetParam();
   Start();
-  Boxes.TurnsOpen = 150;
   const std::vector<std::vector<int>> pressed = {{1}, {2}, {1}};
   for (int i = 0; i < 3; ++i) {
     ASSERT_TRUE(PumpUntil([&] { return Attempt().Index == i; }, 4000));
+    const std::string shown = Form->SlideTextAndVariantsL->Caption();
     if (i == damaged) ReplaceLine(File(i), 0, "x");
     Answer(pressed[i]);
-    if (i != damaged) continue;
-    ASSERT_TRUE(Boxes.ShownAndClosed(1)) << Boxes.Texts.size() << " boxes";
-    EXPECT_NE(Boxes.Texts[0].find(kQuestions[i].Name + ".v"), std::string::npos) << Boxes.Texts[0];
-    EXPECT_FALSE(MovedUnderBox);
-    EXPECT_EQ(Attempt().Index, i);
-    EXPECT_TRUE(Attempt().Begining);
-    EXPECT_TRUE(Form->Quiz->VictorinaNextSlideTimer->Enabled());
+    EXPECT_EQ(Form->SlideTextAndVariantsL->Caption(), shown);
+    EXPECT_EQ(BarPixel(), kVictorinaGoodColor);
   }
-  // Scored by the flags read at the start: all three right.
-  ExpectEnd(3);
+  ExpectEnd(3, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, DamagedWhileShownTest, ::testing::Values(1, 2),
                          [](const auto& info) {
                            return std::string(info.param == 1 ? "Middle" : "Last");
                          });
+
+// The second question's error box, kept open for three seconds: the clock
+// counts on under it while the question waits to be answered.
+TEST_F(QuizBoxTest, TheClockCountsOnUnderAQuestionsErrorBox) {
+  Start();
+  WatchTheClock();
+  Boxes.TurnsOpen = 150;
+  ReplaceLine(File(1), 0, "x");
+  Answer({1});
+  // The box opens after the pause.
+  ASSERT_TRUE(PumpUntil([&] { return !Boxes.Texts.empty(); }, 4000));
+  ASSERT_TRUE(Boxes.ShownAndClosed(1)) << Boxes.Texts.size() << " boxes";
+  EXPECT_GE(ClockUnderBox.size(), 3u);
+  EXPECT_FALSE(MovedUnderBox);
+  EXPECT_EQ(Attempt().Index, 1);
+  // Nothing read of it, so nothing marked is right.
+  Answer({});
+  ASSERT_TRUE(PumpUntil([&] { return Attempt().Index == 2; }, 4000));
+  Answer({1});
+  ExpectEnd(3);
+}
+
+// An error box of another cause, open over the whole answer pause: the
+// clock and the pause count on under it, the next question does not come
+// up under it, but at once when it closes.
+TEST_F(QuizBoxTest, TheNextQuestionWaitsForABoxOverThePauseAndThenComesAtOnce) {
+  Start();
+  WatchTheClock();
+  Boxes.TurnsOpen = 150;
+  Answer({1});
+  ASSERT_TRUE(Form->Quiz->VictorinaNextSlideTimer->Enabled());
+  Glib::signal_idle().connect_once(
+      [] { Guarded([] { throw std::runtime_error("Не удалось открыть файл"); }); });
+  ASSERT_TRUE(Boxes.ShownAndClosed(1)) << Boxes.Texts.size() << " boxes";
+  EXPECT_GE(ClockUnderBox.size(), 3u);
+  EXPECT_FALSE(MovedUnderBox);
+  ASSERT_TRUE(PumpUntil([&] { return Attempt().Index == 1; }, 4000));
+  // Before the clock counted another second, let alone the whole pause.
+  EXPECT_LE(Form->Quiz->VictorinaTimerGB->Tag, TagAtClose() + 1);
+  Answer({2});
+  ASSERT_TRUE(PumpUntil([&] { return Attempt().Index == 2; }, 4000));
+  Answer({1});
+  ExpectEnd(3);
+}
+
+// A question's error box held open across the time limit: the attempt goes
+// on under it, and ends by the limit as the box closes, with one result.
+TEST_F(QuizBoxTest, ABoxHeldPastTheLimitEndsTheAttemptAsItCloses) {
+  Start();
+  WatchTheClock();
+  // Five seconds open, the clock set to 30:57 when it opens.
+  Boxes.TurnsOpen = 250;
+  Boxes.WhileOpen = [this, watch = Boxes.WhileOpen, set = false]() mutable {
+    if (!set) Form->Quiz->VictorinaTimerGB->Tag = 30 * 60 + 57;
+    set = true;
+    watch();
+  };
+  ReplaceLine(File(1), 0, "x");
+  Answer({1});
+  // The box opens after the pause.
+  ASSERT_TRUE(PumpUntil([&] { return !Boxes.Texts.empty(); }, 4000));
+  ASSERT_TRUE(Boxes.ShownAndClosed(1)) << Boxes.Texts.size() << " boxes";
+  EXPECT_TRUE(ClockUnderBox.contains("31:00"));
+  EXPECT_FALSE(MovedUnderBox);
+  // The first right, the second shown with no correct variant and nothing
+  // marked, the third never reached.
+  ExpectEnd(2, 1, true);
+  EXPECT_LE(Form->Quiz->VictorinaTimerGB->Tag, TagAtClose() + 1);
+}
 
 }  // namespace
 }  // namespace quiz_test
