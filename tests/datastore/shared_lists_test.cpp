@@ -2,6 +2,7 @@
 // start and changes them later. Every copy here is a real process of its own.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -9,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "datastore/errors.h"
 #include "datastore/line_file.h"
 #include "datastore/students.h"
 #include "datastore/teachers.h"
+#include "datastore/user_list_file.h"
 #include "support/other_copy.h"
 #include "support/relaunch.h"
 #include "test_files.h"
@@ -224,5 +227,89 @@ TEST(SharedLists, ReloadTakesTheFileAndKeepsPositionsItKnowsBeyondItsEnd) {
             "Анна\n1\n9В\nБорис\n2\n9В\nВера\n1\n9В\nГлеб\n2\n9В\nНовиков Пётр\n1\n9В\n"
             "Зайцева Ольга\n2\n9В\n");
 }
+
+}  // namespace
+
+namespace {
+
+std::string SlidePath() {
+  return DataRoot() + "/teacher/Петров/Тема/Слайд.d";
+}
+
+// What this copy tries while another copy holds the lists' lock.
+struct HeldLockCase {
+  const char* what;
+  TLockKind held;  // how the other copy holds it
+  std::function<void(Lists&)> act;
+};
+
+void PrintTo(const HeldLockCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
+class HeldListsLockTest : public ::testing::TestWithParam<HeldLockCase> {};
+
+// Another copy holds the lock and does not let go (it is stopped, or hangs):
+// this copy waits a bounded time, then is refused as busy, with nothing
+// written and nothing moved, and goes on once the other copy lets go.
+TEST_P(HeldListsLockTest, ACopyThatHoldsTheLockRefusesTheOthersAfterABoundedWait) {
+  const HeldLockCase& c = GetParam();
+  zelmora::test::ClearDataRoot();
+  PutBytes(DataRoot() + "/students", kStudents);
+  PutBytes(DataRoot() + "/teachers", kTeachers);
+  PutBytes(SlidePath(), "x");
+  const auto files = [] {
+    return ReadBytes(DataRoot() + "/students") + ReadBytes(DataRoot() + "/teachers") +
+           ReadBytes(SlidePath());
+  };
+  const std::string before = files();
+  std::unique_ptr<TUserListLock> holding;  // the child's own
+  OtherCopy other([&] { holding = std::make_unique<TUserListLock>("students", c.held); },
+                  [&] {
+                    holding.reset();
+                    return std::string();
+                  });
+  ASSERT_TRUE(other.Started());  // it holds the lock from now on
+
+  Lists lists;
+  lists.Load();
+  const auto begun = std::chrono::steady_clock::now();
+  try {
+    c.act(lists);
+    ADD_FAILURE() << "not refused";
+  } catch (const EFileError& e) {
+    EXPECT_EQ(e.Fault(), TFileFault::OtherCopyBusy);
+  }
+  // It waited for the other copy before it gave up.
+  EXPECT_GE(std::chrono::steady_clock::now() - begun,
+            std::chrono::milliseconds(kUserListLockWaitMs));
+  EXPECT_EQ(files(), before);
+  EXPECT_EQ(lists.Held(true), kStudents);
+  EXPECT_EQ(lists.Held(false), kTeachers);
+
+  other.Go();
+  EXPECT_EQ(other.Finish(), "");
+  c.act(lists);  // now it goes through
+  EXPECT_NE(files(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeldListsLockTest,
+    ::testing::Values(
+        HeldLockCase{"student_added_while_another_copy_changes_a_list", TLockKind::Exclusive,
+                     [](Lists& l) { l.students.AddAndSave("Новиков Пётр", "1", "9В"); }},
+        // A copy that writes into a teacher's catalog holds the lock shared:
+        // his rename, which moves the catalog, waits for it.
+        HeldLockCase{"teacher_renamed_while_another_copy_writes_a_catalog", TLockKind::Shared,
+                     [](Lists& l) { l.teachers.ReplaceAndSave("Петров", "Орлов", "Химия", "2"); }},
+        // And a catalog write waits for a rename in progress.
+        HeldLockCase{"catalog_write_while_another_copy_renames", TLockKind::Exclusive,
+                     [](Lists&) {
+                       const TUserListLock hold("teachers", TLockKind::Shared);
+                       PutBytes(SlidePath(), "y");
+                     }}),
+    [](const ::testing::TestParamInfo<HeldLockCase>& info) {
+      return std::string(info.param.what);
+    });
 
 }  // namespace

@@ -110,14 +110,17 @@ class LoginsTest : public ::testing::Test {
     (logins.*m)();
   }
 
+  // As the login leaves him: his entry and his position (-1 for the built-in admin).
   void LogInAsTeacher(const std::string& n, const std::string& s, const std::string& p) {
     St.UserType = utTeacher;
     St.Teacher = {n, s, p};
+    St.TeacherId = St.Teachers->GetIdByName(n);
     St.Mode = mTeacherDemonstration;
   }
   void LogInAsStudent(const std::string& n, const std::string& g, const std::string& c) {
     St.UserType = utStudent;
     St.Student = {n, g, c};
+    St.StudentId = St.Students->GetId(n, g, c);
     St.Mode = mStudentVictorina;
   }
 
@@ -504,18 +507,24 @@ TEST_F(LoginsTest, TeacherRenamedToAdminTakesHisCatalogAlongAndIsThenLocked) {
 }
 
 // Another copy of the program changed the logged-in profile, or listed the new
-// values, since this copy read the list: the edit is refused with the list's
-// own words and the logged-in user stays as he was.
+// values, since this copy read the list. She is her position: her dialog starts
+// from her entry as the file holds it and the change lands there. A name that
+// the other copy listed meanwhile is refused with the list's own words.
 TEST_F(LoginsTest, ProfileEditsMeetTheListAsAnotherCopyLeftIt) {
   LogInAsStudent("Смирнова", "1", "8Б");
-  WriteBytes(StudentsPath(), "Иванов Иван\n1\n7А\nИванов Иван\n2\n7А\nСмирнова Анна\n1\n8Б\n");
-  Win.Answer = {"Смирнова-Орлова", "8Б", "1"};
+  WriteBytes(StudentsPath(), "Иванов Иван\n1\n7А\nИванов Иван\n2\n7А\nСмирнова Анна\n1\n9А\n");
+  Win.Answer = {"Смирнова-Орлова", "9А", "1"};
   Run(&TLogins::ShowStudentEditDlg);
-  EXPECT_EQ(Win.Messages,
-            std::vector<std::string>{"Ученика с такими данными не существует в программе"});
-  EXPECT_EQ(St.Student.StudentName, "Смирнова");
+  EXPECT_EQ(Win.Initial, (std::vector<std::string>{"Смирнова Анна", "9А", "1"}));
+  EXPECT_TRUE(Win.Messages.empty());
+  EXPECT_EQ(ReadBytes(StudentsPath()),
+            "Иванов Иван\n1\n7А\nИванов Иван\n2\n7А\nСмирнова-Орлова\n1\n9А\n");
+  EXPECT_EQ(St.Student.StudentName, "Смирнова-Орлова");
+  EXPECT_EQ(St.StudentId, 2);
+  EXPECT_EQ(Win.Events, (std::vector<std::string>{"ShowUser ut=2 mode=2 /Смирнова Анна",
+                                                  "ShowUser ut=2 mode=2 /Смирнова-Орлова"}));
 
-  Win.Messages.clear();
+  Win = TFakeWindow{};
   LogInAsTeacher("Петров", "Физика", "pw1");
   WriteBytes(TeachersPath(), kTeachersBytes + "Орлов\nИстория\npw3\n");
   Win.Answer = {"Орлов", "Физика", "pw1"};
