@@ -302,4 +302,25 @@ TEST_F(OtherCopyRenameTest, ASaveNeverFallsIntoTheMiddleOfARename) {
   EXPECT_EQ(errors_, std::vector<std::string>{});
 }
 
+// His entry at his position can no longer stand for a catalog folder (a
+// list edited by hand): a new topic is made nowhere, an error box says why,
+// and he stays as he was.
+TEST_F(OtherCopyRenameTest, AnEntryThatNamesNoFolderStopsTheWriteWithABox) {
+  Enter(mTeacherDemonstration);
+  ASSERT_EQ(f_->State.TeacherId, 0);
+  WriteBytes(DataRoot() + "/teachers", "..\nФизика\npw\n");
+  const auto before = Tree(DataRoot() + "/teacher", true);
+  {
+    ErrorBoxWatch boxes;
+    DialogAnswer name("Создание новой темы", "Новая", true);
+    OpenCatalog();
+    ClickMiddle(*f_->Layout->TreeViewAddTemaGB);
+    ASSERT_TRUE(boxes.ShownAndClosed(1));
+    EXPECT_TRUE(name.Done());
+    EXPECT_EQ(boxes.Texts, std::vector<std::string>{"Недопустимое имя учителя"});
+  }
+  EXPECT_EQ(Tree(DataRoot() + "/teacher", true), before);
+  EXPECT_EQ(f_->State.Teacher.TeacherName, kAuthor);
+}
+
 }  // namespace
