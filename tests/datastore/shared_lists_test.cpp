@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -19,6 +20,7 @@
 #include "support/relaunch.h"
 #include "test_files.h"
 
+namespace fs = std::filesystem;
 using zelmora::test::DataRoot;
 using zelmora::test::OtherCopy;
 using zelmora::test::PutBytes;
@@ -231,6 +233,49 @@ TEST(SharedLists, ReloadTakesTheFileAndKeepsPositionsItKnowsBeyondItsEnd) {
 }  // namespace
 
 namespace {
+
+// A change at a position meets the entry as another copy left it: the
+// teacher renamed there is renamed again, his catalog moving from the folder
+// of the name the file gives him; the student whose class changed there gets
+// the new values. Refusals write nothing.
+TEST(SharedLists, AChangeAtAPositionMeetsTheEntryAsAnotherCopyLeftIt) {
+  zelmora::test::ClearDataRoot();
+  PutBytes(DataRoot() + "/students", kStudents);
+  PutBytes(DataRoot() + "/teachers", kTeachers);
+  PutBytes(DataRoot() + "/teacher/Петров/Тема/Слайд.d", "x");
+  Lists mine;
+  mine.Load();
+  OtherCopy other([] {},
+                  [] {
+                    Lists l;
+                    l.Load();
+                    l.teachers.ReplaceAndSave("Петров", "Петров-Водкин", "Химия", "2");
+                    l.students.ReplaceAndSave("Борис", "2", "9В", "Борис", "2", "10А");
+                    return std::string();
+                  });
+  ASSERT_TRUE(other.Started());
+  other.Go();
+  ASSERT_EQ(other.Finish(), "");
+
+  EXPECT_EQ(mine.teachers.ReplaceAtAndSave(1, "Орлов", "Химия", "3"), TListChange::Done);
+  EXPECT_EQ(ReadBytes(DataRoot() + "/teachers"), "Иванова\nФизика\n1\nОрлов\nХимия\n3\n");
+  EXPECT_EQ(ReadBytes(DataRoot() + "/teacher/Орлов/Тема/Слайд.d"), "x");
+  EXPECT_FALSE(fs::exists(DataRoot() + "/teacher/Петров-Водкин"));
+  EXPECT_EQ(mine.students.ReplaceAtAndSave(1, "Борис Ким", "1", "10А"), TListChange::Done);
+  EXPECT_EQ(ReadBytes(DataRoot() + "/students"),
+            "Аня\n1\n9В\nБорис Ким\n1\n10А\nВера\n1\n9В\nГлеб\n2\n9В\n");
+
+  const std::string teachers = ReadBytes(DataRoot() + "/teachers");
+  const std::string students = ReadBytes(DataRoot() + "/students");
+  EXPECT_EQ(mine.teachers.ReplaceAtAndSave(2, "Лебедев", "Химия", "3"), TListChange::NotListed);
+  EXPECT_EQ(mine.teachers.ReplaceAtAndSave(-1, "Лебедев", "Химия", "3"), TListChange::NotListed);
+  EXPECT_EQ(mine.teachers.ReplaceAtAndSave(0, "Орлов", "Физика", "1"), TListChange::AlreadyListed);
+  EXPECT_EQ(mine.students.ReplaceAtAndSave(4, "Зайцева Ольга", "2", "9В"), TListChange::NotListed);
+  EXPECT_EQ(mine.students.ReplaceAtAndSave(0, "Вера", "1", "9В"), TListChange::AlreadyListed);
+  EXPECT_EQ(ReadBytes(DataRoot() + "/teachers"), teachers);
+  EXPECT_EQ(ReadBytes(DataRoot() + "/students"), students);
+  EXPECT_TRUE(fs::is_directory(DataRoot() + "/teacher/Орлов"));
+}
 
 std::string SlidePath() {
   return DataRoot() + "/teacher/Петров/Тема/Слайд.d";
