@@ -107,6 +107,8 @@ void TSavingArea::SaveChart() {
 
 void TSavingArea::SaveTrack() {
   w_.MusicStop();
+  // The track lies in the teacher's catalog, which follows his current name.
+  w_.FollowLoggedInUser();
   const std::string track = S().SlideMP3FileName;
   if (track.empty()) {
     Links.ShowMessage(kNoTrackMessage);

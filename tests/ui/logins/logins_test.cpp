@@ -908,6 +908,11 @@ TEST_F(LoginsWindowTest, ProfileDialogsStartFromTheEntryAnotherCopyChangedAndKee
     s.Load();
     s.ReplaceAndSave("Смирнова", "1", "8Б", "Смирнова", "1", "9А");
   });
+  // The menu's user panel shows her as she is now.
+  f_->Menu->MenuGBClick();
+  zelmora::test::Pump();
+  EXPECT_EQ(f_->Menu->UserNameL->Caption(), "Смирнова\n\n9А\n1");
+  f_->MenuHide(false);
   EXPECT_EQ(editProfile({"Смирнова Анна", "9А", "1"}),
             (std::vector<std::string>{"Смирнова", "9А", "1"}));
   EXPECT_EQ(ReadBytes(zelmora::test::DataRoot() + "/students"),
