@@ -20,5 +20,6 @@ class TBenchWindow : public TMainWindow {
   bool ShadowVisible() const override { return false; }
   void MusicStop() override {}
   void HideInsertObjects() override {}
+  void FollowLoggedInUser() override {}
   int CustomMessageDlg(const std::string&) override { return mrNo; }
 };

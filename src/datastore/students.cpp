@@ -72,3 +72,14 @@ TListChange TStudents::ReplaceAndSave(const std::string& oldn, const std::string
     return matched ? TListChange::Done : TListChange::NotListed;
   });
 }
+
+TListChange TStudents::ReplaceAtAndSave(std::int32_t Id, const std::string& newn,
+                                        const std::string& newg, const std::string& newc) {
+  RequireOneLineValues(kStudents.FileName, {&newn, &newg, &newc});
+  return ChangeUserList(kStudents, List, [&](std::vector<TStudent>& list) {
+    if (IdIn(list, newn, newg, newc) >= 0) return TListChange::AlreadyListed;
+    if (Id < 0 || static_cast<std::size_t>(Id) >= list.size()) return TListChange::NotListed;
+    list[static_cast<std::size_t>(Id)] = {newn, newg, newc};
+    return TListChange::Done;
+  });
+}

@@ -45,6 +45,11 @@ class TStudents {
   TListChange ReplaceAndSave(const std::string& oldn, const std::string& oldg,
                              const std::string& oldc, const std::string& newn,
                              const std::string& newg, const std::string& newc);
+  // The same change for the student at position Id, whatever the file holds
+  // for her at that moment (another copy may have changed her entry);
+  // NotListed for a position the file does not hold.
+  TListChange ReplaceAtAndSave(std::int32_t Id, const std::string& newn, const std::string& newg,
+                               const std::string& newc);
 
   std::int32_t Count() const { return static_cast<std::int32_t>(List.size()); }
 

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <optional>
+
 #include "datastore/errors.h"
 #include "datastore/global_path.h"
 #include "datastore/line_file.h"
@@ -111,22 +113,26 @@ TListChange TTeachers::AddAndSave(const std::string& n, const std::string& s,
   });
 }
 
-TListChange TTeachers::ReplaceAndSave(const std::string& oldn, const std::string& newn,
-                                      const std::string& news, const std::string& newp) {
+template <class OldName>
+TListChange TTeachers::Replace(OldName oldName, const std::string& newn, const std::string& news,
+                               const std::string& newp) {
   RequireOneLineValues(kTeachersFile, {&newn, &news, &newp});
-  const bool renamed = newn != oldn;
-  // A changed name moves the catalog: both names must be folder names
-  // (TeacherFolderPath refuses "" or ".."), checked before anything changes.
-  const std::string oldFolder = renamed ? TeacherFolderPath(oldn) : std::string();
-  const std::string newFolder = renamed ? TeacherFolderPath(newn) : std::string();
   const std::string record = RenameRecordPath();
+  std::string oldFolder, newFolder;
   bool moved = false;
   TListChange result;
   try {
     result = ChangeUserList(kTeachers, List, [&](std::vector<TTeacher>& list) {
       SettleInterruptedRename();
-      if (!Listed(list, oldn)) return TListChange::NotListed;
+      const std::optional<std::string> found = oldName(list);
+      if (!found || !Listed(list, *found)) return TListChange::NotListed;
+      const std::string oldn = *found;
+      const bool renamed = newn != oldn;
       if (renamed && Listed(list, newn)) return TListChange::AlreadyListed;
+      // A changed name moves the catalog: both names must be folder names
+      // (TeacherFolderPath refuses "" or ".."), checked before anything changes.
+      if (renamed) oldFolder = TeacherFolderPath(oldn);
+      if (renamed) newFolder = TeacherFolderPath(newn);
       if (renamed && DirectoryExists(oldFolder)) {
         WriteLineFile(record, {oldn, newn});
         if (!RenameNoReplace(oldFolder, newFolder)) {
@@ -148,4 +154,25 @@ TListChange TTeachers::ReplaceAndSave(const std::string& oldn, const std::string
   }
   if (moved) ::unlink(record.c_str());
   return result;
+}
+
+TListChange TTeachers::ReplaceAndSave(const std::string& oldn, const std::string& newn,
+                                      const std::string& news, const std::string& newp) {
+  // Both names must be folder names when the name changes, whatever the list holds.
+  if (newn != oldn) {
+    TeacherFolderPath(oldn);
+    TeacherFolderPath(newn);
+  }
+  return Replace([&](const std::vector<TTeacher>&) { return std::optional<std::string>(oldn); },
+                 newn, news, newp);
+}
+
+TListChange TTeachers::ReplaceAtAndSave(std::int32_t Id, const std::string& newn,
+                                        const std::string& news, const std::string& newp) {
+  return Replace(
+      [&](const std::vector<TTeacher>& list) -> std::optional<std::string> {
+        if (Id < 0 || static_cast<std::size_t>(Id) >= list.size()) return std::nullopt;
+        return list[static_cast<std::size_t>(Id)].TeacherName;
+      },
+      newn, news, newp);
 }

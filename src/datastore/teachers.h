@@ -51,9 +51,20 @@ class TTeachers {
   // settled by the next Load.
   TListChange ReplaceAndSave(const std::string& oldn, const std::string& newn,
                              const std::string& news, const std::string& newp);
+  // The same change for the teacher at position Id, whatever name the file
+  // gives him at that moment (another copy may have renamed him); NotListed
+  // for a position the file does not hold.
+  TListChange ReplaceAtAndSave(std::int32_t Id, const std::string& newn, const std::string& news,
+                               const std::string& newp);
 
   std::int32_t Count() const { return static_cast<std::int32_t>(List.size()); }
 
  private:
+  // Renames the teacher whose name oldName gives from the list as the file
+  // holds it (nothing: NotListed), as ReplaceAndSave describes.
+  template <class OldName>
+  TListChange Replace(OldName oldName, const std::string& newn, const std::string& news,
+                      const std::string& newp);
+
   std::vector<TTeacher> List;
 };

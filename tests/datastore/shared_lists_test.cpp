@@ -2,6 +2,8 @@
 // start and changes them later. Every copy here is a real process of its own.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -9,13 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "datastore/errors.h"
 #include "datastore/line_file.h"
 #include "datastore/students.h"
 #include "datastore/teachers.h"
+#include "datastore/user_list_file.h"
 #include "support/other_copy.h"
 #include "support/relaunch.h"
 #include "test_files.h"
 
+namespace fs = std::filesystem;
 using zelmora::test::DataRoot;
 using zelmora::test::OtherCopy;
 using zelmora::test::PutBytes;
@@ -224,5 +229,132 @@ TEST(SharedLists, ReloadTakesTheFileAndKeepsPositionsItKnowsBeyondItsEnd) {
             "Анна\n1\n9В\nБорис\n2\n9В\nВера\n1\n9В\nГлеб\n2\n9В\nНовиков Пётр\n1\n9В\n"
             "Зайцева Ольга\n2\n9В\n");
 }
+
+}  // namespace
+
+namespace {
+
+// A change at a position meets the entry as another copy left it: the
+// teacher renamed there is renamed again, his catalog moving from the folder
+// of the name the file gives him; the student whose class changed there gets
+// the new values. Refusals write nothing.
+TEST(SharedLists, AChangeAtAPositionMeetsTheEntryAsAnotherCopyLeftIt) {
+  zelmora::test::ClearDataRoot();
+  PutBytes(DataRoot() + "/students", kStudents);
+  PutBytes(DataRoot() + "/teachers", kTeachers);
+  PutBytes(DataRoot() + "/teacher/Петров/Тема/Слайд.d", "x");
+  Lists mine;
+  mine.Load();
+  OtherCopy other([] {},
+                  [] {
+                    Lists l;
+                    l.Load();
+                    l.teachers.ReplaceAndSave("Петров", "Петров-Водкин", "Химия", "2");
+                    l.students.ReplaceAndSave("Борис", "2", "9В", "Борис", "2", "10А");
+                    return std::string();
+                  });
+  ASSERT_TRUE(other.Started());
+  other.Go();
+  ASSERT_EQ(other.Finish(), "");
+
+  EXPECT_EQ(mine.teachers.ReplaceAtAndSave(1, "Орлов", "Химия", "3"), TListChange::Done);
+  EXPECT_EQ(ReadBytes(DataRoot() + "/teachers"), "Иванова\nФизика\n1\nОрлов\nХимия\n3\n");
+  EXPECT_EQ(ReadBytes(DataRoot() + "/teacher/Орлов/Тема/Слайд.d"), "x");
+  EXPECT_FALSE(fs::exists(DataRoot() + "/teacher/Петров-Водкин"));
+  EXPECT_EQ(mine.students.ReplaceAtAndSave(1, "Борис Ким", "1", "10А"), TListChange::Done);
+  EXPECT_EQ(ReadBytes(DataRoot() + "/students"),
+            "Аня\n1\n9В\nБорис Ким\n1\n10А\nВера\n1\n9В\nГлеб\n2\n9В\n");
+
+  const std::string teachers = ReadBytes(DataRoot() + "/teachers");
+  const std::string students = ReadBytes(DataRoot() + "/students");
+  EXPECT_EQ(mine.teachers.ReplaceAtAndSave(2, "Лебедев", "Химия", "3"), TListChange::NotListed);
+  EXPECT_EQ(mine.teachers.ReplaceAtAndSave(-1, "Лебедев", "Химия", "3"), TListChange::NotListed);
+  EXPECT_EQ(mine.teachers.ReplaceAtAndSave(0, "Орлов", "Физика", "1"), TListChange::AlreadyListed);
+  EXPECT_EQ(mine.students.ReplaceAtAndSave(4, "Зайцева Ольга", "2", "9В"), TListChange::NotListed);
+  EXPECT_EQ(mine.students.ReplaceAtAndSave(0, "Вера", "1", "9В"), TListChange::AlreadyListed);
+  EXPECT_EQ(ReadBytes(DataRoot() + "/teachers"), teachers);
+  EXPECT_EQ(ReadBytes(DataRoot() + "/students"), students);
+  EXPECT_TRUE(fs::is_directory(DataRoot() + "/teacher/Орлов"));
+}
+
+std::string SlidePath() {
+  return DataRoot() + "/teacher/Петров/Тема/Слайд.d";
+}
+
+// What this copy tries while another copy holds the lists' lock.
+struct HeldLockCase {
+  const char* what;
+  TLockKind held;  // how the other copy holds it
+  std::function<void(Lists&)> act;
+};
+
+void PrintTo(const HeldLockCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
+class HeldListsLockTest : public ::testing::TestWithParam<HeldLockCase> {};
+
+// Another copy holds the lock and does not let go (it is stopped, or hangs):
+// this copy waits a bounded time, then is refused as busy, with nothing
+// written and nothing moved, and goes on once the other copy lets go.
+TEST_P(HeldListsLockTest, ACopyThatHoldsTheLockRefusesTheOthersAfterABoundedWait) {
+  const HeldLockCase& c = GetParam();
+  zelmora::test::ClearDataRoot();
+  PutBytes(DataRoot() + "/students", kStudents);
+  PutBytes(DataRoot() + "/teachers", kTeachers);
+  PutBytes(SlidePath(), "x");
+  const auto files = [] {
+    return ReadBytes(DataRoot() + "/students") + ReadBytes(DataRoot() + "/teachers") +
+           ReadBytes(SlidePath());
+  };
+  const std::string before = files();
+  std::unique_ptr<TUserListLock> holding;  // the child's own
+  OtherCopy other([&] { holding = std::make_unique<TUserListLock>("students", c.held); },
+                  [&] {
+                    holding.reset();
+                    return std::string();
+                  });
+  ASSERT_TRUE(other.Started());  // it holds the lock from now on
+
+  Lists lists;
+  lists.Load();
+  const auto begun = std::chrono::steady_clock::now();
+  try {
+    c.act(lists);
+    ADD_FAILURE() << "not refused";
+  } catch (const EFileError& e) {
+    EXPECT_EQ(e.Fault(), TFileFault::OtherCopyBusy);
+  }
+  // It waited for the other copy before it gave up.
+  EXPECT_GE(std::chrono::steady_clock::now() - begun,
+            std::chrono::milliseconds(kUserListLockWaitMs));
+  EXPECT_EQ(files(), before);
+  EXPECT_EQ(lists.Held(true), kStudents);
+  EXPECT_EQ(lists.Held(false), kTeachers);
+
+  other.Go();
+  EXPECT_EQ(other.Finish(), "");
+  c.act(lists);  // now it goes through
+  EXPECT_NE(files(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeldListsLockTest,
+    ::testing::Values(
+        HeldLockCase{"student_added_while_another_copy_changes_a_list", TLockKind::Exclusive,
+                     [](Lists& l) { l.students.AddAndSave("Новиков Пётр", "1", "9В"); }},
+        // A copy that writes into a teacher's catalog holds the lock shared:
+        // his rename, which moves the catalog, waits for it.
+        HeldLockCase{"teacher_renamed_while_another_copy_writes_a_catalog", TLockKind::Shared,
+                     [](Lists& l) { l.teachers.ReplaceAndSave("Петров", "Орлов", "Химия", "2"); }},
+        // And a catalog write waits for a rename in progress.
+        HeldLockCase{"catalog_write_while_another_copy_renames", TLockKind::Exclusive,
+                     [](Lists&) {
+                       const TUserListLock hold("teachers", TLockKind::Shared);
+                       PutBytes(SlidePath(), "y");
+                     }}),
+    [](const ::testing::TestParamInfo<HeldLockCase>& info) {
+      return std::string(info.param.what);
+    });
 
 }  // namespace

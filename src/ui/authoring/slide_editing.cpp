@@ -15,6 +15,7 @@
 #include "ui/common/jpeg_file.h"
 #include "ui/common/logic/error_of.h"
 #include "ui/shell/logic/modes.h"
+#include "ui/shell/teacher_catalog_hold.h"
 #include "ui/shell/window.h"
 
 namespace {
@@ -74,9 +75,13 @@ void TSlideEditing::ListEditGBClick() {
   if (!row || row->Level() != 0) return;
   w_.MenuHide(false);
   s.Slide->Name = row->Text();
-  // Read before editing begins: a slide file that cannot be read is not
-  // edited, its error is shown and browsing goes on.
-  Reload(*s.Slide, s.Teacher.TeacherName);
+  // Read before editing begins, under the teacher's current name: a slide
+  // file that cannot be read is not edited, its error is shown and browsing
+  // goes on.
+  {
+    const TTeacherCatalogHold teacher(w_);
+    Reload(*s.Slide, teacher.Name());
+  }
   s.SlideMaking = false;
   s.SlideEditing = true;
   TakeBrush();
@@ -91,8 +96,10 @@ void TSlideEditing::ListDeleteGBClick() {
   TSlide& slide = *s.Slide;
   w_.MenuHide(false);
   if (w_.CustomMessageDlg(DeleteSlideQuestion(slide)) != mrYes) return;
-  TSlide::Delete(s.Teacher.TeacherName, slide.Tema, slide.Podtema, slide.Name,
-                 slide.GetExtension());
+  {
+    const TTeacherCatalogHold teacher(w_);
+    TSlide::Delete(teacher.Name(), slide.Tema, slide.Podtema, slide.Name, slide.GetExtension());
+  }
   links_.LoadList(slide.Tema, slide.Podtema);
 }
 
@@ -107,9 +114,12 @@ void TSlideEditing::EditSlideNameGBClick() {
   // Going back to the stored name of the slide being edited is no clash:
   // that file is this slide's own.
   const bool ownStoredName = s.SlideEditing && name == SlideOldName;
-  if (name != slide.Name && !ownStoredName &&
-      TSlide::Exists(s.Teacher.TeacherName, slide.Tema, slide.Podtema, name,
-                     slide.GetExtension())) {
+  bool taken = false;
+  if (name != slide.Name && !ownStoredName) {
+    const TTeacherCatalogHold teacher(w_);
+    taken = TSlide::Exists(teacher.Name(), slide.Tema, slide.Podtema, name, slide.GetExtension());
+  }
+  if (taken) {
     links_.ShowMessage(kSlideTaken);
     return;
   }
@@ -142,9 +152,8 @@ void TSlideEditing::EditSlideTextAndVariantsGBClick() {
   links_.SetSlideEditButtonsVisible(true);
 }
 
-void TSlideEditing::SaveSlide(TSlide& SSlide) {
+void TSlideEditing::SaveSlide(TSlide& SSlide, const std::string& teacher) {
   TMainState& s = w_.WorkState();
-  const std::string teacher = s.Teacher.TeacherName;
   const std::string file =
       TSlide::GetFilePath(teacher, SSlide.Tema, SSlide.Podtema, SSlide.Name, SSlide.GetExtension());
   // The attachment lands first and the slide file last: the slide file's
@@ -173,46 +182,53 @@ void TSlideEditing::SaveSlide(TSlide& SSlide) {
   SSlide.SaveToFile(teacher, SSlide.Tema, SSlide.Podtema, SSlide.Name, SSlide.GetExtension());
 }
 
-bool TSlideEditing::TrySave(TSlide& SSlide) {
-  const std::string teacher = w_.WorkState().Teacher.TeacherName;
-  const bool existed =
-      TSlide::Exists(teacher, SSlide.Tema, SSlide.Podtema, SSlide.Name, SSlide.GetExtension());
-  try {
-    SaveSlide(SSlide);
-    return true;
-  } catch (const std::exception& e) {
-    // What this save wrote under a name that had no slide before would
-    // take that name and refuse the next save.
-    if (!existed)
-      TSlide::Delete(teacher, SSlide.Tema, SSlide.Podtema, SSlide.Name, SSlide.GetExtension());
-    ReportException(e);
-    return false;
+TSlideEditing::TSaved TSlideEditing::TrySave(TSlide& SSlide, bool making) {
+  TMainState& s = w_.WorkState();
+  std::exception_ptr error;
+  {
+    // The whole save, with the checks and the clean-up around it, lands
+    // under the teacher's current name: another copy's rename of him, which
+    // moves his catalog, waits for it or comes before it.
+    const TTeacherCatalogHold hold(w_);
+    const std::string& teacher = hold.Name();
+    const bool existed =
+        TSlide::Exists(teacher, SSlide.Tema, SSlide.Podtema, SSlide.Name, SSlide.GetExtension());
+    if (making && existed) return TSaved::NameTaken;
+    try {
+      SaveSlide(SSlide, teacher);
+      // An edited slide given a new name leaves its stored name.
+      if (s.SlideEditing && SSlide.Name != SlideOldName)
+        TSlide::Delete(teacher, SSlide.Tema, SSlide.Podtema, SlideOldName, SSlide.GetExtension());
+      return TSaved::Saved;
+    } catch (const std::exception&) {
+      // What this save wrote under a name that had no slide before would
+      // take that name and refuse the next save.
+      if (!existed)
+        TSlide::Delete(teacher, SSlide.Tema, SSlide.Podtema, SSlide.Name, SSlide.GetExtension());
+      error = std::current_exception();
+    }
   }
+  // Shown once the hold is let go: the box waits for the user.
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    ReportException(e);
+  }
+  return TSaved::Failed;
 }
 
 void TSlideEditing::SlideSaveGBClick() {
   TMainState& s = w_.WorkState();
   if (!TeacherBrowsesSlides(s.Mode)) return;
   w_.HideInsertObjects();
-  const std::string teacher = s.Teacher.TeacherName;
-  if (s.SlideEditing) {
-    TSlide& slide = *s.Slide;
+  if (s.SlideEditing || s.SlideMaking) {
+    TSlide& slide = SlideInHand();
     // The making or editing ends only once everything is written: a failed
     // save leaves the drawing, the texts and the name on screen.
-    if (TrySave(slide)) {
+    const TSaved saved = TrySave(slide, s.SlideMaking);
+    if (saved == TSaved::NameTaken) links_.ShowMessage(kSlideTaken);
+    if (saved == TSaved::Saved) {
       s.SlideEditing = false;
-      if (slide.Name != SlideOldName)
-        TSlide::Delete(teacher, slide.Tema, slide.Podtema, SlideOldName, slide.GetExtension());
-      GiveToolBack();
-      const std::string name = slide.Name;
-      links_.LoadList(slide.Tema, slide.Podtema);
-      SelectListItem(name);
-    }
-  } else if (s.SlideMaking) {
-    TSlide& slide = *s.NewSlide;
-    if (TSlide::Exists(teacher, slide.Tema, slide.Podtema, slide.Name, slide.GetExtension())) {
-      links_.ShowMessage(kSlideTaken);
-    } else if (TrySave(slide)) {
       s.SlideMaking = false;
       GiveToolBack();
       const std::string name = slide.Name;
@@ -235,7 +251,10 @@ void TSlideEditing::SlideCancelGBClick() {
     s.Slide->Name = row ? row->Text() : SlideOldName;
     // A slide file changed on disk meanwhile so that it cannot be read: what
     // could be read is shown for browsing, and only then the error.
-    readError = ErrorOf([&] { Reload(*s.Slide, s.Teacher.TeacherName); });
+    readError = ErrorOf([&] {
+      const TTeacherCatalogHold teacher(w_);
+      Reload(*s.Slide, teacher.Name());
+    });
     w_.ShowSlide(s.Slide.get());
   } else if (s.SlideMaking) {
     s.SlideMaking = false;

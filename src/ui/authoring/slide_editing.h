@@ -28,8 +28,8 @@ class TSlideEditing {
   void MusicBoxPMouseUp(int X, int Y);
 
   // Writes the attachment, then the slide file, whose arrival completes the
-  // slide; throws when either cannot be written.
-  void SaveSlide(TSlide& SSlide);
+  // slide, into the catalog of teacher; throws when either cannot be written.
+  void SaveSlide(TSlide& SSlide, const std::string& teacher);
   // Selects the last row of the slide list named SName; none such leaves the
   // selection as it is.
   void SelectListItem(const std::string& SName);
@@ -46,9 +46,12 @@ class TSlideEditing {
   void TakeBrush();
   // Gives the user's tool back.
   void GiveToolBack();
-  // Saves; on failure reports the error, removes what this save wrote under
-  // a name that had no slide before, and returns false.
-  bool TrySave(TSlide& SSlide);
+  enum class TSaved { Saved, NameTaken, Failed };
+  // Saves under the teacher's current name (a slide being made only where
+  // none is stored: NameTaken), and drops the stored name an edited slide
+  // left; on failure reports the error, removes what this save wrote under a
+  // name that had no slide before, and returns Failed.
+  TSaved TrySave(TSlide& SSlide, bool making);
 
   TMainWindow& w_;
   const TAuthoringLinks& links_;

@@ -4,6 +4,7 @@
 #include "toolkit/form.h"
 #include "toolkit/tree_view.h"
 #include "ui/authoring/authoring_links.h"
+#include "ui/shell/teacher_catalog_hold.h"
 #include "ui/shell/window.h"
 
 std::string TopicPathText(const std::string& tema, const std::string& podtema) {
@@ -59,19 +60,28 @@ bool TTopicEditing::Idle() {
   return !s.SlideMaking && !s.SlideEditing;
 }
 
+// Each change of a folder, with the checks before and after it, runs whole
+// under the teacher's current name (TTeacherCatalogHold): another copy's
+// rename of him never falls in its middle. The boxes come once it is done.
+
 void TTopicEditing::TreeViewAddTemaGBClick() {
   if (!Idle()) return;
   w_.MenuHide(false);
-  const std::string teacher = w_.WorkState().Teacher.TeacherName;
   const std::string n = links_.InputBox("Создание новой темы", "Название новой темы", "");
   if (n.empty() || NameRefused(n, FailureText("создать", n, ""))) return;
-  if (TTema::Exists(teacher, n, "")) {
+  bool taken = false, made = false;
+  {
+    const TTeacherCatalogHold teacher(w_);
+    taken = TTema::Exists(teacher.Name(), n, "");
+    if (!taken) TTema::Add(teacher.Name(), n, "");
+    made = !taken && TTema::Exists(teacher.Name(), n, "");
+  }
+  if (taken) {
     links_.ShowMessage(kTemaTaken);
     return;
   }
-  TTema::Add(teacher, n, "");
   links_.LoadTreeView();
-  if (!TTema::Exists(teacher, n, "")) links_.ShowMessage(FailureText("создать", n, ""));
+  if (!made) links_.ShowMessage(FailureText("создать", n, ""));
 }
 
 void TTopicEditing::TreeViewAddPodtemaGBClick() {
@@ -79,18 +89,23 @@ void TTopicEditing::TreeViewAddPodtemaGBClick() {
   TTreeNode* row = links_.SelectedTopicRow();
   if (!row || row->Level() != 0) return;
   w_.MenuHide(false);
-  const std::string teacher = w_.WorkState().Teacher.TeacherName;
   const std::string t = row->Text();
   const std::string n =
       links_.InputBox("Создание новой подтемы", "Название новой подтемы для темы " + Quoted(t), "");
   if (n.empty() || NameRefused(n, FailureText("создать", t, n))) return;
-  if (TTema::Exists(teacher, t, n)) {
+  bool taken = false, made = false;
+  {
+    const TTeacherCatalogHold teacher(w_);
+    taken = TTema::Exists(teacher.Name(), t, n);
+    if (!taken) TTema::Add(teacher.Name(), t, n);
+    made = !taken && TTema::Exists(teacher.Name(), t, n);
+  }
+  if (taken) {
     links_.ShowMessage(kPodtemaTaken);
     return;
   }
-  TTema::Add(teacher, t, n);
   links_.LoadTreeView();
-  if (!TTema::Exists(teacher, t, n)) links_.ShowMessage(FailureText("создать", t, n));
+  if (!made) links_.ShowMessage(FailureText("создать", t, n));
 }
 
 void TTopicEditing::TreeViewDeleteGBClick() {
@@ -100,17 +115,20 @@ void TTopicEditing::TreeViewDeleteGBClick() {
   const std::string question =
       (sub ? "Удалить подтему " : "Удалить тему ") + Quoted(TopicPathText(t, s)) + "?";
   if (w_.CustomMessageDlg(question) != mrYes) return;
-  const std::string teacher = w_.WorkState().Teacher.TeacherName;
-  TTema::Delete(teacher, t, s);
+  bool left = false;
+  {
+    const TTeacherCatalogHold teacher(w_);
+    TTema::Delete(teacher.Name(), t, s);
+    left = TTema::Exists(teacher.Name(), t, s);
+  }
   links_.LoadTreeView();
-  if (TTema::Exists(teacher, t, s)) links_.ShowMessage(FailureText("удалить", t, s));
+  if (left) links_.ShowMessage(FailureText("удалить", t, s));
 }
 
 void TTopicEditing::TreeViewEditGBClick() {
   const std::optional<TFolderRow> row = BeginOnSelectedFolder();
   if (!row) return;
   const auto& [sub, t, s] = *row;
-  const std::string teacher = w_.WorkState().Teacher.TeacherName;
   const std::string old = sub ? s : t;
   const std::string n =
       sub ? links_.InputBox("Редактирование подтемы",
@@ -121,12 +139,18 @@ void TTopicEditing::TreeViewEditGBClick() {
   const std::string ns = sub ? n : "";
   const std::string renaming = "переименовать";
   if (NameRefused(n, FailureText(renaming, t, s) + " в " + Quoted(n))) return;
-  if (TTema::Exists(teacher, nt, ns)) {
+  bool taken = false, renamed = false;
+  {
+    const TTeacherCatalogHold teacher(w_);
+    taken = TTema::Exists(teacher.Name(), nt, ns);
+    if (!taken) TTema::Rename(teacher.Name(), t, s, nt, ns);
+    renamed =
+        !taken && TTema::Exists(teacher.Name(), nt, ns) && !TTema::Exists(teacher.Name(), t, s);
+  }
+  if (taken) {
     links_.ShowMessage(sub ? kPodtemaTaken : kTemaTaken);
     return;
   }
-  TTema::Rename(teacher, t, s, nt, ns);
   links_.LoadTreeView();
-  if (!TTema::Exists(teacher, nt, ns) || TTema::Exists(teacher, t, s))
-    links_.ShowMessage(FailureText(renaming, t, s) + " в " + Quoted(n));
+  if (!renamed) links_.ShowMessage(FailureText(renaming, t, s) + " в " + Quoted(n));
 }

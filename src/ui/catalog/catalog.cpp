@@ -22,6 +22,7 @@
 #include "ui/common/scroll_bars.h"
 #include "ui/common/slide_kind_glyphs.h"
 #include "ui/palette.h"
+#include "ui/shell/teacher_catalog_hold.h"
 #include "ui/shell/window.h"
 #include "ui/tree_rows.h"
 
@@ -257,13 +258,17 @@ void TCatalogArea::ShowFromFirstRow(TTreeView& TV, TGScrollBar& bar) {
 
 void TCatalogArea::LoadTreeView() {
   ResetTrees("  ТЕМЫ", "  СЛАЙДЫ", true);
-  const std::string catalog = TeacherFolderPath(S().Teacher.TeacherName);
-  if (DirectoryExists(catalog)) {
-    for (const std::string& topic : ListSubfolders(catalog)) {
-      TTreeNode* t = TreeViewTV->Add(topic);
-      t->SetHeight(kTopicRowHeight);
-      for (const std::string& sub : ListSubfolders(catalog + "/" + topic))
-        TreeViewTV->AddChild(t, sub)->SetHeight(kTopicRowHeight);
+  {
+    // Read whole under the teacher's current name.
+    const TTeacherCatalogHold teacher(w_);
+    const std::string catalog = TeacherFolderPath(teacher.Name());
+    if (DirectoryExists(catalog)) {
+      for (const std::string& topic : ListSubfolders(catalog)) {
+        TTreeNode* t = TreeViewTV->Add(topic);
+        t->SetHeight(kTopicRowHeight);
+        for (const std::string& sub : ListSubfolders(catalog + "/" + topic))
+          TreeViewTV->AddChild(t, sub)->SetHeight(kTopicRowHeight);
+      }
     }
   }
   TreeViewTV->AlphaSort();
@@ -273,11 +278,25 @@ void TCatalogArea::LoadTreeView() {
 
 void TCatalogArea::LoadVictorinaTreeView() {
   ResetTrees("  УЧИТЕЛЯ", "  ВИКТОРИНЫ", false);
-  for (const std::string& teacher : ListSubfolders(GetGlobalPath() + "/teacher"))
-    TreeViewTV->Add(teacher)->SetHeight(kTopicRowHeight);
+  {
+    // No teacher's rename (his folder moves, then the list) falls in the
+    // middle of the listing.
+    const TUserListLock noRename("teachers", TLockKind::Shared);
+    for (const std::string& teacher : ListSubfolders(GetGlobalPath() + "/teacher"))
+      TreeViewTV->Add(teacher)->SetHeight(kTopicRowHeight);
+  }
   TreeViewTV->AlphaSort();
   TreeViewTV->FullCollapse();
   ShowFromFirstRow(*TreeViewTV, *TreeViewGSB);
+}
+
+void TCatalogArea::CatalogOpening() {
+  if (S().Mode != mStudentVictorina) return;
+  const std::optional<std::string> chosen = SelectedTreeRowText();
+  LoadVictorinaTreeView();
+  if (!chosen) return;
+  for (TTreeNode* n = TreeViewTV->GetFirstNode(); n; n = n->GetNextSibling())
+    if (n->Text() == *chosen) TreeViewTV->SetSelected(n);
 }
 
 void TCatalogArea::LoadList(const std::string& tema, const std::string& podtema) {
@@ -286,13 +305,21 @@ void TCatalogArea::LoadList(const std::string& tema, const std::string& podtema)
   ListTV->Clear();
   ListCashIL->Clear();
   const std::string ext = S().Mode == mTeacherDemonstration ? ".d" : ".v";
-  const std::string folder = TTema::GetPath(S().Teacher.TeacherName, tema, podtema);
+  std::string folder;
+  std::vector<std::string> files;
+  {
+    // The slides listed under the teacher's current name. Their pictures are
+    // read after: a rename meanwhile costs a thumbnail, never a row.
+    const TTeacherCatalogHold teacher(w_);
+    folder = TTema::GetPath(teacher.Name(), tema, podtema);
+    files = ListFilesEndingIn(folder, ext);
+  }
   // A picture that cannot be decoded leaves its row an empty thumbnail; the
   // list is still filled, sorted and selected, and the error shown.
   std::string pictureError, pictureDetail;
   int badPictures = 0;
   ListTV->BeginUpdate();
-  for (const std::string& file : ListFilesEndingIn(folder, ext)) {
+  for (const std::string& file : files) {
     TTreeNode* row = ListTV->Add(DropLastChars(file, 2));
     row->SetHeight(kSlideRowHeight);
     const std::string path = folder + "/" + file;
@@ -365,7 +392,10 @@ void TCatalogArea::ListTVChange(TTreeNode* Node) {
   // Copies: loading clears the slide whose fields would otherwise be the
   // arguments.
   const std::string tema = s.Slide->Tema, podtema = s.Slide->Podtema, name = s.Slide->Name;
-  s.Slide->LoadFromFile(s.Teacher.TeacherName, tema, podtema, name, s.Slide->GetExtension());
+  {
+    const TTeacherCatalogHold teacher(w_);
+    s.Slide->LoadFromFile(teacher.Name(), tema, podtema, name, s.Slide->GetExtension());
+  }
   w_.ShowSlide(s.Slide.get());
 }
 

@@ -64,6 +64,10 @@ class TCatalogArea : public TArea {
   void LoadVictorinaTreeView();
   void LoadList(const std::string& tema, const std::string& podtema);
   void LoadVictorinaList(const std::string& FTeacher);
+  // The catalog panel is about to open: in quiz taking the teachers are
+  // read again (another copy may have added or renamed one), the chosen
+  // teacher staying chosen while he is there.
+  void CatalogOpening();
   void TreeViewTVChange(TTreeNode* Node);
   void ListTVChange(TTreeNode* Node);
   void ListTVMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);

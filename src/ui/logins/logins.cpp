@@ -1,11 +1,11 @@
 #include "ui/logins/logins.h"
 
 #include "datastore/line_file.h"
-#include "datastore/slide.h"
 #include "datastore/tema.h"
 #include "toolkit/edit.h"
 #include "toolkit/message_box.h"
 #include "ui/menu/logic/menu_table.h"
+#include "ui/shell/logged_in_user.h"
 
 namespace {
 
@@ -22,12 +22,6 @@ bool CatalogCannotMove(const std::string& oldName, const std::string& newName) {
   if (oldName == newName) return false;
   return DirectoryExists(TeacherFolderPath(oldName)) &&
          (FileExists(TeacherFolderPath(newName)) || DirectoryExists(TeacherFolderPath(newName)));
-}
-
-// A path inside folder `from`, as it reads once that folder moved to `to`.
-std::string MovedWithFolder(const std::string& path, const std::string& from,
-                            const std::string& to) {
-  return path.starts_with(from + "/") ? to + path.substr(from.size()) : path;
 }
 
 }  // namespace
@@ -78,6 +72,9 @@ void TLogins::ShowStudentLoginDlg() {
 }
 
 void TLogins::ShowStudentEditDlg() {
+  // She is her position: the dialog starts from her entry as the list holds
+  // it now, whatever another copy changed in it.
+  if (FollowLoggedInStudent(state_)) ui_.ShowUser();
   std::vector<std::string> v = {state_.Student.StudentName, state_.Student.StudentClass,
                                 state_.Student.StudentGroup};
   if (!Ask("Редактирование профиля ученика", kStudentPrompts, v, {false, false, false})) return;
@@ -88,11 +85,9 @@ void TLogins::ShowStudentEditDlg() {
     ui_.ShowMessage("Ученик с новыми данными уже существует в программе");
     return;
   }
-  if (!Applied(
-          state_.Students->ReplaceAndSave(state_.Student.StudentName, state_.Student.StudentGroup,
-                                          state_.Student.StudentClass, name, group, cls),
-          "Ученик с новыми данными уже существует в программе",
-          "Ученика с такими данными не существует в программе"))
+  if (!Applied(state_.Students->ReplaceAtAndSave(state_.StudentId, name, group, cls),
+               "Ученик с новыми данными уже существует в программе",
+               "Ученика с такими данными не существует в программе"))
     return;
   state_.Student = {name, group, cls};
   ui_.ShowUser();
@@ -157,6 +152,9 @@ void TLogins::ShowTeacherAddDlg() {
 }
 
 void TLogins::ShowTeacherEditDlg() {
+  // He is his position: the dialog starts from his entry as the list holds
+  // it now, whatever another copy changed in it.
+  if (FollowLoggedInTeacher(state_)) ui_.ShowUser();
   std::vector<std::string> v = {state_.Teacher.TeacherName, state_.Teacher.TacherSubject,
                                 state_.Teacher.TeacherPass};
   if (!Ask("Редактирование профиля учителя", kTeacherPrompts, v, {false, false, true})) return;
@@ -179,18 +177,13 @@ void TLogins::ShowTeacherEditDlg() {
     ui_.ShowMessage("Каталог учителя нельзя переименовать: папка с таким именем уже существует");
     return;
   }
-  if (!Applied(state_.Teachers->ReplaceAndSave(current, name, subject, password),
+  if (!Applied(state_.Teachers->ReplaceAtAndSave(state_.TeacherId, name, subject, password),
                "Учитель с таким новым именем уже существует в программе",
                "Учителя с такими данными не существует в программе"))
     return;
   state_.Teacher = {name, subject, password};
   // The files of a slide in hand moved with the catalog: its save and its
   // music box find them there.
-  if (name != current) {
-    const std::string from = TeacherFolderPath(current), to = TeacherFolderPath(name);
-    state_.SlideMP3FileName = MovedWithFolder(state_.SlideMP3FileName, from, to);
-    for (TSlide* slide : {state_.Slide.get(), state_.NewSlide.get()})
-      if (slide) slide->FileName = MovedWithFolder(slide->FileName, from, to);
-  }
+  MoveSlideInHandWithCatalog(state_, current, name);
   ui_.ShowUser();
 }

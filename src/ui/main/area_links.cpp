@@ -46,11 +46,15 @@ std::optional<std::string> ChoosePictureFile(TMainF& f) {
 
 }  // namespace
 
-// The menu: pausing the music box's track.
+// The menu: pausing the music box's track, the catalog read again as its
+// panel opens.
 TMenuLinks TMainF::MenuLinks() {
   TMenuLinks l;
   l.MusicPlayGBClick = [this] { MusicBox->MusicPlayGBClick(); };
   l.AskToEndMakingOrEditing = [this] { return AskToEndMakingOrEditing(); };
+  l.CatalogOpening = [this] {
+    if (Catalog) Catalog->CatalogOpening();
+  };
   return l;
 }
 

@@ -144,6 +144,7 @@ class TMainF : public TForm, public TMainWindow {
   // --- menu and dimming, passed on to the menu area (window_dimming.cpp) ---
   // The user panel; the logins call it.
   void ShowUser();
+  void FollowLoggedInUser() override;
   void MenuHide(bool animated) override;
   // Dims the window: the layer, and the areas recolour the windowed controls
   // it cannot cover.

@@ -1,5 +1,6 @@
 // The main menu, the user panel, the two side panels and the dimming layer.
 #include <cstdio>
+#include <exception>
 
 #include "audio/audio_player.h"
 #include "controls/gbutton.h"
@@ -285,6 +286,13 @@ void TMenuArea::MenuGBClick() {
     }
   }
   MenuTV->SetSelected(nullptr);
+  // The user panel shows the logged-in user's entry as it is now. An entry
+  // that cannot be read is reported where he acts for himself; the menu, his
+  // way out, opens whatever it holds.
+  try {
+    w_.FollowLoggedInUser();
+  } catch (const std::exception&) {
+  }
   MenuShow(MainMenuPanel.get(), ShadowAnimated, true);
 }
 
@@ -301,6 +309,7 @@ void TMenuArea::MenuNavigationGBClick() {
     return;
   }
   if (s.SlideMaking || s.SlideEditing) return;
+  if (links_.CatalogOpening) links_.CatalogOpening();
   MenuShow(NavidationMenuPanel.get(), ShadowAnimated, false);
 }
 

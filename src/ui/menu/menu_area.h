@@ -38,6 +38,9 @@ struct TMenuLinks {
   // Asks before a slide being made or edited is dropped; true when none is
   // in hand any more (none was, or the user let it go).
   std::function<bool()> AskToEndMakingOrEditing;
+  // The catalog panel is about to open: the catalog reads again what
+  // another copy may have changed.
+  std::function<void()> CatalogOpening;
 };
 
 class TMenuArea : public TArea {

@@ -18,6 +18,7 @@
 #include "ui/saving/logic/csv_table.h"
 #include "ui/saving/logic/print_layout.h"
 #include "ui/saving/logic/save_rules.h"
+#include "ui/shell/teacher_catalog_hold.h"
 #include "ui/shell/window.h"
 
 namespace {
@@ -106,6 +107,8 @@ void TSavingArea::SaveChart() {
 
 void TSavingArea::SaveTrack() {
   w_.MusicStop();
+  // The track lies in the teacher's catalog, which follows his current name.
+  w_.FollowLoggedInUser();
   const std::string track = S().SlideMP3FileName;
   if (track.empty()) {
     Links.ShowMessage(kNoTrackMessage);
@@ -131,6 +134,8 @@ void TSavingArea::SaveAgreement() {
 
 void TSavingArea::SaveGrid(TStringGrid& grid) {
   auto& s = S();
+  // The table is named after the teacher as he is called now.
+  w_.FollowLoggedInUser();
   auto path = Links.ChooseFile(fdSave, ".csv", "Файл таблицы CSV|*.csv",
                                GridFileName(s.StatMode, s.Teacher.TeacherName));
   if (!path) return;
@@ -226,16 +231,24 @@ void TSavingArea::PrintAgreement() {
 }
 
 void TSavingArea::ShowExportPackageDlg() {
-  const std::string teacher = S().Teacher.TeacherName;
-  auto path = Links.ChooseFile(fdSave, ".pac", "Файл пакета PAC|*.pac", "Пакет_" + teacher);
+  // The package is named after the teacher as he is called now.
+  w_.FollowLoggedInUser();
+  auto path =
+      Links.ChooseFile(fdSave, ".pac", "Файл пакета PAC|*.pac", "Пакет_" + S().Teacher.TeacherName);
   if (!path) return;
-  // Without a catalog folder the export writes nothing: say so instead of
-  // naming a package that was not made.
-  if (!DirectoryExists(TeacherFolderPath(teacher))) {
+  bool noCatalog = false;
+  {
+    // His catalog is read whole under his current name.
+    const TTeacherCatalogHold teacher(w_);
+    // Without a catalog folder the export writes nothing: say so instead of
+    // naming a package that was not made.
+    noCatalog = !DirectoryExists(TeacherFolderPath(teacher.Name()));
+    if (!noCatalog) TPackage::ExportPac(teacher.Name(), *path);
+  }
+  if (noCatalog) {
     Links.ShowMessage(kEmptyCatalogMessage);
     return;
   }
-  TPackage::ExportPac(teacher, *path);
   RememberFileFolder(*path);
   Links.ShowMessage(PackageSavedMessage(*path));
 }
@@ -250,7 +263,11 @@ void TSavingArea::ShowImportPackageDlg() {
   // the screen, and the package may replace its very file: nothing is
   // imported while one is in hand.
   if (Links.AskToEndMakingOrEditing && !Links.AskToEndMakingOrEditing()) return;
-  TPackage::ImportPac(S().Teacher.TeacherName, *path);
+  {
+    // Lands whole under the teacher's current name.
+    const TTeacherCatalogHold teacher(w_);
+    TPackage::ImportPac(teacher.Name(), *path);
+  }
   if (S().Mode == mTeacherVictorina || S().Mode == mTeacherDemonstration) Links.LoadTreeView();
   Links.ShowMessage(PackageLoadedMessage(*path));
 }

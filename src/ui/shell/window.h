@@ -26,6 +26,12 @@ class TMainWindow {
   virtual void MusicStop() = 0;
   virtual void HideInsertObjects() = 0;
 
+  // Takes the logged-in teacher's or student's entry again, as his list's
+  // file holds it now, and follows what another copy changed in it: the
+  // user panel and the paths of the slide in hand (ui/shell/logged_in_user.h,
+  // which says what it throws). Call it before acting for him.
+  virtual void FollowLoggedInUser() = 0;
+
   // The styled dialog's question with "Да"/"Нет": mrYes or mrNo.
   virtual int CustomMessageDlg(const std::string& aMsg) = 0;
 };

@@ -58,9 +58,11 @@ class AuthoringTest : public AppWindowsSuite {
     Pump();
   }
 
-  // Logs the teacher in and enters a mode as the menu does.
+  // Logs the teacher in (with his position, when he is listed) and enters a
+  // mode as the menu does.
   void Enter(std::int32_t mode) {
     f_->State.Teacher = TTeacher{kAuthor, "Физика", "pw"};
+    f_->State.TeacherId = f_->State.Teachers->GetIdByName(kAuthor);
     f_->State.UserType = utTeacher;
     f_->State.Mode = mode;
     f_->ShowMode();

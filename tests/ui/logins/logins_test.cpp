@@ -14,6 +14,7 @@
 #include "controls/gbutton.h"
 #include "datastore/errors.h"
 #include "datastore/line_file.h"
+#include "datastore/user_list_file.h"
 #include "support/files.h"
 #include "support/other_copy.h"
 #include "support/relaunch.h"
@@ -22,6 +23,7 @@
 #include "toolkit/message_box.h"
 #include "toolkit/tree_view.h"
 #include "ui/dialogs/custom_dialog.h"
+#include "ui/error_box_watch.h"
 #include "ui/main/app_windows.h"
 #include "ui/main/main_form.h"
 #include "ui/main_window_fixture.h"
@@ -110,14 +112,17 @@ class LoginsTest : public ::testing::Test {
     (logins.*m)();
   }
 
+  // As the login leaves him: his entry and his position (-1 for the built-in admin).
   void LogInAsTeacher(const std::string& n, const std::string& s, const std::string& p) {
     St.UserType = utTeacher;
     St.Teacher = {n, s, p};
+    St.TeacherId = St.Teachers->GetIdByName(n);
     St.Mode = mTeacherDemonstration;
   }
   void LogInAsStudent(const std::string& n, const std::string& g, const std::string& c) {
     St.UserType = utStudent;
     St.Student = {n, g, c};
+    St.StudentId = St.Students->GetId(n, g, c);
     St.Mode = mStudentVictorina;
   }
 
@@ -504,18 +509,24 @@ TEST_F(LoginsTest, TeacherRenamedToAdminTakesHisCatalogAlongAndIsThenLocked) {
 }
 
 // Another copy of the program changed the logged-in profile, or listed the new
-// values, since this copy read the list: the edit is refused with the list's
-// own words and the logged-in user stays as he was.
+// values, since this copy read the list. She is her position: her dialog starts
+// from her entry as the file holds it and the change lands there. A name that
+// the other copy listed meanwhile is refused with the list's own words.
 TEST_F(LoginsTest, ProfileEditsMeetTheListAsAnotherCopyLeftIt) {
   LogInAsStudent("Смирнова", "1", "8Б");
-  WriteBytes(StudentsPath(), "Иванов Иван\n1\n7А\nИванов Иван\n2\n7А\nСмирнова Анна\n1\n8Б\n");
-  Win.Answer = {"Смирнова-Орлова", "8Б", "1"};
+  WriteBytes(StudentsPath(), "Иванов Иван\n1\n7А\nИванов Иван\n2\n7А\nСмирнова Анна\n1\n9А\n");
+  Win.Answer = {"Смирнова-Орлова", "9А", "1"};
   Run(&TLogins::ShowStudentEditDlg);
-  EXPECT_EQ(Win.Messages,
-            std::vector<std::string>{"Ученика с такими данными не существует в программе"});
-  EXPECT_EQ(St.Student.StudentName, "Смирнова");
+  EXPECT_EQ(Win.Initial, (std::vector<std::string>{"Смирнова Анна", "9А", "1"}));
+  EXPECT_TRUE(Win.Messages.empty());
+  EXPECT_EQ(ReadBytes(StudentsPath()),
+            "Иванов Иван\n1\n7А\nИванов Иван\n2\n7А\nСмирнова-Орлова\n1\n9А\n");
+  EXPECT_EQ(St.Student.StudentName, "Смирнова-Орлова");
+  EXPECT_EQ(St.StudentId, 2);
+  EXPECT_EQ(Win.Events, (std::vector<std::string>{"ShowUser ut=2 mode=2 /Смирнова Анна",
+                                                  "ShowUser ut=2 mode=2 /Смирнова-Орлова"}));
 
-  Win.Messages.clear();
+  Win = TFakeWindow{};
   LogInAsTeacher("Петров", "Физика", "pw1");
   WriteBytes(TeachersPath(), kTeachersBytes + "Орлов\nИстория\npw3\n");
   Win.Answer = {"Орлов", "Физика", "pw1"};
@@ -791,6 +802,146 @@ TEST_F(LoginsWindowTest, ResultsNameAStudentWhomAnotherCopyAdded) {
   ASSERT_EQ(f_->Results->StatSG->RowCount(), 2);
   EXPECT_EQ(f_->Results->StatSG->Cells(1, 1), "Зайцева Ольга");
   EXPECT_EQ(f_->Results->StatSG->Cells(2, 1), "9В");
+}
+
+// Another copy holds the lists' lock and does not let go (stopped, or hung):
+// the real «Добавление ученика» gives up after a bounded wait, its error box
+// names the list and says why, the list stays as it was, and the window goes
+// on; once the other copy lets go, the same add goes through.
+TEST_F(LoginsWindowTest, AStudentAddMeetingAListHeldByAnotherCopyIsRefusedAndTheWindowGoesOn) {
+  using zelmora::test::WhenReady;
+  {
+    WhenReady answer(DialogOpen, [&] { FillAndEnter({"Петров", "pw1"}); });
+    Choose("Авторизация учителя");
+    ASSERT_TRUE(answer.Done());
+  }
+  std::unique_ptr<TUserListLock> held;  // the other copy's own
+  zelmora::test::OtherCopy other([&] { held = std::make_unique<TUserListLock>("students"); },
+                                 [&] {
+                                   held.reset();
+                                   return std::string();
+                                 });
+  // Lets the other copy go whatever this test comes to.
+  struct LetGo {
+    zelmora::test::OtherCopy& copy;
+    bool done = false;
+    void operator()() {
+      if (!done) copy.Go();
+      done = true;
+    }
+    ~LetGo() { (*this)(); }
+  } letGo{other};
+  ASSERT_TRUE(other.Started());
+  {
+    zelmora::test::ErrorBoxWatch boxes;
+    WhenReady answer(DialogOpen, [&] { FillAndEnter({"Новиков Пётр", "9В", "1"}); });
+    // Clicked as a user does: the error reaches the event loop.
+    zelmora::test::ClickMiddle(*f_->MenuGB);
+    zelmora::test::Pump();
+    for (TTreeNode* n : f_->Menu->MenuTV->VisibleNodes())
+      if (n->Text() == "Добавить ученика") {
+        const TRect r = n->DisplayRect(false);
+        zelmora::test::ClickAt(*f_->Menu->MenuTV, 20, (r.Top + r.Bottom) / 2);
+      }
+    EXPECT_TRUE(zelmora::test::WaitFor([&] { return answer.Done(); }));
+    ASSERT_TRUE(boxes.ShownAndClosed(1));
+    EXPECT_EQ(boxes.Texts, std::vector<std::string>{"Не удалось сохранить файл \"students\": его "
+                                                    "сейчас изменяет другая копия программы."});
+  }
+  EXPECT_EQ(ReadBytes(zelmora::test::DataRoot() + "/students"), kStudentsBytes);
+  EXPECT_EQ(f_->State.UserType, utTeacher);
+  EXPECT_EQ(f_->State.Mode, mTeacherDemonstration);
+
+  letGo();
+  ASSERT_EQ(other.Finish(), "");
+  {
+    WhenReady answer(DialogOpen, [&] { FillAndEnter({"Новиков Пётр", "9В", "1"}); });
+    Choose("Добавить ученика");
+    ASSERT_TRUE(answer.Done());
+  }
+  EXPECT_EQ(ReadBytes(zelmora::test::DataRoot() + "/students"),
+            kStudentsBytes + "Новиков Пётр\n1\n9В\n");
+}
+
+// A logged-in user is his position. Another copy changed the entry of the
+// user logged in here (her class, his name): the profile dialog here starts
+// from the entry as the list holds it now, its change lands at the same
+// position, and the user panel follows. No box comes up.
+TEST_F(LoginsWindowTest, ProfileDialogsStartFromTheEntryAnotherCopyChangedAndKeepThePosition) {
+  using zelmora::test::WhenReady;
+  std::vector<std::string> boxes;
+  WhenReady noBox([] { return OpenMessageBox() != nullptr; },
+                  [&] {
+                    boxes.push_back(LastMessageText());
+                    OpenMessageBox()->response(Gtk::RESPONSE_OK);
+                  });
+  auto changeInOtherCopy = [](const std::function<void()>& change) {
+    zelmora::test::OtherCopy other([] {},
+                                   [change] {
+                                     change();
+                                     return std::string();
+                                   });
+    ASSERT_TRUE(other.Started());
+    other.Go();
+    ASSERT_EQ(other.Finish(), "");
+  };
+  auto editProfile = [&](const std::vector<std::string>& values) {
+    std::vector<std::string> initial;
+    WhenReady answer(DialogOpen, [&] {
+      for (int i = 1; i <= static_cast<int>(values.size()); ++i)
+        initial.push_back(CustomDialogF->FieldByName("Value" + std::to_string(i) + "E")->Text());
+      FillAndEnter(values);
+    });
+    Choose("Редактирование профиля");
+    EXPECT_TRUE(answer.Done());
+    return initial;
+  };
+
+  {
+    WhenReady answer(DialogOpen, [&] { FillAndEnter({"Смирнова", "8Б", "1"}); });
+    Choose("Авторизация ученика");
+    ASSERT_TRUE(answer.Done());
+  }
+  ASSERT_EQ(f_->State.StudentId, 2);
+  changeInOtherCopy([] {
+    TStudents s;
+    s.Load();
+    s.ReplaceAndSave("Смирнова", "1", "8Б", "Смирнова", "1", "9А");
+  });
+  // The menu's user panel shows her as she is now.
+  f_->Menu->MenuGBClick();
+  zelmora::test::Pump();
+  EXPECT_EQ(f_->Menu->UserNameL->Caption(), "Смирнова\n\n9А\n1");
+  f_->MenuHide(false);
+  EXPECT_EQ(editProfile({"Смирнова Анна", "9А", "1"}),
+            (std::vector<std::string>{"Смирнова", "9А", "1"}));
+  EXPECT_EQ(ReadBytes(zelmora::test::DataRoot() + "/students"),
+            "Иванов Иван\n1\n7А\nИванов Иван\n2\n7А\nСмирнова Анна\n1\n9А\n");
+  EXPECT_EQ(f_->State.StudentId, 2);
+  EXPECT_EQ(f_->State.Students->GetId("Смирнова Анна", "1", "9А"), f_->State.StudentId);
+  EXPECT_EQ(f_->Menu->UserNameL->Caption(), "Смирнова Анна\n\n9А\n1");
+  Choose("Завершить работу ученика");
+
+  {
+    WhenReady answer(DialogOpen, [&] { FillAndEnter({"Петров", "pw1"}); });
+    Choose("Авторизация учителя");
+    ASSERT_TRUE(answer.Done());
+  }
+  fs::create_directories(zelmora::test::DataRoot() + "/teacher/Петров/Механика");
+  changeInOtherCopy([] {
+    TTeachers t;
+    t.Load();
+    t.ReplaceAndSave("Петров", "Петров-Водкин", "Физика", "pw1");
+  });
+  EXPECT_EQ(editProfile({"Петров-Водкин", "Астрономия", "pw1"}),
+            (std::vector<std::string>{"Петров-Водкин", "Физика", "pw1"}));
+  EXPECT_EQ(ReadBytes(zelmora::test::DataRoot() + "/teachers"),
+            "Петров-Водкин\nАстрономия\npw1\nСидорова\nХимия\npw2\n");
+  EXPECT_TRUE(fs::is_directory(zelmora::test::DataRoot() + "/teacher/Петров-Водкин/Механика"));
+  EXPECT_FALSE(fs::exists(zelmora::test::DataRoot() + "/teacher/Петров"));
+  EXPECT_EQ(f_->State.TeacherId, 0);
+  EXPECT_EQ(f_->Menu->UserNameL->Caption(), "Петров-Водкин\n\nАстрономия");
+  EXPECT_EQ(boxes, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -16,11 +16,13 @@
 #include "controls/gbutton.h"
 #include "datastore/graph.h"
 #include "datastore/line_file.h"
+#include "datastore/package.h"
 #include "datastore/slide.h"
 #include "datastore/students.h"
 #include "datastore/teachers.h"
 #include "support/command.h"
 #include "support/files.h"
+#include "support/other_copy.h"
 #include "support/relaunch.h"
 #include "support/screen.h"
 #include "toolkit/bitmap.h"
@@ -678,6 +680,47 @@ TEST_F(SavingWindow, ExportingWithoutACatalogSaysSoAndWritesNothing) {
   main_->Menu->MenuActions.at("ShowExportPackageDlg")();
   EXPECT_FALSE(fs::exists(answer_));
   EXPECT_EQ(messages_, std::vector<std::string>{"Каталог лекций пуст: пакет не создан."});
+}
+
+// Another copy renamed the logged-in teacher: the package he exports holds
+// his catalog and is offered under his new name, and so are the tables.
+TEST_F(SavingWindow, ThePackageAndTheTablesFollowARenameInAnotherCopy) {
+  const std::string root = zelmora::test::DataRoot();
+  fs::create_directories(root + "/teacher/" + kTeacher + "/Дроби");
+  zelmora::test::WriteBytes(root + "/teachers", std::string(kTeacher) + "\nФизика\npw\n");
+  zelmora::test::WriteBytes(root + "/teacher/" + kTeacher + "/Дроби/Сложение.d", "a\n");
+  S().Teachers = std::make_unique<TTeachers>();
+  S().Teachers->Load();
+  Enter(mTeacherDemonstration);
+  S().TeacherId = 0;  // as the login leaves him
+  zelmora::test::OtherCopy other([] {},
+                                 [] {
+                                   TTeachers t;
+                                   t.Load();
+                                   t.ReplaceAndSave(kTeacher, "Иван Петрович", "Физика", "pw");
+                                   return std::string();
+                                 });
+  ASSERT_TRUE(other.Started());
+  other.Go();
+  ASSERT_EQ(other.Finish(), "");
+
+  answer_ = out_ + "/pack.pac";
+  main_->Menu->MenuActions.at("ShowExportPackageDlg")();
+  ASSERT_EQ(choices_.size(), 1u);
+  EXPECT_EQ(choices_[0].Name, "Пакет_Иван Петрович");
+  EXPECT_EQ(messages_, std::vector<std::string>{"Пакет \"pack.pac\" сохранен."});
+  TPackage::ImportPac("Пётр", answer_);
+  EXPECT_EQ(ReadBytes(root + "/teacher/Пётр/Дроби/Сложение.d"), "a\n");
+
+  ShowGrid({{"Ученик", "Класс"}, {"Адамов", "5А"}});
+  S().StatMode = smResults;
+  answer_.clear();
+  Saving().ToolSaveGBClick();
+  EXPECT_EQ(choices_.back().Name, "Результаты викторин_Иван Петрович");
+  main_->Results->StatSG->Hide();
+  EXPECT_EQ(main_->Menu->UserNameL->Caption(), "Иван Петрович\n\nФизика");
+  S().TeacherId = -1;
+  S().UserType = utNone;
 }
 
 }  // namespace
