@@ -18,9 +18,6 @@
 
 namespace {
 
-// The teachers' list, named as its lock's errors name it.
-constexpr char kTeachersFile[] = "teachers";
-
 // The text upper-cased by the current locale's rules, as wide characters for
 // wcscoll. A byte that starts no valid character stays as a code of its own,
 // so every path still gets a definite place.
@@ -64,11 +61,6 @@ std::string ResultName(const std::string& base, int n) {
 }
 
 }  // namespace
-
-TVictorinaTeacherHold::TVictorinaTeacherHold(TTeachers& teachers)
-    : lock_(kTeachersFile, TLockKind::Shared) {
-  teachers.Reload();
-}
 
 std::string FormatVictorinaTime(std::chrono::system_clock::time_point t) {
   const std::time_t secs =

@@ -91,17 +91,5 @@ class TStudentVictorina {
   std::chrono::system_clock::time_point EndTime;
 };
 
-// Held while a quiz reads its teacher's questions: the teachers' list held
-// shared, so that no rename of the teacher (which moves his folder under the
-// exclusive hold) falls in the middle, and the list's entries taken as they
-// are now. Throws EFileError, naming the list, when the hold cannot be had.
-class TVictorinaTeacherHold {
- public:
-  explicit TVictorinaTeacherHold(TTeachers& teachers);
-
- private:
-  TUserListLock lock_;
-};
-
 // Local time in the stored form "yyyy-mm-dd hh-nn-ss".
 std::string FormatVictorinaTime(std::chrono::system_clock::time_point t);

@@ -69,6 +69,10 @@ void TTeachers::Load() {
     List.push_back(kTeachers.FromLines(lines));
 }
 
+TTeachersHold::TTeachersHold(TTeachers& teachers) : lock_(kTeachersFile, TLockKind::Shared) {
+  teachers.Reload();
+}
+
 void TTeachers::Reload() {
   List = StoredList(kTeachers, List);
 }

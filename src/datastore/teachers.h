@@ -68,3 +68,17 @@ class TTeachers {
 
   std::vector<TTeacher> List;
 };
+
+// While it lives no other copy renames a teacher: a rename moves his catalog
+// folder under the lists' exclusive lock, and this holds them shared. The
+// list's entries are taken as the file holds them when the hold begins, so a
+// name read from it stays the name of that teacher's folder until the hold
+// ends. Throws EFileError naming the list, as TUserListLock does. Keep it
+// short: no dialog or box while it lives.
+class TTeachersHold {
+ public:
+  explicit TTeachersHold(TTeachers& teachers);
+
+ private:
+  TUserListLock lock_;
+};

@@ -41,11 +41,17 @@ void RequireOneLineValues(const std::string& fileName,
 
 TUserListLock::TUserListLock(const std::string& fileName, TLockKind kind) {
   const std::string root = GetGlobalPath();
-  ForceDirectories(root);
-  const TFileAction action = kind == TLockKind::Exclusive ? TFileAction::Write : TFileAction::Read;
+  const bool exclusive = kind == TLockKind::Exclusive;
+  if (exclusive) ForceDirectories(root);
+  const TFileAction action = exclusive ? TFileAction::Write : TFileAction::Read;
   // Opened for reading only: flock needs no more, and a lock file that
   // another user's copy created stays usable.
   fd_ = ::open((root + "/.lists-lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (fd_ < 0 && !exclusive && (errno == ENOENT || errno == EACCES || errno == EROFS)) {
+    // A missing data root, or one this user may only read: his reading goes
+    // on as it did before copies shared the lists.
+    return;
+  }
   // The user's file is named: the lock file is only a means of writing it.
   if (fd_ < 0) throw EFileError({action, UserListPath(fileName), errno});
   const int operation = (kind == TLockKind::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB;
@@ -66,5 +72,5 @@ TUserListLock::TUserListLock(const std::string& fileName, TLockKind kind) {
 }
 
 TUserListLock::~TUserListLock() {
-  ::close(fd_);  // closing the last descriptor releases the lock
+  if (fd_ >= 0) ::close(fd_);  // closing the last descriptor releases the lock
 }

@@ -34,7 +34,9 @@ inline constexpr int kUserListLockWaitMs = 3000;
 // Several copies of the program may share one data root. While this lives, no
 // other copy changes a user list: it holds an advisory lock on a small file of
 // the data root that is never renamed, so that every copy locks the same file.
-// Creates the data root when it is missing. Throws EFileError naming the
+// An exclusive lock creates the data root when it is missing; a shared one
+// where this user can open no lock file (a missing data root, or one he may
+// only read) holds nothing, so that reading never fails for it. Throws EFileError naming the
 // list's file when the lock cannot be had, with TFileFault::OtherCopyBusy once
 // kUserListLockWaitMs have passed while another copy held it.
 class TUserListLock {

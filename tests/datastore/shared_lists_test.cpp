@@ -1,6 +1,9 @@
 // Several copies of the program on one data root: each loads the lists at its
 // start and changes them later. Every copy here is a real process of its own.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -228,6 +231,41 @@ TEST(SharedLists, ReloadTakesTheFileAndKeepsPositionsItKnowsBeyondItsEnd) {
   EXPECT_EQ(ReadBytes(DataRoot() + "/students"),
             "Анна\n1\n9В\nБорис\n2\n9В\nВера\n1\n9В\nГлеб\n2\n9В\nНовиков Пётр\n1\n9В\n"
             "Зайцева Ольга\n2\n9В\n");
+}
+
+// Reading under the shared hold never fails for the lock alone: on a data
+// root that is missing it creates nothing, and a user who may only read the
+// data root (no lock file there yet) still reads the teachers.
+TEST(SharedLists, AReadHoldWorksWhereNoLockFileCanBeMade) {
+  zelmora::test::ClearDataRoot();
+  {
+    TTeachers none;
+    const TTeachersHold hold(none);
+    EXPECT_EQ(none.Count(), 0);
+  }
+  EXPECT_FALSE(fs::exists(DataRoot()));
+
+  zelmora::test::ClearDataRoot();
+  PutBytes(DataRoot() + "/teachers", kTeachers);
+  ::chmod(zelmora::test::PrivateFolder().c_str(), 0755);
+  ASSERT_EQ(::chmod(DataRoot().c_str(), 0555), 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+    try {
+      TTeachers read;
+      const TTeachersHold hold(read);
+      ::_exit(read.GetById(1).TeacherName == "Петров" ? 0 : 1);
+    } catch (const std::exception&) {
+      ::_exit(3);
+    }
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::chmod(DataRoot().c_str(), 0755);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: list not read, 2: could not drop rights, 3: refused";
+  EXPECT_FALSE(fs::exists(DataRoot() + "/.lists-lock"));
 }
 
 }  // namespace

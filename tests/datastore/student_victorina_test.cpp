@@ -492,11 +492,11 @@ TEST_F(Attempt, WhileAQuizHoldsItsTeacherAnotherCopyReadsButDoesNotRenameHim) {
   };
   auto read = [] {
     TTeachers t;
-    const TVictorinaTeacherHold hold(t);
+    const TTeachersHold hold(t);
     return t.GetById(1).TeacherName;
   };
   {
-    const TVictorinaTeacherHold hold(teachers_);
+    const TTeachersHold hold(teachers_);
     zelmora::test::OtherCopy reader([] {}, read);
     ASSERT_TRUE(reader.Started());
     reader.Go();
@@ -512,7 +512,7 @@ TEST_F(Attempt, WhileAQuizHoldsItsTeacherAnotherCopyReadsButDoesNotRenameHim) {
   renamer.Go();
   EXPECT_EQ(renamer.Finish(), "renamed");
   // The next hold takes the list as it is now.
-  const TVictorinaTeacherHold hold(teachers_);
+  const TTeachersHold hold(teachers_);
   EXPECT_EQ(teachers_.GetById(1).TeacherName, "Сидоров");
 }
 

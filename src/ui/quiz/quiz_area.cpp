@@ -187,7 +187,7 @@ void TQuizArea::ListTVDblClick() {
   {
     // The teacher's folder may come from another copy of the program, and
     // another copy's rename of him must not fall in the middle of the read.
-    const TVictorinaTeacherHold hold(*s.Teachers);
+    const TTeachersHold hold(*s.Teachers);
     teacherId = teacher ? s.Teachers->GetIdByName(*teacher) : -1;
     // The student is his position: another copy may have changed his
     // name, class or subgroup since he logged in.

@@ -2,7 +2,7 @@
 
 #include "ui/shell/window.h"
 
-TTeacherCatalogHold::TTeacherCatalogHold(TMainWindow& w) : lock_("teachers", TLockKind::Shared) {
+TTeacherCatalogHold::TTeacherCatalogHold(TMainWindow& w) : hold_(*w.WorkState().Teachers) {
   w.FollowLoggedInUser();
   name_ = w.WorkState().Teacher.TeacherName;
 }

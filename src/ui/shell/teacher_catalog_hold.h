@@ -3,7 +3,7 @@
 // current name.
 #include <string>
 
-#include "datastore/user_list_file.h"
+#include "datastore/teachers.h"
 
 class TMainWindow;
 
@@ -24,6 +24,6 @@ class TTeacherCatalogHold {
   const std::string& Name() const { return name_; }
 
  private:
-  TUserListLock lock_;
+  TTeachersHold hold_;
   std::string name_;
 };

@@ -259,9 +259,9 @@ void TSlidesArea::ShowVictorina() {
     // it is now, and held while his question and its attachment are read,
     // so that a rename in another copy (which moves his folder) never falls
     // in between. When the list cannot be had, his name as last read serves.
-    std::unique_ptr<TVictorinaTeacherHold> hold;
+    std::unique_ptr<TTeachersHold> hold;
     const std::exception_ptr holdError =
-        ErrorOf([&] { hold = std::make_unique<TVictorinaTeacherHold>(*s.Teachers); });
+        ErrorOf([&] { hold = std::make_unique<TTeachersHold>(*s.Teachers); });
     const std::string teacher = s.Teachers->GetById(v.TeacherID).TeacherName;
     const std::exception_ptr readError = ErrorOf([&] { v.ReadQuestion(index, teacher); });
     TSlide question = v.ShownQuestion(index, teacher);
