@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/leak_suppressions.h"
 #include "support/relaunch.h"
 #include "toolkit/guard.h"
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "support/leak_suppressions.h"
 #include "support/relaunch.h"
 
 int main(int argc, char** argv) {

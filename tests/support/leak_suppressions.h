@@ -1,0 +1,30 @@
+#pragma once
+// What LeakSanitizer (ZELMORA_SANITIZE) reports at the end of a test program,
+// less the system libraries' own leaks: memory they keep or lose by design,
+// never reachable from our code and not ours to free. Each line names the
+// library's own allocation, not a caller, so a leak of ours stays reported:
+// - fontconfig's patterns that Pango's font cache keeps (its own threads
+//   make some of them);
+// - the file path that GTK's file chooser builds to save its settings as it
+//   hides, and the icon names its icon theme loads for a list;
+// - the note that gtkmm puts on a widget as its C++ wrapper goes while the
+//   widget is finalised;
+// - Xext's record of an extension on the display, which lives until the
+//   display is closed (GTK never closes it).
+// Included by the main of each test program, once.
+
+// The system libraries are built without frame pointers: the fast unwinder
+// stops at their first frame, so a leak would show no more than g_malloc.
+// The full unwinder follows the stack to the library that made it, which the
+// suppressions need, and to our own code when a leak is ours.
+extern "C" const char* __asan_default_options() {
+  return "fast_unwind_on_malloc=0";
+}
+
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n"
+         "leak:g_build_filename\n"
+         "leak:gtk_icon_info_load_icon\n"
+         "leak:disconnect_cpp_wrapper\n"
+         "leak:XextAddDisplay\n";
+}
