@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "support/leak_suppressions.h"
 #include "support/relaunch.h"
+#include "support/sanitizer_options.h"
 #include "toolkit/guard.h"
 
 namespace {

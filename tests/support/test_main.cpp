@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "support/leak_suppressions.h"
 #include "support/relaunch.h"
+#include "support/sanitizer_options.h"
 
 int main(int argc, char** argv) {
   zelmora::test::RelaunchInPrivateFolder(argc, argv);
