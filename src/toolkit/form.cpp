@@ -163,7 +163,14 @@ void TForm::Hide() {
   window_.hide();
 }
 
+bool TForm::CloseQuery() {
+  bool canClose = true;
+  if (OnCloseQuery) OnCloseQuery(this, canClose);
+  return canClose;
+}
+
 void TForm::Close() {
+  if (!CloseQuery()) return;
   if (in_modal_ && modal_result_ == mrNone) modal_result_ = mrCancel;
   Hide();
   if (OnClose) OnClose(this);

@@ -84,9 +84,13 @@ class TForm : public TObject, public sigc::trackable {
   // first; later exposures are cleared as usual.
   void ShowAndPaintNow(const std::function<void()>& meanwhile);
   void Hide();
-  // Hides the form; a modal form ends its loop with mrCancel unless a
-  // result was set, the main form ends the program's loop.
+  // Asks OnCloseQuery first and does nothing more when it refuses; then
+  // hides the form: a modal form ends its loop with mrCancel unless a
+  // result was set, the main form ends the program's loop. The window
+  // manager's close request (the title bar's button, Alt+F4) comes here too.
   void Close();
+  // Whether the form may close now, as OnCloseQuery answers (yes without one).
+  bool CloseQuery();
 
   // Makes this the application's main form: dialogs stand over it, and
   // closing it quits the main loop.
@@ -105,6 +109,8 @@ class TForm : public TObject, public sigc::trackable {
   bool Modal() const { return in_modal_; }
 
   TNotifyEvent OnShow;
+  // Asked before the form closes; CanClose set to false keeps it open.
+  TCloseQueryEvent OnCloseQuery;
   TNotifyEvent OnClose;
 
  protected:

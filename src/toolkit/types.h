@@ -78,6 +78,7 @@ enum TCursor {
 constexpr TCursor crMove = crSizeAll;
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
+using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 using TMouseEvent =
     std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;

@@ -1,7 +1,8 @@
 #pragma once
 // Runs data-store work in a child process whose address space is limited, so
 // that a test sees how damaged input ends without the test program itself
-// running out of memory.
+// running out of memory. The cap cannot hold under AddressSanitizer: a test
+// that uses it starts with SKIP_WHERE_ADDRESS_SPACE_CANNOT_BE_CAPPED().
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "datastore/errors.h"
+#include "support/sanitizer.h"
 
 namespace zelmora::test {
 
@@ -20,6 +22,7 @@ namespace zelmora::test {
 // "std::bad_alloc", "another exception", or "signal N".
 inline std::string OutcomeUnderLimit(const std::function<void()>& work, rlim_t bytes,
                                      unsigned seconds = 60) {
+  if (kAddressSanitizer) return "no capped child under AddressSanitizer";
   const pid_t child = ::fork();
   if (child < 0) return "no child";
   if (child == 0) {

@@ -354,6 +354,7 @@ TEST_F(LineFileTest, ForceDirectoriesTellsTheHighestFolderItMadeForRemovingThemA
 }
 
 TEST_F(LineFileTest, ForceDirectoriesNeedsMemoryInProportionToThePathOnly) {
+  SKIP_WHERE_ADDRESS_SPACE_CANNOT_BE_CAPPED();
   // 50,000 folders in a path of 100 KB: the folders below a file cannot be
   // made, and in an open folder as many are made as the system allows.
   std::string folders;

@@ -210,6 +210,7 @@ TEST_F(Package, MissingPackageDoesNothing) {
 // What is named as the package but is no file is refused, never taken for
 // an empty package and never waited on (a pipe has no writer).
 TEST_F(Package, AFolderOrAPipeGivenAsThePackageIsAFileError) {
+  SKIP_WHERE_ADDRESS_SPACE_CANNOT_BE_CAPPED();
   const std::string folder = fs::path(pac_).parent_path().string() + "/folder.pac";
   const std::string pipe = fs::path(pac_).parent_path().string() + "/pipe.pac";
   fs::create_directories(folder);
@@ -302,6 +303,7 @@ TEST_F(Package, RecordThatCannotBeWrittenEndsTheImport) {
 }
 
 TEST_F(Package, ClaimedLengthsAreBoundedBeforeAnythingIsReadOrAllocated) {
+  SKIP_WHERE_ADDRESS_SPACE_CANNOT_BE_CAPPED();
   // A name claimed at 3 GB in a (sparse) package that really is that long,
   // and a name of 50,000 folders: either would need gigabytes if trusted.
   const std::int64_t claim = std::int64_t{3} << 30;

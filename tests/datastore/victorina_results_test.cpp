@@ -152,6 +152,7 @@ TEST_F(Results, AFileWithALineLongerThan64KiBIsSkippedAndNamed) {
 // A pipe among the result files holds no result: it is passed over, and
 // reading it never waits for a writer.
 TEST_F(Results, APipeAmongTheResultFilesIsPassedOver) {
+  SKIP_WHERE_ADDRESS_SPACE_CANNOT_BE_CAPPED();
   Result("a.sv", "0", "1");
   ASSERT_EQ(::mkfifo((Folder() + "/b.sv").c_str(), 0600), 0);
   Result("c.sv", "1", "1");

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "support/relaunch.h"
+#include "support/sanitizer_options.h"
 #include "toolkit/guard.h"
 
 namespace {
@@ -67,6 +68,13 @@ class Watchdog : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
   zelmora::test::RelaunchInPrivateFolder(argc, argv);
+  // The window system keeps what its dialogs learn (the file chooser's way
+  // of showing a folder, the files used recently) in the user's folders:
+  // each test process keeps its own, so that no run depends on what an
+  // earlier one, or another test program running meanwhile, left there.
+  const std::string own = zelmora::test::PrivateFolder();
+  setenv("XDG_CONFIG_HOME", (own + "/config").c_str(), 1);
+  setenv("XDG_DATA_HOME", (own + "/data").c_str(), 1);
   testing::InitGoogleTest(&argc, argv);
   // Listing tests needs no display.
   if (testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "support/relaunch.h"
+#include "support/sanitizer_options.h"
 
 int main(int argc, char** argv) {
   zelmora::test::RelaunchInPrivateFolder(argc, argv);

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "support/jpeg_pictures.h"
+#include "support/sanitizer.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/jpeg_cmyk.h"
 
@@ -183,10 +184,11 @@ TEST_F(JpegTest, EnormousDeclaredSizeIsNeverAllocated) {
     const pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-#if !defined(__SANITIZE_ADDRESS__)
-      const rlimit limit{1L << 30, 1L << 30};
-      setrlimit(RLIMIT_AS, &limit);
-#endif
+      // Where the address space cannot be capped, the child runs without.
+      if (!zelmora::test::kAddressSanitizer) {
+        const rlimit limit{1L << 30, 1L << 30};
+        setrlimit(RLIMIT_AS, &limit);
+      }
       int rows = 0;
       try {
         JpegReadRows(
@@ -304,9 +306,7 @@ long MappedBytes() {
 // coefficients (288 MB for this photo). Each run is a child process whose
 // address space has only `room` left.
 TEST_F(JpegTest, APictureTheSystemHasNoMemoryForIsTooLargeNotDamaged) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the sanitizer reserves the address space";
-#endif
+  SKIP_WHERE_ADDRESS_SPACE_CANNOT_BE_CAPPED();
   const std::string path = dir_ + "/photo.jpg";
   zelmora::test::WriteBlocksJpeg(path, 8000, 6000, {.Progressive = true, .FullChroma = true});
   const std::string tooLarge = "Изображение в файле \"photo.jpg\" слишком велико (8000 x 6000).";

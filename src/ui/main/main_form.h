@@ -215,7 +215,7 @@ class TMainF : public TForm, public TMainWindow {
   TAuthoringLinks AuthoringLinks();
   TLoginUi LoginUi();
   // The slide authoring's question before a slide in hand is dropped, for
-  // the menu and the import (authoring_links.cpp).
+  // the menu, the import and closing the window (authoring_links.cpp).
   bool AskToEndMakingOrEditing();
 };
 

@@ -48,6 +48,9 @@ TMainF::TMainF() {
   SetClientSize(1280, 700);
   SetMinSize(1000, 700);
   Client().OnResize = [this](TObject*) { FormResize(); };
+  // Closing the window, from the menu or from its title bar, lets a slide in
+  // hand go only once the teacher has agreed.
+  OnCloseQuery = [this](TObject*, bool& CanClose) { CanClose = AskToEndMakingOrEditing(); };
 }
 
 TMainF::~TMainF() = default;

@@ -1,10 +1,12 @@
 // The standard file and colour dialogs through the main window's helpers,
 // answered from their own loops: dimming while open, the default extension,
 // the chosen file and colour, and cancelling.
+#include <glibmm/miscutils.h>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <gtk/gtkprintunixdialog.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -82,12 +84,53 @@ std::string ShownFolder(GtkWidget* d, const std::string& want) {
   return shown;
 }
 
+// The file the chooser reports as chosen, empty when none.
+std::string ChosenFile(GtkWidget* d) {
+  gchar* f = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(d));
+  const std::string chosen = f ? f : "";
+  g_free(f);
+  return chosen;
+}
+
+// Whether the chooser has listed its folder: every list it shows has its
+// rows (the list of the folder's files gets them once they are read).
+bool Listed(GtkWidget* w) {
+  if (GTK_IS_TREE_VIEW(w) && gtk_widget_get_mapped(w) && !gtk_tree_view_get_model(GTK_TREE_VIEW(w)))
+    return false;
+  bool listed = true;
+  if (GTK_IS_CONTAINER(w))
+    gtk_container_forall(
+        GTK_CONTAINER(w),
+        [](GtkWidget* child, gpointer all) { *static_cast<bool*>(all) &= Listed(child); }, &listed);
+  return listed;
+}
+
 TEST_F(StdDialogsTest, OpenDialogStartsInAFolderAndNeedsAChosenFile) {
-  // Nothing chosen: "Open" confirms nothing. The dialog showed a real folder:
-  // the home folder, or the last one used when an earlier test used one.
+  // With no folder used before, the dialog shows the home folder, never its
+  // page of recent files.
+  RememberFileFolder("");
+  const std::string home = Glib::get_home_dir();
   std::string first;
+  AnswerUntilClosed atHome(GTK_TYPE_FILE_CHOOSER_DIALOG, [&](GtkWidget* d) {
+    first = ShownFolder(d, home);
+    gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_CANCEL);
+  });
+  EXPECT_FALSE(f_->ShowStandartDialog(f_->OpenPictureDialog.get(), "", "Файл JPG|*.jpg", "", true));
+  EXPECT_EQ(first, home);
+
+  // Nothing chosen: "Open" confirms nothing. The dialog opens in the folder
+  // used last, which holds no picture, so that the chooser has nothing to
+  // choose by itself; it is answered once it has listed that folder.
+  const std::string start = PrivateFolder() + "/start";
+  fs::create_directories(start);
+  std::ofstream(start + "/notes.txt") << "x";
+  RememberFileFolder(start + "/notes.txt");
+  bool listed = false;
+  std::string shown, chosen = "not asked";
   AnswerUntilClosed none(GTK_TYPE_FILE_CHOOSER_DIALOG, [&](GtkWidget* d) {
-    first = ShownFolder(d, "");
+    shown = ShownFolder(d, start);
+    listed = WaitFor([&] { return Listed(d); }, std::chrono::seconds(20));
+    chosen = ChosenFile(d);
     // The chooser's own check on "Open" does not always hold
     // (on its page of recent files it let an empty choice
     // through): answer as it then does.
@@ -96,10 +139,12 @@ TEST_F(StdDialogsTest, OpenDialogStartsInAFolderAndNeedsAChosenFile) {
                                     nullptr, nullptr);
     gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_OK);
   });
-  EXPECT_FALSE(f_->ShowStandartDialog(f_->OpenPictureDialog.get(), "", "Файл JPG|*.jpg", "", true));
+  EXPECT_FALSE(f_->ShowStandartDialog(f_->OpenPictureDialog.get(), "", "Файл JPG|*.jpg", "", true))
+      << f_->OpenPictureDialog->FileName;
   EXPECT_TRUE(none.Done());
-  EXPECT_FALSE(first.empty()) << "the page of recent files has no folder";
-  EXPECT_TRUE(fs::is_directory(first)) << first;
+  EXPECT_EQ(shown, start);
+  EXPECT_TRUE(listed) << "the dialog did not list its folder";
+  EXPECT_EQ(chosen, "");
   EXPECT_FALSE(f_->Menu->ShadowBGRA->Visible());
 
   // A chosen file is given, and the next dialog opens in its folder.
