@@ -41,8 +41,14 @@ class OtherCopy {
     go_ = go[1];
     back_ = back[0];
   }
+  // A copy that a failed test never told to go ends without its change.
   ~OtherCopy() {
-    if (pid_ > 0) Finish();
+    if (pid_ <= 0) return;
+    if (!went_) {
+      ::close(go_);
+      go_ = -1;
+    }
+    Finish();
   }
 
   // True once the copy has loaded its lists.
@@ -50,7 +56,11 @@ class OtherCopy {
     char byte = 0;
     return pid_ > 0 && ::read(back_, &byte, 1) == 1 && byte == 'L';
   }
-  void Go() { Send(go_, "g"); }
+  // Lets the copy make its change; once only.
+  void Go() {
+    if (!went_) Send(go_, "g");
+    went_ = true;
+  }
   // What change returned; "error: ..." when it threw.
   std::string Finish() {
     std::string out;
@@ -70,6 +80,7 @@ class OtherCopy {
   pid_t pid_ = -1;
   int go_ = -1;
   int back_ = -1;
+  bool went_ = false;
 };
 
 }  // namespace zelmora::test

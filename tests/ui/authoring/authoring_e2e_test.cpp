@@ -62,10 +62,6 @@ class AuthoringEndToEndTest : public AuthoringTest {
   }
 };
 
-bool White(TColor c) {
-  return Red(c) > 235 && Green(c) > 235 && Blue(c) > 235;
-}
-
 int Gap(TColor a, TColor b) {
   return std::abs(int(Red(a)) - int(Red(b))) + std::abs(int(Green(a)) - int(Green(b))) +
          std::abs(int(Blue(a)) - int(Blue(b)));

@@ -15,10 +15,16 @@
 #include <vector>
 
 #include "controls/gbutton.h"
+#include "datastore/package.h"
+#include "datastore/slide.h"
 #include "support/app_windows_suite.h"
+#include "support/files.h"
 #include "support/relaunch.h"
+#include "toolkit/dim_layer.h"
 #include "toolkit/edit.h"
 #include "toolkit/guard.h"
+#include "toolkit/image.h"
+#include "toolkit/jpeg.h"
 #include "toolkit/label.h"
 #include "toolkit/message_box.h"
 #include "toolkit/panel.h"
@@ -26,6 +32,7 @@
 #include "ui/catalog/catalog_area.h"
 #include "ui/dialogs/custom_dialog.h"
 #include "ui/dialogs/slide_select_type.h"
+#include "ui/drawing/drawing_area.h"
 #include "ui/layout/layout_area.h"
 #include "ui/main/main_form.h"
 #include "ui/main_window_fixture.h"
@@ -36,6 +43,14 @@ namespace zelmora::test {
 namespace fs = std::filesystem;
 
 inline const std::string kAuthor = "Петров";
+
+// Ink of a stroke, and the board's white, as read from pixels.
+inline bool Dark(TColor c) {
+  return Red(c) + Green(c) + Blue(c) < 300;
+}
+inline bool White(TColor c) {
+  return Red(c) > 235 && Green(c) > 235 && Blue(c) > 235;
+}
 
 class AuthoringTest : public AppWindowsSuite {
  protected:
@@ -128,6 +143,75 @@ class AuthoringTest : public AppWindowsSuite {
     for (TTreeNode* n = f_->Catalog->ListTV->GetFirstNode(); n; n = n->GetNextSibling())
       if (n->Text() == name) f_->Catalog->ListTV->SetSelected(n);
     Settle();
+  }
+
+  // Opens the menu with a click on its button and clicks the item's row.
+  void Choose(const std::string& item) {
+    ClickMiddle(*f_->MenuGB);
+    ASSERT_TRUE(f_->Menu->MainMenuPanel->Visible()) << item;
+    const TTreeNode* row = nullptr;
+    for (TTreeNode* n : f_->Menu->MenuTV->VisibleNodes())
+      if (n->Text() == item) row = n;
+    ASSERT_NE(row, nullptr) << item;
+    const TRect r = row->DisplayRect(false);
+    ClickAt(*f_->Menu->MenuTV, 20, (r.Top + r.Bottom) / 2);
+    Settle();
+  }
+  // The slide in hand as the user sees it: the stroke on the undimmed board
+  // and the save and cancel buttons beside it.
+  void ExpectSlideInHand(bool editing) {
+    EXPECT_EQ(f_->State.Mode, mTeacherDemonstration);
+    EXPECT_EQ(f_->State.SlideMaking, !editing);
+    EXPECT_EQ(f_->State.SlideEditing, editing);
+    EXPECT_FALSE(f_->Menu->ShadowBGRA->Visible());
+    TImage& b = *f_->Drawing->PaintBox;
+    ASSERT_TRUE(b.Visible());
+    EXPECT_TRUE(Dark(PixelAt(*b.Parent(), b.Left() + 200, b.Top() + 100)));
+    EXPECT_TRUE(White(PixelAt(*b.Parent(), b.Left() + 200, b.Top() + 200)));
+    EXPECT_TRUE(f_->Layout->SlideSaveGB->Visible());
+    EXPECT_TRUE(f_->Layout->SlideCancelGB->Visible());
+    EXPECT_TRUE(f_->SlideNameL->Visible());
+  }
+  // The picture saved beside a slide file shows the stroke.
+  static void ExpectStroke(const std::string& slideFile) {
+    ASSERT_TRUE(fs::exists(slideFile + ".jpg")) << slideFile;
+    TBitmap saved;
+    JpegLoadFromFile(slideFile + ".jpg", saved);
+    EXPECT_TRUE(Dark(saved.Pixel(200, 100)));
+  }
+  // A package of another teacher's catalog, written into folder `out`: the
+  // topic "Импорт" with one slide.
+  std::string MakePackage(const std::string& out) {
+    const std::string other = "Иванова";
+    TSlide s;
+    s.ClearAndSetType(stDemonstration);
+    s.TypeInteraktiv = tiImage;
+    s.Text = "из пакета";
+    s.SaveToFile(other, "Импорт", "", "Урок", s.GetExtension());
+    const std::string pack = out + "/pack.pac";
+    TPackage::ExportPac(other, pack);
+    fs::remove_all(DataRoot() + "/teacher/" + other);
+    return pack;
+  }
+  // A brush stroke across the board, from (100, 100) to (300, 100).
+  void Stroke() {
+    TImage* b = f_->Drawing->PaintBox.get();
+    f_->Drawing->PaintBoxMouseDown(b, mbLeft, 0, 100, 100);
+    f_->Drawing->PaintBoxMouseMove(b, 0, 200, 100);
+    f_->Drawing->PaintBoxMouseMove(b, 0, 300, 100);
+    f_->Drawing->PaintBoxMouseUp(b, mbLeft, 0, 300, 100);
+    Pump();
+  }
+  // The author's stored audio slide "Песня" of topic T with a track of its
+  // own; the track's bytes.
+  std::string PutAudioSlide() {
+    TSlide a;
+    a.ClearAndSetType(stDemonstration);
+    a.TypeInteraktiv = tiMusic;
+    a.SaveToFile(kAuthor, "T", "", "Песня", a.GetExtension());
+    const std::string bytes(50000, 'm');
+    WriteBytes(catalog_ + "/T/Песня.d.mp3", bytes);
+    return bytes;
   }
 
   // Files of a folder (not folders), sorted.

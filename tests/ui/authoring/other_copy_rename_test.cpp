@@ -21,10 +21,6 @@ namespace {
 
 const std::string kTeachersFile = "Петров\nФизика\npw\nСидорова\nХимия\npw2\n";
 
-bool Dark(TColor c) {
-  return Red(c) + Green(c) + Blue(c) < 300;
-}
-
 class OtherCopyRenameTest : public AuthoringTest {
  protected:
   void SetUp() override {
@@ -74,14 +70,6 @@ class OtherCopyRenameTest : public AuthoringTest {
     return out;
   }
 
-  void Stroke() {
-    TImage* b = f_->Drawing->PaintBox.get();
-    f_->Drawing->PaintBoxMouseDown(b, mbLeft, 0, 100, 100);
-    f_->Drawing->PaintBoxMouseMove(b, 0, 200, 100);
-    f_->Drawing->PaintBoxMouseMove(b, 0, 300, 100);
-    f_->Drawing->PaintBoxMouseUp(b, mbLeft, 0, 300, 100);
-    Pump();
-  }
   // The stored slide "Старый" of topic T taken for editing, and a stroke drawn.
   void EditWithStroke() {
     SelectTopic("T");
@@ -89,39 +77,6 @@ class OtherCopyRenameTest : public AuthoringTest {
     Press(*f_->Layout->ListEditGB);
     ASSERT_TRUE(f_->State.SlideEditing);
     Stroke();
-  }
-  // The picture saved beside a slide file shows the stroke.
-  static void ExpectStroke(const std::string& slideFile) {
-    ASSERT_TRUE(fs::exists(slideFile + ".jpg")) << slideFile;
-    TBitmap saved;
-    JpegLoadFromFile(slideFile + ".jpg", saved);
-    EXPECT_TRUE(Dark(saved.Pixel(200, 100)));
-  }
-
-  // A package of another teacher's catalog: the topic "Импорт" with one slide.
-  std::string MakePackage() {
-    const std::string other = "Иванова";
-    TSlide s;
-    s.ClearAndSetType(stDemonstration);
-    s.TypeInteraktiv = tiImage;
-    s.Text = "из пакета";
-    s.SaveToFile(other, "Импорт", "", "Урок", s.GetExtension());
-    const std::string pack = out_ + "/pack.pac";
-    TPackage::ExportPac(other, pack);
-    fs::remove_all(Folder(other));
-    return pack;
-  }
-  // Opens the menu with a click on its button and clicks the item's row.
-  void Choose(const std::string& item) {
-    ClickMiddle(*f_->MenuGB);
-    ASSERT_TRUE(f_->Menu->MainMenuPanel->Visible()) << item;
-    const TTreeNode* row = nullptr;
-    for (TTreeNode* n : f_->Menu->MenuTV->VisibleNodes())
-      if (n->Text() == item) row = n;
-    ASSERT_NE(row, nullptr) << item;
-    const TRect r = row->DisplayRect(false);
-    ClickAt(*f_->Menu->MenuTV, 20, (r.Top + r.Bottom) / 2);
-    Settle();
   }
 
   std::string out_;
@@ -167,7 +122,7 @@ TEST_F(OtherCopyRenameTest, ATopicAnEditedSlideAndAnImportLandUnderHisNewName) {
   EXPECT_EQ(f_->Menu->UserNameL->Caption(), "Водкин\n\nФизика");
 
   // A package imported from the menu.
-  const std::string pack = MakePackage();
+  const std::string pack = MakePackage(out_);
   RenameInOtherCopy("Водкин", "Орлов");
   {
     AnswerUntilClosed chooser(GTK_TYPE_FILE_CHOOSER_DIALOG, ChoosingFile(pack));
@@ -220,12 +175,7 @@ INSTANTIATE_TEST_SUITE_P(MadeOrEdited, SlideInHandRenameTest, ::testing::Bool(),
 // An audio slide in hand keeps its track through another copy's rename: the
 // track moved with the catalog, and the save finds it there.
 TEST_F(OtherCopyRenameTest, AnAudioSlideInHandKeepsItsTrackThroughTheRename) {
-  TSlide a;
-  a.ClearAndSetType(stDemonstration);
-  a.TypeInteraktiv = tiMusic;
-  a.SaveToFile(kAuthor, "T", "", "Песня", a.GetExtension());
-  const std::string bytes(50000, 'm');
-  WriteBytes(catalog_ + "/T/Песня.d.mp3", bytes);
+  const std::string bytes = PutAudioSlide();
   Enter(mTeacherDemonstration);
   SelectTopic("T");
   SelectSlide("Песня");
@@ -266,16 +216,6 @@ TEST_F(OtherCopyRenameTest, ASaveNeverFallsIntoTheMiddleOfARename) {
         held.reset();
         return std::string();
       });
-  // Lets the other copy go whatever this test comes to.
-  struct LetGo {
-    OtherCopy& copy;
-    bool done = false;
-    void operator()() {
-      if (!done) copy.Go();
-      done = true;
-    }
-    ~LetGo() { (*this)(); }
-  } letGo{other};
   ASSERT_TRUE(other.Started());
   const auto catalogBefore = Tree(DataRoot() + "/teacher", true);
   {
@@ -290,7 +230,7 @@ TEST_F(OtherCopyRenameTest, ASaveNeverFallsIntoTheMiddleOfARename) {
   EXPECT_TRUE(f_->State.SlideEditing);
   EXPECT_TRUE(f_->Layout->SlideSaveGB->Visible());
 
-  letGo();
+  other.Go();
   ASSERT_EQ(other.Finish(), "");
   ClickMiddle(*f_->Layout->SlideSaveGB);
   Settle();

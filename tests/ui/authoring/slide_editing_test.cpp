@@ -29,10 +29,6 @@ namespace {
 
 using TStrings = std::vector<std::string>;
 
-bool Dark(TColor c) {
-  return Red(c) + Green(c) + Blue(c) < 300;
-}
-
 int DarkPixels(const TBitmap& b) {
   int n = 0;
   for (int y = 0; y < b.Height(); ++y)

@@ -25,13 +25,6 @@ constexpr const char* kQuestion = "Отменить изменения?";
 constexpr const char* kImportItem = "Загрузить лекции из пакета";
 const std::string kMadeName = "Новый демонстрационный слайд";
 
-bool Dark(TColor c) {
-  return Red(c) + Green(c) + Blue(c) < 300;
-}
-bool White(TColor c) {
-  return Red(c) > 235 && Green(c) > 235 && Blue(c) > 235;
-}
-
 class SlideInHandTest : public AuthoringTest {
  protected:
   void SetUp() override {
@@ -40,20 +33,6 @@ class SlideInHandTest : public AuthoringTest {
     fs::remove_all(out_);
     fs::create_directories(out_);
     fs::create_directories(catalog_ + "/T");
-  }
-
-  // A package of another teacher's catalog: the topic "Импорт" with one slide.
-  std::string MakePackage() {
-    const std::string other = "Иванова";
-    TSlide s;
-    s.ClearAndSetType(stDemonstration);
-    s.TypeInteraktiv = tiImage;
-    s.Text = "из пакета";
-    s.SaveToFile(other, "Импорт", "", "Урок", s.GetExtension());
-    const std::string pack = out_ + "/pack.pac";
-    TPackage::ExportPac(other, pack);
-    fs::remove_all(DataRoot() + "/teacher/" + other);
-    return pack;
   }
 
   // Lecture editing in topic T, a new picture slide made and a stroke drawn.
@@ -77,43 +56,7 @@ class SlideInHandTest : public AuthoringTest {
     ASSERT_TRUE(f_->State.SlideEditing);
     Stroke();
   }
-  void Stroke() {
-    TImage* b = f_->Drawing->PaintBox.get();
-    f_->Drawing->PaintBoxMouseDown(b, mbLeft, 0, 100, 100);
-    f_->Drawing->PaintBoxMouseMove(b, 0, 200, 100);
-    f_->Drawing->PaintBoxMouseMove(b, 0, 300, 100);
-    f_->Drawing->PaintBoxMouseUp(b, mbLeft, 0, 300, 100);
-    Pump();
-  }
 
-  // The slide in hand as the user sees it: the stroke on the undimmed board
-  // and the save and cancel buttons beside it.
-  void ExpectSlideInHand(bool editing) {
-    EXPECT_EQ(f_->State.Mode, mTeacherDemonstration);
-    EXPECT_EQ(f_->State.SlideMaking, !editing);
-    EXPECT_EQ(f_->State.SlideEditing, editing);
-    EXPECT_FALSE(f_->Menu->ShadowBGRA->Visible());
-    TImage& b = *f_->Drawing->PaintBox;
-    ASSERT_TRUE(b.Visible());
-    EXPECT_TRUE(Dark(PixelAt(*b.Parent(), b.Left() + 200, b.Top() + 100)));
-    EXPECT_TRUE(White(PixelAt(*b.Parent(), b.Left() + 200, b.Top() + 200)));
-    EXPECT_TRUE(f_->Layout->SlideSaveGB->Visible());
-    EXPECT_TRUE(f_->Layout->SlideCancelGB->Visible());
-    EXPECT_TRUE(f_->SlideNameL->Visible());
-  }
-
-  // Opens the menu with a click on its button and clicks the item's row.
-  void Choose(const std::string& item) {
-    ClickMiddle(*f_->MenuGB);
-    ASSERT_TRUE(f_->Menu->MainMenuPanel->Visible()) << item;
-    const TTreeNode* row = nullptr;
-    for (TTreeNode* n : f_->Menu->MenuTV->VisibleNodes())
-      if (n->Text() == item) row = n;
-    ASSERT_NE(row, nullptr) << item;
-    const TRect r = row->DisplayRect(false);
-    ClickAt(*f_->Menu->MenuTV, 20, (r.Top + r.Bottom) / 2);
-    Settle();
-  }
   // Imports `pack` through the menu, answering the question (when it comes)
   // with yes; returns the message shown, empty when none.
   std::string Import(const std::string& pack, bool yes, bool& asked) {
@@ -153,7 +96,7 @@ class SlideInHandTest : public AuthoringTest {
   // and «Нет» to the question: nothing is imported and the slide stays in
   // hand. Returns the catalog as it stood.
   std::map<std::string, std::string> RefuseImportWhile(bool editing) {
-    const std::string pack = MakePackage();
+    const std::string pack = MakePackage(out_);
     TakeSlideInHand(editing);
     const auto before = Catalog();
     bool asked = false;
@@ -176,10 +119,7 @@ TEST_F(SlideInHandTest, ImportWhileMakingAsksAndNoImportsNothingAndKeepsTheSlide
   EXPECT_FALSE(f_->State.SlideMaking);
   const std::string file = catalog_ + "/T/" + kMadeName + ".d";
   EXPECT_TRUE(fs::exists(file));
-  ASSERT_TRUE(fs::exists(file + ".jpg"));
-  TBitmap saved;
-  JpegLoadFromFile(file + ".jpg", saved);
-  EXPECT_TRUE(Dark(saved.Pixel(200, 100)));
+  ExpectStroke(file);
   EXPECT_FALSE(fs::exists(catalog_ + "/Импорт"));
   EXPECT_EQ(errors_, std::vector<std::string>{});
 }
@@ -205,7 +145,7 @@ TEST_F(SlideInHandTest, ImportWhileEditingAsksAndNoImportsNothingAndKeepsTheEdit
 }
 
 TEST_F(SlideInHandTest, ImportWhileMakingOrEditingAsksAndYesImportsIntoAWorkingBrowsingScreen) {
-  const std::string pack = MakePackage();
+  const std::string pack = MakePackage(out_);
   for (const bool editing : {false, true}) {
     SCOPED_TRACE(editing ? "editing" : "making");
     fs::remove_all(catalog_ + "/Импорт");
@@ -241,12 +181,7 @@ TEST_F(SlideInHandTest, ImportWhileMakingOrEditingAsksAndYesImportsIntoAWorkingB
 // under the slide he edits: its track is still found for the save.
 TEST_F(SlideInHandTest, RenamingHimselfWhileEditingAnAudioSlideKeepsItsTrackForTheSave) {
   f_->State.Teachers->AddAndSave(kAuthor, "Физика", "pw");
-  TSlide a;
-  a.ClearAndSetType(stDemonstration);
-  a.TypeInteraktiv = tiMusic;
-  a.SaveToFile(kAuthor, "T", "", "Песня", a.GetExtension());
-  const std::string bytes(50000, 'm');
-  WriteBytes(catalog_ + "/T/Песня.d.mp3", bytes);
+  const std::string bytes = PutAudioSlide();
   Enter(mTeacherDemonstration);
   SelectTopic("T");
   SelectSlide("Песня");

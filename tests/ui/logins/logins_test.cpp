@@ -821,16 +821,6 @@ TEST_F(LoginsWindowTest, AStudentAddMeetingAListHeldByAnotherCopyIsRefusedAndThe
                                    held.reset();
                                    return std::string();
                                  });
-  // Lets the other copy go whatever this test comes to.
-  struct LetGo {
-    zelmora::test::OtherCopy& copy;
-    bool done = false;
-    void operator()() {
-      if (!done) copy.Go();
-      done = true;
-    }
-    ~LetGo() { (*this)(); }
-  } letGo{other};
   ASSERT_TRUE(other.Started());
   {
     zelmora::test::ErrorBoxWatch boxes;
@@ -852,7 +842,7 @@ TEST_F(LoginsWindowTest, AStudentAddMeetingAListHeldByAnotherCopyIsRefusedAndThe
   EXPECT_EQ(f_->State.UserType, utTeacher);
   EXPECT_EQ(f_->State.Mode, mTeacherDemonstration);
 
-  letGo();
+  other.Go();
   ASSERT_EQ(other.Finish(), "");
   {
     WhenReady answer(DialogOpen, [&] { FillAndEnter({"Новиков Пётр", "9В", "1"}); });

@@ -31,13 +31,6 @@ constexpr const char* kChildMark = "ZELMORA_WINDOW_CLOSE_CHILD";
 // The child's word that the program's event loop has returned.
 constexpr const char* kLoopEnded = "window close: the event loop ended";
 
-bool Dark(TColor c) {
-  return Red(c) + Green(c) + Blue(c) < 300;
-}
-bool White(TColor c) {
-  return Red(c) > 235 && Green(c) > 235 && Blue(c) > 235;
-}
-
 enum class THand { None, Browsing, Making, Editing };
 
 class WindowCloseTest : public AuthoringTest {
@@ -82,14 +75,7 @@ class WindowCloseTest : public AuthoringTest {
       Press(*f_->Layout->ListEditGB);
       ASSERT_TRUE(f_->State.SlideEditing);
     }
-    if (hand == THand::Making || hand == THand::Editing) {
-      TImage* b = f_->Drawing->PaintBox.get();
-      f_->Drawing->PaintBoxMouseDown(b, mbLeft, 0, 100, 100);
-      f_->Drawing->PaintBoxMouseMove(b, 0, 200, 100);
-      f_->Drawing->PaintBoxMouseMove(b, 0, 300, 100);
-      f_->Drawing->PaintBoxMouseUp(b, mbLeft, 0, 300, 100);
-      Pump();
-    }
+    if (hand == THand::Making || hand == THand::Editing) Stroke();
   }
 
   // The window is up, and the slide in hand as the user sees it: the stroke
@@ -97,16 +83,7 @@ class WindowCloseTest : public AuthoringTest {
   void ExpectWindowWithSlideInHand(bool editing) {
     EXPECT_TRUE(f_->Visible());
     EXPECT_TRUE(gdk_window_is_viewable(MainGdkWindow()));
-    EXPECT_EQ(f_->State.Mode, mTeacherDemonstration);
-    EXPECT_EQ(f_->State.SlideMaking, !editing);
-    EXPECT_EQ(f_->State.SlideEditing, editing);
-    EXPECT_FALSE(f_->Menu->ShadowBGRA->Visible());
-    TImage& b = *f_->Drawing->PaintBox;
-    ASSERT_TRUE(b.Visible());
-    EXPECT_TRUE(Dark(PixelAt(*b.Parent(), b.Left() + 200, b.Top() + 100)));
-    EXPECT_TRUE(White(PixelAt(*b.Parent(), b.Left() + 200, b.Top() + 200)));
-    EXPECT_TRUE(f_->Layout->SlideSaveGB->Visible());
-    EXPECT_TRUE(f_->Layout->SlideCancelGB->Visible());
+    ExpectSlideInHand(editing);
   }
 
   // A close request answered «Нет»: nothing ends.
@@ -128,10 +105,7 @@ class WindowCloseTest : public AuthoringTest {
     EXPECT_FALSE(f_->State.SlideEditing);
     const std::string file = catalog_ + "/T/" + name + ".d";
     EXPECT_TRUE(fs::exists(file));
-    ASSERT_TRUE(fs::exists(file + ".jpg"));
-    TBitmap saved;
-    JpegLoadFromFile(file + ".jpg", saved);
-    EXPECT_TRUE(Dark(saved.Pixel(200, 100)));
+    ExpectStroke(file);
   }
 };
 
