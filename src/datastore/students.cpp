@@ -57,29 +57,33 @@ TListChange TStudents::AddAndSave(const std::string& n, const std::string& g,
   });
 }
 
-TListChange TStudents::ReplaceAndSave(const std::string& oldn, const std::string& oldg,
-                                      const std::string& oldc, const std::string& newn,
-                                      const std::string& newg, const std::string& newc) {
+template <class Chosen>
+TListChange TStudents::Replace(Chosen chosen, const std::string& newn, const std::string& newg,
+                               const std::string& newc) {
   RequireOneLineValues(kStudents.FileName, {&newn, &newg, &newc});
   return ChangeUserList(kStudents, List, [&](std::vector<TStudent>& list) {
     if (IdIn(list, newn, newg, newc) >= 0) return TListChange::AlreadyListed;
     bool matched = false;
-    for (auto& s : list)
-      if (s.StudentName == oldn && s.StudentGroup == oldg && s.StudentClass == oldc) {
-        s = {newn, newg, newc};
+    for (std::size_t i = 0; i < list.size(); ++i)
+      if (chosen(static_cast<std::int32_t>(i), list[i])) {
+        list[i] = {newn, newg, newc};
         matched = true;
       }
     return matched ? TListChange::Done : TListChange::NotListed;
   });
 }
 
+TListChange TStudents::ReplaceAndSave(const std::string& oldn, const std::string& oldg,
+                                      const std::string& oldc, const std::string& newn,
+                                      const std::string& newg, const std::string& newc) {
+  return Replace(
+      [&](std::int32_t, const TStudent& s) {
+        return s.StudentName == oldn && s.StudentGroup == oldg && s.StudentClass == oldc;
+      },
+      newn, newg, newc);
+}
+
 TListChange TStudents::ReplaceAtAndSave(std::int32_t Id, const std::string& newn,
                                         const std::string& newg, const std::string& newc) {
-  RequireOneLineValues(kStudents.FileName, {&newn, &newg, &newc});
-  return ChangeUserList(kStudents, List, [&](std::vector<TStudent>& list) {
-    if (IdIn(list, newn, newg, newc) >= 0) return TListChange::AlreadyListed;
-    if (Id < 0 || static_cast<std::size_t>(Id) >= list.size()) return TListChange::NotListed;
-    list[static_cast<std::size_t>(Id)] = {newn, newg, newc};
-    return TListChange::Done;
-  });
+  return Replace([&](std::int32_t i, const TStudent&) { return i == Id; }, newn, newg, newc);
 }

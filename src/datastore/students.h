@@ -54,5 +54,11 @@ class TStudents {
   std::int32_t Count() const { return static_cast<std::int32_t>(List.size()); }
 
  private:
+  // Gives the new texts to every student that chosen(position, entry) picks
+  // from the list as the file holds it, as ReplaceAndSave describes.
+  template <class Chosen>
+  TListChange Replace(Chosen chosen, const std::string& newn, const std::string& newg,
+                      const std::string& newc);
+
   std::vector<TStudent> List;
 };

@@ -69,12 +69,14 @@ void TTeachers::Load() {
     List.push_back(kTeachers.FromLines(lines));
 }
 
-TTeachersHold::TTeachersHold(TTeachers& teachers) : lock_(kTeachersFile, TLockKind::Shared) {
-  teachers.Reload();
-}
-
 void TTeachers::Reload() {
   List = StoredList(kTeachers, List);
+}
+
+TTeachersHold::TTeachersHold() : lock_(kTeachersFile, TLockKind::Shared) {}
+
+TTeachersHold::TTeachersHold(TTeachers& teachers) : TTeachersHold() {
+  teachers.Reload();
 }
 
 bool TTeachers::Find(const std::string& n) const {

@@ -70,13 +70,14 @@ class TTeachers {
 };
 
 // While it lives no other copy renames a teacher: a rename moves his catalog
-// folder under the lists' exclusive lock, and this holds them shared. The
-// list's entries are taken as the file holds them when the hold begins, so a
-// name read from it stays the name of that teacher's folder until the hold
-// ends. Throws EFileError naming the list, as TUserListLock does. Keep it
-// short: no dialog or box while it lives.
+// folder under the lists' exclusive lock, and this holds them shared, so a
+// name read from the list meanwhile stays the name of that teacher's folder
+// until the hold ends. Throws EFileError naming the list, as TUserListLock
+// does. Keep it short: no dialog or box while it lives.
 class TTeachersHold {
  public:
+  TTeachersHold();
+  // Also takes the list's entries as the file holds them when the hold begins.
   explicit TTeachersHold(TTeachers& teachers);
 
  private:

@@ -60,28 +60,33 @@ bool TTopicEditing::Idle() {
   return !s.SlideMaking && !s.SlideEditing;
 }
 
-// Each change of a folder, with the checks before and after it, runs whole
-// under the teacher's current name (TTeacherCatalogHold): another copy's
-// rename of him never falls in its middle. The boxes come once it is done.
+void TTopicEditing::ChangeToFolder(const std::string& tema, const std::string& podtema,
+                                   const char* taken, const std::string& failure,
+                                   const std::function<bool(const std::string& teacher)>& change) {
+  bool exists = false, done = false;
+  {
+    const TTeacherCatalogHold teacher(w_);
+    exists = TTema::Exists(teacher.Name(), tema, podtema);
+    done = !exists && change(teacher.Name());
+  }
+  if (exists) {
+    links_.ShowMessage(taken);
+    return;
+  }
+  links_.LoadTreeView();
+  if (!done) links_.ShowMessage(failure);
+}
 
 void TTopicEditing::TreeViewAddTemaGBClick() {
   if (!Idle()) return;
   w_.MenuHide(false);
   const std::string n = links_.InputBox("Создание новой темы", "Название новой темы", "");
-  if (n.empty() || NameRefused(n, FailureText("создать", n, ""))) return;
-  bool taken = false, made = false;
-  {
-    const TTeacherCatalogHold teacher(w_);
-    taken = TTema::Exists(teacher.Name(), n, "");
-    if (!taken) TTema::Add(teacher.Name(), n, "");
-    made = !taken && TTema::Exists(teacher.Name(), n, "");
-  }
-  if (taken) {
-    links_.ShowMessage(kTemaTaken);
-    return;
-  }
-  links_.LoadTreeView();
-  if (!made) links_.ShowMessage(FailureText("создать", n, ""));
+  const std::string failure = FailureText("создать", n, "");
+  if (n.empty() || NameRefused(n, failure)) return;
+  ChangeToFolder(n, "", kTemaTaken, failure, [&](const std::string& teacher) {
+    TTema::Add(teacher, n, "");
+    return TTema::Exists(teacher, n, "");
+  });
 }
 
 void TTopicEditing::TreeViewAddPodtemaGBClick() {
@@ -92,20 +97,12 @@ void TTopicEditing::TreeViewAddPodtemaGBClick() {
   const std::string t = row->Text();
   const std::string n =
       links_.InputBox("Создание новой подтемы", "Название новой подтемы для темы " + Quoted(t), "");
-  if (n.empty() || NameRefused(n, FailureText("создать", t, n))) return;
-  bool taken = false, made = false;
-  {
-    const TTeacherCatalogHold teacher(w_);
-    taken = TTema::Exists(teacher.Name(), t, n);
-    if (!taken) TTema::Add(teacher.Name(), t, n);
-    made = !taken && TTema::Exists(teacher.Name(), t, n);
-  }
-  if (taken) {
-    links_.ShowMessage(kPodtemaTaken);
-    return;
-  }
-  links_.LoadTreeView();
-  if (!made) links_.ShowMessage(FailureText("создать", t, n));
+  const std::string failure = FailureText("создать", t, n);
+  if (n.empty() || NameRefused(n, failure)) return;
+  ChangeToFolder(t, n, kPodtemaTaken, failure, [&](const std::string& teacher) {
+    TTema::Add(teacher, t, n);
+    return TTema::Exists(teacher, t, n);
+  });
 }
 
 void TTopicEditing::TreeViewDeleteGBClick() {
@@ -137,20 +134,11 @@ void TTopicEditing::TreeViewEditGBClick() {
   if (n.empty() || n == old) return;
   const std::string nt = sub ? t : n;
   const std::string ns = sub ? n : "";
-  const std::string renaming = "переименовать";
-  if (NameRefused(n, FailureText(renaming, t, s) + " в " + Quoted(n))) return;
-  bool taken = false, renamed = false;
-  {
-    const TTeacherCatalogHold teacher(w_);
-    taken = TTema::Exists(teacher.Name(), nt, ns);
-    if (!taken) TTema::Rename(teacher.Name(), t, s, nt, ns);
-    renamed =
-        !taken && TTema::Exists(teacher.Name(), nt, ns) && !TTema::Exists(teacher.Name(), t, s);
-  }
-  if (taken) {
-    links_.ShowMessage(sub ? kPodtemaTaken : kTemaTaken);
-    return;
-  }
-  links_.LoadTreeView();
-  if (!renamed) links_.ShowMessage(FailureText(renaming, t, s) + " в " + Quoted(n));
+  const std::string failure = FailureText("переименовать", t, s) + " в " + Quoted(n);
+  if (NameRefused(n, failure)) return;
+  ChangeToFolder(nt, ns, sub ? kPodtemaTaken : kTemaTaken, failure,
+                 [&](const std::string& teacher) {
+                   TTema::Rename(teacher, t, s, nt, ns);
+                   return TTema::Exists(teacher, nt, ns) && !TTema::Exists(teacher, t, s);
+                 });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The four buttons of the topic tree's heading: a teacher creates, deletes
 // and renames the topic and subtopic folders of his catalog.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -35,6 +36,14 @@ class TTopicEditing {
   bool NameRefused(const std::string& n, const std::string& failure);
   // False while a slide is made or edited: then the buttons do nothing.
   bool Idle();
+  // Makes or renames folder (tema, podtema) of the teacher's catalog: unless
+  // it exists already (taken is shown), change(teacher) runs and says whether
+  // it came about (failure is shown when not), whole under his current name,
+  // so another copy's rename of him never falls in its middle. The tree is
+  // read again once the change was tried, and the boxes come after that.
+  void ChangeToFolder(const std::string& tema, const std::string& podtema, const char* taken,
+                      const std::string& failure,
+                      const std::function<bool(const std::string& teacher)>& change);
 
   TMainWindow& w_;
   const TAuthoringLinks& links_;

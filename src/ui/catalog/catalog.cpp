@@ -281,7 +281,7 @@ void TCatalogArea::LoadVictorinaTreeView() {
   {
     // No teacher's rename (his folder moves, then the list) falls in the
     // middle of the listing.
-    const TTeachersHold noRename(*S().Teachers);
+    const TTeachersHold noRename;
     for (const std::string& teacher : ListSubfolders(GetGlobalPath() + "/teacher"))
       TreeViewTV->Add(teacher)->SetHeight(kTopicRowHeight);
   }

@@ -2,7 +2,8 @@
 
 #include "ui/shell/window.h"
 
-TTeacherCatalogHold::TTeacherCatalogHold(TMainWindow& w) : hold_(*w.WorkState().Teachers) {
+TTeacherCatalogHold::TTeacherCatalogHold(TMainWindow& w) {
+  // The list is read once, by following him, under the hold.
   w.FollowLoggedInUser();
   name_ = w.WorkState().Teacher.TeacherName;
 }
