@@ -25,6 +25,7 @@
 
 namespace fs = std::filesystem;
 using zelmora::test::DataRoot;
+using zelmora::test::InOtherCopy;
 using zelmora::test::OtherCopy;
 using zelmora::test::PutBytes;
 using zelmora::test::ReadBytes;
@@ -207,17 +208,14 @@ TEST(SharedLists, ReloadTakesTheFileAndKeepsPositionsItKnowsBeyondItsEnd) {
   PutBytes(DataRoot() + "/students", kStudents);
   TStudents mine;
   mine.Load();
-  OtherCopy other([] {},
-                  [] {
-                    TStudents s;
-                    s.Load();
-                    s.ReplaceAndSave("Аня", "1", "9В", "Анна", "1", "9В");
-                    s.AddAndSave("Новиков Пётр", "1", "9В");
-                    return std::string();
-                  });
-  ASSERT_TRUE(other.Started());
-  other.Go();
-  EXPECT_EQ(other.Finish(), "");
+  ASSERT_EQ(InOtherCopy([] {
+              TStudents s;
+              s.Load();
+              s.ReplaceAndSave("Аня", "1", "9В", "Анна", "1", "9В");
+              s.AddAndSave("Новиков Пётр", "1", "9В");
+              return std::string();
+            }),
+            "");
   EXPECT_FALSE(mine.Find("Новиков Пётр", "1", "9В"));
   mine.Reload();
   EXPECT_EQ(mine.GetId("Новиков Пётр", "1", "9В"), 4);
@@ -283,17 +281,14 @@ TEST(SharedLists, AChangeAtAPositionMeetsTheEntryAsAnotherCopyLeftIt) {
   PutBytes(DataRoot() + "/teacher/Петров/Тема/Слайд.d", "x");
   Lists mine;
   mine.Load();
-  OtherCopy other([] {},
-                  [] {
-                    Lists l;
-                    l.Load();
-                    l.teachers.ReplaceAndSave("Петров", "Петров-Водкин", "Химия", "2");
-                    l.students.ReplaceAndSave("Борис", "2", "9В", "Борис", "2", "10А");
-                    return std::string();
-                  });
-  ASSERT_TRUE(other.Started());
-  other.Go();
-  ASSERT_EQ(other.Finish(), "");
+  ASSERT_EQ(InOtherCopy([] {
+              Lists l;
+              l.Load();
+              l.teachers.ReplaceAndSave("Петров", "Петров-Водкин", "Химия", "2");
+              l.students.ReplaceAndSave("Борис", "2", "9В", "Борис", "2", "10А");
+              return std::string();
+            }),
+            "");
 
   EXPECT_EQ(mine.teachers.ReplaceAtAndSave(1, "Орлов", "Химия", "3"), TListChange::Done);
   EXPECT_EQ(ReadBytes(DataRoot() + "/teachers"), "Иванова\nФизика\n1\nОрлов\nХимия\n3\n");

@@ -497,20 +497,11 @@ TEST_F(Attempt, WhileAQuizHoldsItsTeacherAnotherCopyReadsButDoesNotRenameHim) {
   };
   {
     const TTeachersHold hold(teachers_);
-    zelmora::test::OtherCopy reader([] {}, read);
-    ASSERT_TRUE(reader.Started());
-    reader.Go();
-    EXPECT_EQ(reader.Finish(), "Петров");
-    zelmora::test::OtherCopy renamer([] {}, rename);
-    ASSERT_TRUE(renamer.Started());
-    renamer.Go();
-    EXPECT_EQ(renamer.Finish(), "busy");
+    EXPECT_EQ(zelmora::test::InOtherCopy(read), "Петров");
+    EXPECT_EQ(zelmora::test::InOtherCopy(rename), "busy");
     EXPECT_TRUE(std::filesystem::exists(Folder("Q") + "/a.v"));
   }
-  zelmora::test::OtherCopy renamer([] {}, rename);
-  ASSERT_TRUE(renamer.Started());
-  renamer.Go();
-  EXPECT_EQ(renamer.Finish(), "renamed");
+  EXPECT_EQ(zelmora::test::InOtherCopy(rename), "renamed");
   // The next hold takes the list as it is now.
   const TTeachersHold hold(teachers_);
   EXPECT_EQ(teachers_.GetById(1).TeacherName, "Сидоров");

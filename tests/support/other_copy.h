@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "datastore/teachers.h"
+
 namespace zelmora::test {
 
 // Another copy of the program on the same data root, as a child process: it
@@ -82,5 +84,28 @@ class OtherCopy {
   int back_ = -1;
   bool went_ = false;
 };
+
+// Another copy that makes change at once and ends: what change returned,
+// "error: ..." when it threw, "not started" when the copy never started.
+inline std::string InOtherCopy(const std::function<std::string()>& change) {
+  OtherCopy other([] {}, change);
+  if (!other.Started()) return "not started";
+  other.Go();
+  return other.Finish();
+}
+
+// Another copy renames teacher `from`, as its profile dialog does: "renamed",
+// "refused" (the list no longer names him, or names `to` already) or the error.
+inline std::string RenameTeacherInOtherCopy(const std::string& from, const std::string& to,
+                                            const std::string& subject,
+                                            const std::string& password) {
+  return InOtherCopy([&] {
+    TTeachers teachers;
+    teachers.Load();
+    return std::string(teachers.ReplaceAndSave(from, to, subject, password) == TListChange::Done
+                           ? "renamed"
+                           : "refused");
+  });
+}
 
 }  // namespace zelmora::test

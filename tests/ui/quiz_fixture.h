@@ -93,6 +93,17 @@ inline std::vector<std::string> ReadLines(const std::string& path) {
   return lines;
 }
 
+// The lines of the one result file of the data root; none, and a failure,
+// when there is not exactly one file or it has not seven lines.
+inline std::vector<std::string> OnlyResultLines() {
+  const std::vector<std::string> files = ResultFiles();
+  EXPECT_EQ(files.size(), 1u);
+  if (files.size() != 1) return {};
+  std::vector<std::string> lines = ReadLines(files[0]);
+  EXPECT_EQ(lines.size(), 7u) << files[0];
+  return lines.size() == 7 ? lines : std::vector<std::string>();
+}
+
 using zelmora::test::Pump;
 
 // Runs the loop until cond holds or the time is up; returns cond().

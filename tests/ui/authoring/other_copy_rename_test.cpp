@@ -46,16 +46,7 @@ class OtherCopyRenameTest : public AuthoringTest {
 
   // Another copy renames the teacher, as its profile dialog does.
   static void RenameInOtherCopy(const std::string& from, const std::string& to) {
-    OtherCopy other([] {},
-                    [from, to] {
-                      TTeachers teachers;
-                      teachers.Load();
-                      const TListChange r = teachers.ReplaceAndSave(from, to, "Физика", "pw");
-                      return std::string(r == TListChange::Done ? "renamed" : "refused");
-                    });
-    ASSERT_TRUE(other.Started());
-    other.Go();
-    ASSERT_EQ(other.Finish(), "renamed");
+    ASSERT_EQ(RenameTeacherInOtherCopy(from, to, "Физика", "pw"), "renamed");
     ASSERT_TRUE(fs::is_directory(Folder(to)));
   }
   static std::string Folder(const std::string& teacher) {

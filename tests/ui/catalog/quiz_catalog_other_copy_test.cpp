@@ -38,16 +38,8 @@ TEST_F(QuizCatalogOtherCopyTest, TheQuizCatalogShowsTheTeachersAsTheyAreEachTime
   ASSERT_TRUE(PumpUntil([&] { return Row(*c.ListTV, "Реформы") != nullptr; }));
   Form->MenuHide(false);
 
-  zelmora::test::OtherCopy other([] {},
-                                 [] {
-                                   TTeachers t;
-                                   t.Load();
-                                   t.ReplaceAndSave(kTeacher, "Новиков", "Физика", "pw");
-                                   return std::string();
-                                 });
-  ASSERT_TRUE(other.Started());
-  other.Go();
-  ASSERT_EQ(other.Finish(), "");
+  ASSERT_EQ(zelmora::test::RenameTeacherInOtherCopy(kTeacher, "Новиков", "Физика", "pw"),
+            "renamed");
 
   Form->Menu->MenuNavigationGBClick();
   Pump();

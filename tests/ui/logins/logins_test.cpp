@@ -779,16 +779,13 @@ TEST_F(LoginsWindowTest, ACopyOnTheSameDataRootLogsInWhomAnotherCopyAdded) {
 // after this one started is named on this copy's results screen.
 TEST_F(LoginsWindowTest, ResultsNameAStudentWhomAnotherCopyAdded) {
   using zelmora::test::WhenReady;
-  zelmora::test::OtherCopy other([] {},
-                                 [] {
-                                   TStudents s;
-                                   s.Load();
-                                   s.AddAndSave("Зайцева Ольга", "2", "9В");  // position 3
-                                   return std::string();
-                                 });
-  ASSERT_TRUE(other.Started());
-  other.Go();
-  ASSERT_EQ(other.Finish(), "");
+  ASSERT_EQ(zelmora::test::InOtherCopy([] {
+              TStudents s;
+              s.Load();
+              s.AddAndSave("Зайцева Ольга", "2", "9В");  // position 3
+              return std::string();
+            }),
+            "");
   fs::create_directories(zelmora::test::DataRoot() + "/student");
   WriteBytes(zelmora::test::DataRoot() + "/student/2026-12-13 10-00-00.sv",
              "3\n0\nДроби\n2026-12-13 10-20-00\n20\n5\n4\n");
@@ -866,14 +863,11 @@ TEST_F(LoginsWindowTest, ProfileDialogsStartFromTheEntryAnotherCopyChangedAndKee
                     OpenMessageBox()->response(Gtk::RESPONSE_OK);
                   });
   auto changeInOtherCopy = [](const std::function<void()>& change) {
-    zelmora::test::OtherCopy other([] {},
-                                   [change] {
-                                     change();
-                                     return std::string();
-                                   });
-    ASSERT_TRUE(other.Started());
-    other.Go();
-    ASSERT_EQ(other.Finish(), "");
+    ASSERT_EQ(zelmora::test::InOtherCopy([change] {
+                change();
+                return std::string();
+              }),
+              "");
   };
   auto editProfile = [&](const std::vector<std::string>& values) {
     std::vector<std::string> initial;

@@ -152,9 +152,7 @@ TEST_P(DamagedQuestionTest, TheQuizGoesOnAndItsResultHoldsEveryQuestion) {
   ASSERT_TRUE(PumpUntil([&] { return !Attempt().Begining && Shown.size() == 2; }, 4000));
   EXPECT_EQ(Shown[1], VictorinaDoneMessage(0, d.Right, 3));
   EXPECT_EQ(S().Mode, mNone);
-  const auto files = ResultFiles();
-  ASSERT_EQ(files.size(), 1u);
-  const auto lines = ReadLines(files[0]);
+  const std::vector<std::string> lines = OnlyResultLines();
   ASSERT_EQ(lines.size(), 7u);
   EXPECT_EQ(lines[5], "3");
   EXPECT_EQ(lines[6], std::to_string(d.Right));
@@ -267,9 +265,7 @@ class QuizBoxTest : public QuizWindowTest {
     EXPECT_EQ(Boxes.Texts.size(), boxes);
     EXPECT_LE(Boxes.MostOpen, 1u);
     EXPECT_FALSE(MovedUnderBox);
-    const auto files = ResultFiles();
-    ASSERT_EQ(files.size(), 1u);
-    const auto lines = ReadLines(files[0]);
+    const std::vector<std::string> lines = OnlyResultLines();
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[5], "3");
     EXPECT_EQ(lines[6], std::to_string(right));

@@ -63,9 +63,7 @@ TEST_P(ReplacedQuestionTest, TheAnswerIsScoredByTheQuestionShown) {
   EXPECT_EQ(BarPixel(), kVictorinaGoodColor);
   ASSERT_TRUE(PumpUntil([&] { return !Attempt().Begining && Shown.size() == 2; }, 4000));
   EXPECT_EQ(Shown[1], VictorinaDoneMessage(0, 2, 2));
-  const std::vector<std::string> files = ResultFiles();
-  ASSERT_EQ(files.size(), 1u);
-  const std::vector<std::string> lines = ReadLines(files[0]);
+  const std::vector<std::string> lines = OnlyResultLines();
   ASSERT_EQ(lines.size(), 7u);
   EXPECT_EQ(lines[5], "2");
   EXPECT_EQ(lines[6], "2");

@@ -11,18 +11,15 @@ TEST_F(QuizWindowTest, AResultNamesTheStudentByHerPositionAfterAnotherCopyChange
   SaveQuestion("Оптика", "", {"Линза", "Собирает?", {"да", "нет"}, {true}});
   OpenWindow();
   LogIn();
-  zelmora::test::OtherCopy other([] {},
-                                 [] {
-                                   TStudents s;
-                                   s.Load();
-                                   return s.ReplaceAndSave(kStudent, kGroup, kClass, kStudent,
-                                                           kGroup, "7Б") == TListChange::Done
-                                              ? std::string()
-                                              : std::string("not changed");
-                                 });
-  ASSERT_TRUE(other.Started());
-  other.Go();
-  ASSERT_EQ(other.Finish(), "");
+  ASSERT_EQ(zelmora::test::InOtherCopy([] {
+              TStudents s;
+              s.Load();
+              return s.ReplaceAndSave(kStudent, kGroup, kClass, kStudent, kGroup, "7Б") ==
+                             TListChange::Done
+                         ? std::string()
+                         : std::string("not changed");
+            }),
+            "");
   // This copy reads the lists again, as its login, profile and results
   // screens do.
   S().Students->Reload();
@@ -31,9 +28,7 @@ TEST_F(QuizWindowTest, AResultNamesTheStudentByHerPositionAfterAnotherCopyChange
   ASSERT_TRUE(Attempt().Begining);
   Answer({1});
   ASSERT_TRUE(PumpUntil([&] { return !Attempt().Begining && Shown.size() == 2; }, 4000));
-  const std::vector<std::string> files = ResultFiles();
-  ASSERT_EQ(files.size(), 1u);
-  const std::vector<std::string> lines = ReadLines(files[0]);
+  const std::vector<std::string> lines = OnlyResultLines();
   ASSERT_EQ(lines.size(), 7u);
   EXPECT_EQ(lines[0], "1");
   EXPECT_EQ(lines[1], "0");

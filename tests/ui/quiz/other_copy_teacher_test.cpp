@@ -19,23 +19,20 @@ namespace {
 
 TEST_F(QuizWindowTest, AQuizOfATeacherWhomAnotherCopyAddedNamesHimInTheResult) {
   OpenWindow();
-  zelmora::test::OtherCopy other([] {},
-                                 [] {
-                                   TTeachers teachers;
-                                   teachers.Load();
-                                   teachers.AddAndSave("Орлова", "История", "pw3");
-                                   TTema::Add("Орлова", "Реформы", "");
-                                   TSlide q;
-                                   q.ClearAndSetType(stVictorina);
-                                   q.Text = "Когда?";
-                                   q.Variants[1] = "1861";
-                                   q.GoodAnswer[1] = true;
-                                   q.SaveToFile("Орлова", "Реформы", "", "Вопрос", ".v");
-                                   return std::string();
-                                 });
-  ASSERT_TRUE(other.Started());
-  other.Go();
-  ASSERT_EQ(other.Finish(), "");
+  ASSERT_EQ(zelmora::test::InOtherCopy([] {
+              TTeachers teachers;
+              teachers.Load();
+              teachers.AddAndSave("Орлова", "История", "pw3");
+              TTema::Add("Орлова", "Реформы", "");
+              TSlide q;
+              q.ClearAndSetType(stVictorina);
+              q.Text = "Когда?";
+              q.Variants[1] = "1861";
+              q.GoodAnswer[1] = true;
+              q.SaveToFile("Орлова", "Реформы", "", "Вопрос", ".v");
+              return std::string();
+            }),
+            "");
   LogIn();
 
   Form->Menu->MenuNavigationGBClick();
@@ -53,9 +50,7 @@ TEST_F(QuizWindowTest, AQuizOfATeacherWhomAnotherCopyAddedNamesHimInTheResult) {
 
   Answer({1});
   ASSERT_TRUE(PumpUntil([&] { return !Attempt().Begining; }, 5000));
-  const std::vector<std::string> files = ResultFiles();
-  ASSERT_EQ(files.size(), 1u);
-  const std::vector<std::string> lines = ReadLines(files[0]);
+  const std::vector<std::string> lines = OnlyResultLines();
   ASSERT_EQ(lines.size(), 7u);
   EXPECT_EQ(lines[1], "1");
   EXPECT_EQ(lines[2], "Реформы");
@@ -123,9 +118,7 @@ TEST_F(QuizWindowTest, ARenameInAnotherCopyDuringTheQuizIsFollowedToItsLastQuest
   ASSERT_TRUE(PumpUntil([&] { return !Attempt().Begining && Shown.size() == 2; }, 4000));
   EXPECT_EQ(Shown[1], VictorinaDoneMessage(0, 3, 3));
   EXPECT_EQ(Boxes, std::vector<std::string>{});
-  const std::vector<std::string> files = ResultFiles();
-  ASSERT_EQ(files.size(), 1u);
-  const std::vector<std::string> lines = ReadLines(files[0]);
+  const std::vector<std::string> lines = OnlyResultLines();
   ASSERT_EQ(lines.size(), 7u);
   EXPECT_EQ(lines[0], "1");  // the logged-in student
   EXPECT_EQ(lines[1], "1");  // Орлова, now Смирнова

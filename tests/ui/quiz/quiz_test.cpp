@@ -86,9 +86,7 @@ TEST_F(QuizRunTest, StudentTakesAWholeQuizAndTheResultFileHoldsSevenLines) {
   ASSERT_EQ(Shown.size(), 2u);
   EXPECT_EQ(Shown[1], VictorinaDoneMessage(0, 2, 3));
 
-  const auto files = ResultFiles();
-  ASSERT_EQ(files.size(), 1u);
-  const auto lines = ReadLines(files[0]);
+  const std::vector<std::string> lines = OnlyResultLines();
   ASSERT_EQ(lines.size(), 7u);
   EXPECT_EQ(lines[0], "1");  // the logged-in student, not his namesake before him
   EXPECT_EQ(lines[1], "0");
@@ -116,9 +114,7 @@ TEST_F(QuizRunTest, TheClockEndsTheAttemptAtThirtyOneMinutesWithOneFile) {
   EXPECT_EQ(S().Mode, mNone);
   ASSERT_EQ(Shown.size(), 2u);
   EXPECT_EQ(Shown[1], kVictorinaTimeOutMessage);
-  const auto files = ResultFiles();
-  ASSERT_EQ(files.size(), 1u);
-  const auto lines = ReadLines(files[0]);
+  const std::vector<std::string> lines = OnlyResultLines();
   ASSERT_EQ(lines.size(), 7u);
   EXPECT_EQ(lines[5], "3");
   EXPECT_EQ(lines[6], "0");  // never-locked questions count as unanswered

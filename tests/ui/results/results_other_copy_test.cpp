@@ -63,14 +63,10 @@ TEST_F(ResultsTest, ARowIsDeletedOnlyWhileItsFileHoldsWhatItShows) {
     Open();
     ASSERT_EQ(Column(1), (Cells{"Аня", "Борис"}));
 
-    zelmora::test::OtherCopy other([] {},
-                                   [&] {
-                                     if (c.otherDeletes) TVictorinaResults::Delete(boris);
-                                     return c.otherWrites ? Attempt(2, begun, 5) : std::string();
-                                   });
-    ASSERT_TRUE(other.Started());
-    other.Go();
-    const std::string vera = other.Finish();
+    const std::string vera = zelmora::test::InOtherCopy([&] {
+      if (c.otherDeletes) TVictorinaResults::Delete(boris);
+      return c.otherWrites ? Attempt(2, begun, 5) : std::string();
+    });
     ASSERT_EQ(vera.rfind("error", 0), std::string::npos) << vera;
     EXPECT_EQ(vera == boris, c.otherWrites && !c.beside);
 
@@ -120,18 +116,14 @@ TEST_F(ResultsTest, TheResultsOfATeacherRenamedInAnotherCopyStillShow) {
     Result("n1", 0, "Химия", "2024-03-07 09-00-00", 8, 4, 4, 2);  // the newcomer's
     LogIn();
 
-    zelmora::test::OtherCopy other([] {},
-                                   [&] {
-                                     TTeachers teachers;
-                                     teachers.Load();
-                                     teachers.ReplaceAndSave("Петров", "Петров-Водкин",
-                                                             "Математика", "pw");
-                                     if (c.newcomer) teachers.AddAndSave("Петров", "Химия", "pw2");
-                                     return std::string();
-                                   });
-    ASSERT_TRUE(other.Started());
-    other.Go();
-    ASSERT_EQ(other.Finish(), "");
+    ASSERT_EQ(zelmora::test::InOtherCopy([&] {
+                TTeachers teachers;
+                teachers.Load();
+                teachers.ReplaceAndSave("Петров", "Петров-Водкин", "Математика", "pw");
+                if (c.newcomer) teachers.AddAndSave("Петров", "Химия", "pw2");
+                return std::string();
+              }),
+              "");
     // This copy reads its lists again, as it does when he confirms his
     // profile here.
     f->State.Teachers->Reload();

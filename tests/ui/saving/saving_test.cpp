@@ -693,16 +693,8 @@ TEST_F(SavingWindow, ThePackageAndTheTablesFollowARenameInAnotherCopy) {
   S().Teachers->Load();
   Enter(mTeacherDemonstration);
   S().TeacherId = 0;  // as the login leaves him
-  zelmora::test::OtherCopy other([] {},
-                                 [] {
-                                   TTeachers t;
-                                   t.Load();
-                                   t.ReplaceAndSave(kTeacher, "Иван Петрович", "Физика", "pw");
-                                   return std::string();
-                                 });
-  ASSERT_TRUE(other.Started());
-  other.Go();
-  ASSERT_EQ(other.Finish(), "");
+  ASSERT_EQ(zelmora::test::RenameTeacherInOtherCopy(kTeacher, "Иван Петрович", "Физика", "pw"),
+            "renamed");
 
   answer_ = out_ + "/pack.pac";
   main_->Menu->MenuActions.at("ShowExportPackageDlg")();
