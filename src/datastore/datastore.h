@@ -10,6 +10,7 @@
 #include "datastore/stale_temporaries.h"
 #include "datastore/student_victorina.h"
 #include "datastore/students.h"
+#include "datastore/teacher_rename_record.h"
 #include "datastore/teachers.h"
 #include "datastore/tema.h"
 #include "datastore/victorina_results.h"

@@ -58,6 +58,8 @@ std::string FileFaultText(TFileFault fault) {
       return "it is not a regular file";
     case TFileFault::OtherCopyBusy:
       return "another copy of the program is changing it";
+    case TFileFault::CatalogInUse:
+      return "another copy of the program is working in it";
   }
   return "";
 }

@@ -55,7 +55,8 @@ enum class TFileFault {
   TemporaryName,     // a package record is named as this program's temporary file
   TeacherName,       // a teacher's name that is no plain folder name (Path holds the name)
   NotRegularFile,    // a pipe, socket or device where a file was expected
-  OtherCopyBusy,     // another copy of the program holds the user lists' lock
+  OtherCopyBusy,     // another copy of the program is changing the list
+  CatalogInUse,      // another copy of the program works in the teacher's catalog
 };
 
 // The facts of a file error, from which both its English text and the

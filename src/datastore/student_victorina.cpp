@@ -13,6 +13,7 @@
 #include "datastore/errors.h"
 #include "datastore/global_path.h"
 #include "datastore/line_file.h"
+#include "datastore/teacher_rename_record.h"
 #include "datastore/teachers.h"
 #include "datastore/tema.h"
 
@@ -78,7 +79,7 @@ TStudentVictorina::TStudentVictorina(TClock clock) : Clock(std::move(clock)) {
 
 void TStudentVictorina::BeginVictorina(const TTeachers& sTeachers, std::int32_t sStudentID,
                                        std::int32_t sTeacherID, const std::string& sTemaPodtema) {
-  const std::string teacher = sTeachers.GetById(sTeacherID).TeacherName;
+  const std::string teacher = TeacherCatalogName(sTeachers.GetById(sTeacherID).TeacherName);
   const auto started = Clock();
 
   std::string tema = sTemaPodtema, podtema;
@@ -129,6 +130,12 @@ void TStudentVictorina::BeginVictorina(const TTeachers& sTeachers, std::int32_t 
 }
 
 void TStudentVictorina::ReadQuestion(std::int32_t ind, const std::string& teacherName) {
+  std::string name = teacherName;
+  ReadQuestion(ind, name, nullptr);
+}
+
+void TStudentVictorina::ReadQuestion(std::int32_t ind, std::string& teacherName,
+                                     const std::function<std::string()>& lookAgain) {
   if (ind < 0 || static_cast<std::size_t>(ind) >= Questions.size()) return;
   TQuestion& q = Questions[static_cast<std::size_t>(ind)];
   if (q.Read) return;
@@ -144,6 +151,15 @@ void TStudentVictorina::ReadQuestion(std::int32_t ind, const std::string& teache
   if (!teacherName.empty()) {
     try {
       slide.LoadFromFile(teacherName, Tema, Podtema, name, ".v");
+      // A rename's folder move may fall between finding the folder and
+      // opening the file; the file is then where the folder went. A few
+      // looks suffice: each one that misses saw the folder move once more.
+      for (int look = 0; look < 3 && slide.FileName.empty() && lookAgain; ++look) {
+        const std::string now = lookAgain();
+        if (now == teacherName) break;
+        teacherName = now;
+        slide.LoadFromFile(teacherName, Tema, Podtema, name, ".v");
+      }
     } catch (...) {
       error = std::current_exception();
     }

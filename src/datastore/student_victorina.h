@@ -45,7 +45,8 @@ class TStudentVictorina {
   std::int32_t Index = -1;  // the current question; -1 before the first attempt
 
   // Begins an attempt at sTemaPodtema ("topic" or "topic/subtopic") of the
-  // teacher at sTeacherID: the ".v" files of that one folder, in name order.
+  // teacher at sTeacherID: the ".v" files of that one folder, in name order,
+  // found where his catalog lies now (TeacherCatalogName).
   // A question file that cannot be read (a value that does not convert)
   // stops nothing: it is asked with five false flags, and the window shows
   // its error when it comes up. The attempt is built whole before it
@@ -65,6 +66,12 @@ class TStudentVictorina {
   // false flags. Its error passes on, from this first read only. Later calls
   // read nothing.
   void ReadQuestion(std::int32_t ind, const std::string& teacherName);
+  // The same, where the folder of the teacher's catalog may move meanwhile
+  // (another copy renames him): when the file is not found in teacherName's
+  // folder and lookAgain gives another name for it, the file is looked for
+  // there, and teacherName becomes that name.
+  void ReadQuestion(std::int32_t ind, std::string& teacherName,
+                    const std::function<std::string()>& lookAgain);
   // Question ind as ReadQuestion read it (a cleared slide before that or for
   // no such question), its FileName in teacherName's folder when its file
   // was found, so that its attachment is looked for where it lies now.

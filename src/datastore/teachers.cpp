@@ -1,12 +1,12 @@
 #include "datastore/teachers.h"
 
-#include <unistd.h>
-
+#include <cerrno>
 #include <optional>
 
 #include "datastore/errors.h"
 #include "datastore/global_path.h"
 #include "datastore/line_file.h"
+#include "datastore/teacher_rename_record.h"
 #include "datastore/tema.h"
 #include "datastore/user_list_file.h"
 
@@ -28,55 +28,17 @@ bool Listed(const std::vector<TTeacher>& list, const std::string& n) {
   return FirstIndexWhere(list, [&](const TTeacher& t) { return t.TeacherName == n; }) >= 0;
 }
 
-// A catalog move in progress: the teacher's old and new name, written before
-// his folder moves and removed once the list names him by the new one.
-std::string RenameRecordPath() {
-  return GetGlobalPath() + "/.teacher-rename";
-}
-
-// Makes the catalog folder agree with the list after a rename that was cut
-// off: the list is written after the move, so while it still names the old
-// teacher the move is undone, and once it names only the new one the move is
-// finished. Runs under the lists' lock, since another copy's rename in
-// progress looks just the same.
-void SettleInterruptedRename() {
-  const std::string record = RenameRecordPath();
-  if (!FileExists(record)) return;
-  const TLines names = ReadLineFile(record);
-  if (names.size() == 2 && TTema::IsFolderName(names[0]) && TTema::IsFolderName(names[1])) {
-    bool listNamesOld = false;
-    for (const auto& entry : ReadUserListFile(kTeachersFile))
-      listNamesOld = listNamesOld || entry[0] == names[0];
-    const std::string oldFolder = TeacherFolderPath(names[0]);
-    const std::string newFolder = TeacherFolderPath(names[1]);
-    if (listNamesOld && !DirectoryExists(oldFolder))
-      RenameNoReplace(newFolder, oldFolder);
-    else if (!listNamesOld && !DirectoryExists(newFolder))
-      RenameNoReplace(oldFolder, newFolder);
-    SyncFolder(ParentFolder(oldFolder));
-  }
-  ::unlink(record.c_str());
-}
-
 }  // namespace
 
 void TTeachers::Load() {
-  if (FileExists(RenameRecordPath())) {
-    TUserListLock lock(kTeachersFile);
-    SettleInterruptedRename();
-  }
+  SettleInterruptedRenameWithin(0);
   for (const auto& lines : ReadUserListFile(kTeachersFile))
     List.push_back(kTeachers.FromLines(lines));
 }
 
 void TTeachers::Reload() {
+  SettleInterruptedRenameWithin(0);
   List = StoredList(kTeachers, List);
-}
-
-TTeachersHold::TTeachersHold() : lock_(kTeachersFile, TLockKind::Shared) {}
-
-TTeachersHold::TTeachersHold(TTeachers& teachers) : TTeachersHold() {
-  teachers.Reload();
 }
 
 bool TTeachers::Find(const std::string& n) const {
@@ -113,53 +75,86 @@ TListChange TTeachers::AddAndSave(const std::string& n, const std::string& s,
                                   const std::string& p) {
   RequireOneLineValues(kTeachersFile, {&n, &s, &p});
   return ChangeUserList(kTeachers, List, [&](std::vector<TTeacher>& list) {
+    // A rename record left by a kill must never outlive a change of the
+    // list: a newcomer could take the old name it holds.
+    SettleInterruptedRename();
     if (Listed(list, n)) return TListChange::AlreadyListed;
     list.push_back({n, s, p});
     return TListChange::Done;
   });
 }
 
-template <class OldName>
-TListChange TTeachers::Replace(OldName oldName, const std::string& newn, const std::string& news,
-                               const std::string& newp) {
-  RequireOneLineValues(kTeachersFile, {&newn, &news, &newp});
-  const std::string record = RenameRecordPath();
-  std::string oldFolder, newFolder;
-  bool moved = false;
-  TListChange result;
+TListChange TTeachers::ReplaceLocked(const std::string& oldn, const std::string& newn,
+                                     const std::string& news, const std::string& newp,
+                                     const std::string& oldFolder, const std::string& newFolder) {
+  const bool renamed = newn != oldn;
+  if (renamed && Listed(List, newn)) return TListChange::AlreadyListed;
+  std::vector<TTeacher> list = List;
+  for (auto& t : list)
+    if (t.TeacherName == oldn) t = {newn, news, newp};
+  const bool moves = renamed && DirectoryExists(oldFolder);
+  if (moves) {
+    RecordTeacherRename({oldn, newn});
+    if (!RenameNoReplace(oldFolder, newFolder)) {
+      ForgetTeacherRename();
+      throw EFileError({TFileAction::Rename, oldFolder, 0, TFileFault::None, newFolder});
+    }
+    SyncFolder(ParentFolder(oldFolder));
+  }
   try {
-    result = ChangeUserList(kTeachers, List, [&](std::vector<TTeacher>& list) {
-      SettleInterruptedRename();
-      const std::optional<std::string> found = oldName(list);
-      if (!found || !Listed(list, *found)) return TListChange::NotListed;
-      const std::string oldn = *found;
-      const bool renamed = newn != oldn;
-      if (renamed && Listed(list, newn)) return TListChange::AlreadyListed;
-      // A changed name moves the catalog: both names must be folder names
-      // (TeacherFolderPath refuses "" or ".."), checked before anything changes.
-      if (renamed) oldFolder = TeacherFolderPath(oldn);
-      if (renamed) newFolder = TeacherFolderPath(newn);
-      if (renamed && DirectoryExists(oldFolder)) {
-        WriteLineFile(record, {oldn, newn});
-        if (!RenameNoReplace(oldFolder, newFolder)) {
-          ::unlink(record.c_str());
-          throw EFileError({TFileAction::Rename, oldFolder, 0, TFileFault::None, newFolder});
-        }
-        moved = true;
-        SyncFolder(ParentFolder(oldFolder));
-      }
-      for (auto& t : list)
-        if (t.TeacherName == oldn) t = {newn, news, newp};
-      return TListChange::Done;
-    });
+    WriteUserList(kTeachers, list);
   } catch (...) {
-    // The file still names the old teacher: put his catalog back to match it.
-    if (moved) RenameNoReplace(newFolder, oldFolder);
-    if (moved) ::unlink(record.c_str());
+    // The file still names the old teacher: his catalog goes back to match it.
+    if (moves) RenameNoReplace(newFolder, oldFolder);
+    if (moves) ForgetTeacherRename();
     throw;
   }
-  if (moved) ::unlink(record.c_str());
-  return result;
+  if (moves) ForgetTeacherRename();
+  List = std::move(list);
+  return TListChange::Done;
+}
+
+template <class Position>
+TListChange TTeachers::Replace(Position position, const std::string& newn, const std::string& news,
+                               const std::string& newp) {
+  RequireOneLineValues(kTeachersFile, {&newn, &news, &newp});
+  // Who is to change, and whether his name changes, is read without the
+  // list's lock: his rename must first wait for work in his catalog, and
+  // nobody's list change may wait meanwhile. Under the lock it is checked
+  // again, and read once more in the rare case that another copy changed
+  // him in between.
+  for (int attempt = 0;; ++attempt) {
+    Reload();
+    const std::optional<std::int32_t> id = position(List);
+    if (!id) return TListChange::NotListed;
+    const std::string oldn = List[static_cast<std::size_t>(*id)].TeacherName;
+    const bool renamed = newn != oldn;
+    std::string oldFolder, newFolder;
+    // Both names must be folder names (TeacherFolderPath refuses "" or
+    // ".."), checked before anything changes.
+    if (renamed) oldFolder = TeacherFolderPath(oldn), newFolder = TeacherFolderPath(newn);
+    std::optional<TDataRootLock> catalog;
+    if (renamed) {
+      catalog.emplace(TeacherCatalogLockFile(*id), TLockKind::Exclusive, kUserListLockWaitMs);
+      if (!catalog->Held())
+        throw EFileError(
+            {TFileAction::Rename, oldFolder, catalog->Error(),
+             catalog->Error() == EWOULDBLOCK ? TFileFault::CatalogInUse : TFileFault::None,
+             newFolder});
+    }
+    // Under the list's lock from before the record is written until it is
+    // removed: a copy that meets a record under the lock knows that a kill
+    // cut that rename off.
+    const TUserListLock lock(kTeachersFile);
+    List = StoredList(kTeachers, List);
+    SettleInterruptedRename();
+    const std::optional<std::int32_t> now = position(List);
+    if (!now) return TListChange::NotListed;
+    const bool changedMeanwhile =
+        *now != *id || List[static_cast<std::size_t>(*now)].TeacherName != oldn;
+    if (!changedMeanwhile) return ReplaceLocked(oldn, newn, news, newp, oldFolder, newFolder);
+    if (attempt == 2) throw UserListBusy(kTeachersFile, TLockKind::Exclusive, EWOULDBLOCK);
+  }
 }
 
 TListChange TTeachers::ReplaceAndSave(const std::string& oldn, const std::string& newn,
@@ -169,16 +164,42 @@ TListChange TTeachers::ReplaceAndSave(const std::string& oldn, const std::string
     TeacherFolderPath(oldn);
     TeacherFolderPath(newn);
   }
-  return Replace([&](const std::vector<TTeacher>&) { return std::optional<std::string>(oldn); },
-                 newn, news, newp);
+  return Replace(
+      [&](const std::vector<TTeacher>& list) -> std::optional<std::int32_t> {
+        const std::int32_t id =
+            FirstIndexWhere(list, [&](const TTeacher& t) { return t.TeacherName == oldn; });
+        if (id < 0) return std::nullopt;
+        return id;
+      },
+      newn, news, newp);
 }
 
 TListChange TTeachers::ReplaceAtAndSave(std::int32_t Id, const std::string& newn,
                                         const std::string& news, const std::string& newp) {
   return Replace(
-      [&](const std::vector<TTeacher>& list) -> std::optional<std::string> {
+      [&](const std::vector<TTeacher>& list) -> std::optional<std::int32_t> {
         if (Id < 0 || static_cast<std::size_t>(Id) >= list.size()) return std::nullopt;
-        return list[static_cast<std::size_t>(Id)].TeacherName;
+        return Id;
       },
       newn, news, newp);
+}
+
+std::string TeacherCatalogLockFile(std::int32_t Id) {
+  return ".catalog-" + std::to_string(Id) + "-lock";
+}
+
+TTeacherCatalogLock::TTeacherCatalogLock(std::int32_t Id) {
+  if (Id < 0) return;
+  lock_.emplace(TeacherCatalogLockFile(Id), TLockKind::Shared, kUserListLockWaitMs);
+  if (!lock_->Held()) throw UserListBusy(kTeachersFile, TLockKind::Shared, lock_->Error());
+  // A record of his rename met while no copy can be renaming him is one that
+  // a kill cut off: it is settled before his name is used.
+  const auto rename = RecordedTeacherRename();
+  if (!rename) return;
+  const auto list = ReadUserListFile(kTeachersFile);
+  if (static_cast<std::size_t>(Id) >= list.size()) return;
+  const std::string& name = list[static_cast<std::size_t>(Id)][0];
+  if (name != rename->OldName && name != rename->NewName) return;
+  if (!SettleInterruptedRenameWithin(kUserListLockWaitMs))
+    throw UserListBusy(kTeachersFile, TLockKind::Shared, EWOULDBLOCK);
 }

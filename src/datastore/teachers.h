@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "datastore/data_root_lock.h"
 #include "datastore/user_list_file.h"
 
 struct TTeacher {
@@ -23,10 +25,12 @@ class TTeachers {
   virtual ~TTeachers() = default;
 
   // Appends the entries of the "teachers" file; a missing file adds none.
-  // First settles a rename that a crash cut off, so that every listed name
-  // and its catalog folder agree.
+  // First settles a rename that a kill cut off, so that every listed name
+  // and its catalog folder agree, unless a copy is renaming right now.
   void Load();
-  // Takes the file's entries as they are now, with what other copies wrote.
+  // Takes the file's entries as they are now, with what other copies wrote,
+  // after settling a rename cut off as Load does. Never waits for another
+  // copy.
   void Reload();
 
   bool Find(const std::string& n) const;
@@ -44,11 +48,13 @@ class TTeachers {
   TListChange AddAndSave(const std::string& n, const std::string& s, const std::string& p);
   // Changes every teacher named oldn; NotListed when none is, AlreadyListed
   // when a changed name is another teacher's, and nothing is written then.
-  // A changed name moves his catalog folder
-  // first; when that move fails the list and the file stay as they were and
-  // EFileError is raised, so the catalog never stays behind under the old name.
-  // The move is recorded beforehand, so that a crash at any instant is
-  // settled by the next Load.
+  // A changed name moves his catalog folder first; when that move fails the
+  // list and the file stay as they were and EFileError is raised, so the
+  // catalog never stays behind under the old name. The move waits for work
+  // in his catalog in other copies (TTeacherCatalogLock) and is refused with
+  // TFileFault::CatalogInUse when that goes on past the lock's wait. It is
+  // recorded beforehand, so that a kill at any instant is settled by the next
+  // copy that reads the list.
   TListChange ReplaceAndSave(const std::string& oldn, const std::string& newn,
                              const std::string& news, const std::string& newp);
   // The same change for the teacher at position Id, whatever name the file
@@ -60,26 +66,36 @@ class TTeachers {
   std::int32_t Count() const { return static_cast<std::int32_t>(List.size()); }
 
  private:
-  // Renames the teacher whose name oldName gives from the list as the file
-  // holds it (nothing: NotListed), as ReplaceAndSave describes.
-  template <class OldName>
-  TListChange Replace(OldName oldName, const std::string& newn, const std::string& news,
+  // Changes the teacher at the position that position(list) gives from the
+  // list as the file holds it (none: NotListed), as ReplaceAndSave describes.
+  template <class Position>
+  TListChange Replace(Position position, const std::string& newn, const std::string& news,
                       const std::string& newp);
+  // The change itself, made under the list's lock to List as the file holds
+  // it; oldFolder and newFolder are the catalog folders of the two names.
+  TListChange ReplaceLocked(const std::string& oldn, const std::string& newn,
+                            const std::string& news, const std::string& newp,
+                            const std::string& oldFolder, const std::string& newFolder);
 
   std::vector<TTeacher> List;
 };
 
-// While it lives no other copy renames a teacher: a rename moves his catalog
-// folder under the lists' exclusive lock, and this holds them shared, so a
-// name read from the list meanwhile stays the name of that teacher's folder
-// until the hold ends. Throws EFileError naming the list, as TUserListLock
-// does. Keep it short: no dialog or box while it lives.
-class TTeachersHold {
+// The file of the data root that work in the catalog of the teacher at
+// position Id holds shared and his rename exclusively.
+std::string TeacherCatalogLockFile(std::int32_t Id);
+
+// Work in the catalog of the teacher at position Id (a save, a topic change,
+// an import, an export): while it lives no other copy renames him, since his
+// rename moves his catalog folder under this lock held exclusively, and the
+// list's name for him is the name of his catalog folder (a rename of him that
+// a kill cut off is settled first). Other teachers' renames, list changes and
+// reads never wait for it. Throws EFileError naming the teachers' list
+// (TFileFault::OtherCopyBusy) when a rename of him in another copy goes on
+// past the lock's wait. Keep it short: no dialog or box while it lives.
+class TTeacherCatalogLock {
  public:
-  TTeachersHold();
-  // Also takes the list's entries as the file holds them when the hold begins.
-  explicit TTeachersHold(TTeachers& teachers);
+  explicit TTeacherCatalogLock(std::int32_t Id);
 
  private:
-  TUserListLock lock_;
+  std::optional<TDataRootLock> lock_;  // none for a position no teacher has
 };

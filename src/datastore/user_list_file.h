@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "datastore/data_root_lock.h"
+#include "datastore/errors.h"
 #include "datastore/line_file.h"
 
 // The "teachers" and "students" files share one form: three lines per person.
@@ -17,38 +19,25 @@ std::vector<TUserLines> ReadUserListFile(const std::string& fileName);
 // Rewrites the data root's file from the groups, whole or not at all.
 void WriteUserListFile(const std::string& fileName, const std::vector<TUserLines>& entries);
 
-// How a user list is held while this copy works with it.
-enum class TLockKind {
-  // A change of a list: no other copy reads or changes the lists meanwhile.
-  Exclusive,
-  // Work that must see one name of a teacher throughout (his catalog writes,
-  // a quiz's reads of its questions): a rename, which moves his catalog
-  // folder under the exclusive lock, never falls in its middle.
-  Shared,
-};
-
-// How long a copy waits for another copy's hold on the lists before it gives
-// up, so that a copy that is stopped while it holds them hangs no window.
-inline constexpr int kUserListLockWaitMs = 3000;
-
-// Several copies of the program may share one data root. While this lives, no
-// other copy changes a user list: it holds an advisory lock on a small file of
-// the data root that is never renamed, so that every copy locks the same file.
-// An exclusive lock creates the data root when it is missing; a shared one
-// where this user can open no lock file (a missing data root, or one he may
-// only read) holds nothing, so that reading never fails for it. Throws EFileError naming the
-// list's file when the lock cannot be had, with TFileFault::OtherCopyBusy once
+// While this lives, no other copy changes the user list fileName: it holds
+// the list's own lock file of the data root (TDataRootLock), so that a change
+// of one list never waits for the other. Throws EFileError naming the list's
+// file when the lock cannot be had, with TFileFault::OtherCopyBusy once
 // kUserListLockWaitMs have passed while another copy held it.
 class TUserListLock {
  public:
   explicit TUserListLock(const std::string& fileName, TLockKind kind = TLockKind::Exclusive);
-  ~TUserListLock();
-  TUserListLock(const TUserListLock&) = delete;
-  TUserListLock& operator=(const TUserListLock&) = delete;
 
  private:
-  int fd_ = -1;
+  TDataRootLock lock_;
 };
+
+// The file of the data root that fileName's list is locked through.
+std::string UserListLockFile(const std::string& fileName);
+
+// The error of a hold on the list fileName that could not be had (lockError
+// as TDataRootLock::Error gives it), naming the list's file.
+EFileError UserListBusy(const std::string& fileName, TLockKind kind, int lockError);
 
 // What a change of a user list came to, once it was applied to the list as
 // the file held it.

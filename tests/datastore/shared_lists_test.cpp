@@ -238,7 +238,8 @@ TEST(SharedLists, AReadHoldWorksWhereNoLockFileCanBeMade) {
   zelmora::test::ClearDataRoot();
   {
     TTeachers none;
-    const TTeachersHold hold(none);
+    const TTeacherCatalogLock hold(0);
+    none.Reload();
     EXPECT_EQ(none.Count(), 0);
   }
   EXPECT_FALSE(fs::exists(DataRoot()));
@@ -252,7 +253,8 @@ TEST(SharedLists, AReadHoldWorksWhereNoLockFileCanBeMade) {
     if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
     try {
       TTeachers read;
-      const TTeachersHold hold(read);
+      const TTeacherCatalogLock hold(1);
+      read.Reload();
       ::_exit(read.GetById(1).TeacherName == "Петров" ? 0 : 1);
     } catch (const std::exception&) {
       ::_exit(3);
@@ -263,7 +265,7 @@ TEST(SharedLists, AReadHoldWorksWhereNoLockFileCanBeMade) {
   ::chmod(DataRoot().c_str(), 0755);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "1: list not read, 2: could not drop rights, 3: refused";
-  EXPECT_FALSE(fs::exists(DataRoot() + "/.lists-lock"));
+  EXPECT_FALSE(fs::exists(DataRoot() + "/" + TeacherCatalogLockFile(1)));
 }
 
 }  // namespace
@@ -314,10 +316,11 @@ std::string SlidePath() {
   return DataRoot() + "/teacher/Петров/Тема/Слайд.d";
 }
 
-// What this copy tries while another copy holds the lists' lock.
+// What this copy tries while another copy holds one of the data root's locks.
 struct HeldLockCase {
   const char* what;
-  TLockKind held;  // how the other copy holds it
+  std::function<std::shared_ptr<void>()> hold;  // the other copy's hold
+  TFileFault fault;                             // why this copy is refused
   std::function<void(Lists&)> act;
 };
 
@@ -328,7 +331,7 @@ void PrintTo(const HeldLockCase& c, std::ostream* os) {
 class HeldListsLockTest : public ::testing::TestWithParam<HeldLockCase> {};
 
 // Another copy holds the lock and does not let go (it is stopped, or hangs):
-// this copy waits a bounded time, then is refused as busy, with nothing
+// this copy waits a bounded time, then is refused, saying why, with nothing
 // written and nothing moved, and goes on once the other copy lets go.
 TEST_P(HeldListsLockTest, ACopyThatHoldsTheLockRefusesTheOthersAfterABoundedWait) {
   const HeldLockCase& c = GetParam();
@@ -341,8 +344,8 @@ TEST_P(HeldListsLockTest, ACopyThatHoldsTheLockRefusesTheOthersAfterABoundedWait
            ReadBytes(SlidePath());
   };
   const std::string before = files();
-  std::unique_ptr<TUserListLock> holding;  // the child's own
-  OtherCopy other([&] { holding = std::make_unique<TUserListLock>("students", c.held); },
+  std::shared_ptr<void> holding;  // the child's own
+  OtherCopy other([&] { holding = c.hold(); },
                   [&] {
                     holding.reset();
                     return std::string();
@@ -356,7 +359,7 @@ TEST_P(HeldListsLockTest, ACopyThatHoldsTheLockRefusesTheOthersAfterABoundedWait
     c.act(lists);
     ADD_FAILURE() << "not refused";
   } catch (const EFileError& e) {
-    EXPECT_EQ(e.Fault(), TFileFault::OtherCopyBusy);
+    EXPECT_EQ(e.Fault(), c.fault) << e.what();
   }
   // It waited for the other copy before it gave up.
   EXPECT_GE(std::chrono::steady_clock::now() - begun,
@@ -374,16 +377,25 @@ TEST_P(HeldListsLockTest, ACopyThatHoldsTheLockRefusesTheOthersAfterABoundedWait
 INSTANTIATE_TEST_SUITE_P(
     Cases, HeldListsLockTest,
     ::testing::Values(
-        HeldLockCase{"student_added_while_another_copy_changes_a_list", TLockKind::Exclusive,
+        HeldLockCase{"student_added_while_another_copy_changes_the_students",
+                     [] { return std::make_shared<TUserListLock>("students"); },
+                     TFileFault::OtherCopyBusy,
                      [](Lists& l) { l.students.AddAndSave("Новиков Пётр", "1", "9В"); }},
-        // A copy that writes into a teacher's catalog holds the lock shared:
-        // his rename, which moves the catalog, waits for it.
-        HeldLockCase{"teacher_renamed_while_another_copy_writes_a_catalog", TLockKind::Shared,
+        // A copy that works in a teacher's catalog holds his catalog's lock
+        // shared: his rename, which moves the catalog, waits for it.
+        HeldLockCase{"teacher_renamed_while_another_copy_works_in_his_catalog",
+                     [] { return std::make_shared<TTeacherCatalogLock>(1); },
+                     TFileFault::CatalogInUse,
                      [](Lists& l) { l.teachers.ReplaceAndSave("Петров", "Орлов", "Химия", "2"); }},
-        // And a catalog write waits for a rename in progress.
-        HeldLockCase{"catalog_write_while_another_copy_renames", TLockKind::Exclusive,
+        // And work in his catalog waits for his rename in progress.
+        HeldLockCase{"catalog_write_while_another_copy_renames_him",
+                     [] {
+                       return std::make_shared<TDataRootLock>(TeacherCatalogLockFile(1),
+                                                              TLockKind::Exclusive, 0);
+                     },
+                     TFileFault::OtherCopyBusy,
                      [](Lists&) {
-                       const TUserListLock hold("teachers", TLockKind::Shared);
+                       const TTeacherCatalogLock hold(1);
                        PutBytes(SlidePath(), "y");
                      }}),
     [](const ::testing::TestParamInfo<HeldLockCase>& info) {

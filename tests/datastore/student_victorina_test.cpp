@@ -13,7 +13,6 @@
 #include "datastore/errors.h"
 #include "datastore/teachers.h"
 #include "datastore/test_files.h"
-#include "support/other_copy.h"
 #include "support/relaunch.h"
 
 using namespace std::chrono_literals;
@@ -474,37 +473,6 @@ TEST_F(Attempt, AQuestionThatCannotBeReadWhenItComesUpHasNoCorrectVariant) {
   v_.ReadQuestion(0, "");
   EXPECT_EQ(v_.Questions[0].GoodAnswer, TFive<bool>());
   EXPECT_EQ(v_.ShownQuestion(0, "").FileName, "");
-}
-
-TEST_F(Attempt, WhileAQuizHoldsItsTeacherAnotherCopyReadsButDoesNotRenameHim) {
-  Question("Q", "a.v");
-  // Another copy's rename of the quiz's teacher, and its own quiz hold.
-  auto rename = [] {
-    TTeachers t;
-    t.Load();
-    try {
-      return t.ReplaceAndSave("Петров", "Сидоров", "Физика", "pw") == TListChange::Done
-                 ? std::string("renamed")
-                 : std::string("refused");
-    } catch (const EFileError& e) {
-      return std::string(e.Fault() == TFileFault::OtherCopyBusy ? "busy" : e.what());
-    }
-  };
-  auto read = [] {
-    TTeachers t;
-    const TTeachersHold hold(t);
-    return t.GetById(1).TeacherName;
-  };
-  {
-    const TTeachersHold hold(teachers_);
-    EXPECT_EQ(zelmora::test::InOtherCopy(read), "Петров");
-    EXPECT_EQ(zelmora::test::InOtherCopy(rename), "busy");
-    EXPECT_TRUE(std::filesystem::exists(Folder("Q") + "/a.v"));
-  }
-  EXPECT_EQ(zelmora::test::InOtherCopy(rename), "renamed");
-  // The next hold takes the list as it is now.
-  const TTeachersHold hold(teachers_);
-  EXPECT_EQ(teachers_.GetById(1).TeacherName, "Сидоров");
 }
 
 }  // namespace

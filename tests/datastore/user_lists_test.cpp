@@ -240,9 +240,10 @@ TEST_F(UserListsTest, ListFilesThatAreLinksStayLinksAndTheirTargetsReceiveTheCha
   EXPECT_EQ(ReadBytes(shared + "/teachers"), "Иванов\nФизика\n1\nПетров\nХимия\n2\n");
   EXPECT_EQ(ReadBytes(shared + "/students"), "Аня\n1\n5А\n");
   EXPECT_EQ(FolderEntries(shared).size(), 3u);  // no temporary left beside the targets
-  // Beside the two links only the lists' lock file.
-  EXPECT_EQ(FolderEntries(root).size(), 3u);
-  EXPECT_TRUE(IsRegularFile(root + "/.lists-lock"));
+  // Beside the two links only the lists' lock files.
+  EXPECT_EQ(FolderEntries(root).size(), 4u);
+  EXPECT_TRUE(IsRegularFile(root + "/.teachers-lock"));
+  EXPECT_TRUE(IsRegularFile(root + "/.students-lock"));
   DeleteTree(shared);
 }
 

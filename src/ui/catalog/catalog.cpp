@@ -1,6 +1,7 @@
 #include "ui/catalog/catalog.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include "controls/gbutton.h"
@@ -9,6 +10,8 @@
 #include "datastore/global_path.h"
 #include "datastore/line_file.h"
 #include "datastore/slide.h"
+#include "datastore/teacher_rename_record.h"
+#include "datastore/teachers.h"
 #include "datastore/tema.h"
 #include "toolkit/guard.h"
 #include "toolkit/image_list.h"
@@ -278,12 +281,18 @@ void TCatalogArea::LoadTreeView() {
 
 void TCatalogArea::LoadVictorinaTreeView() {
   ResetTrees("  УЧИТЕЛЯ", "  ВИКТОРИНЫ", false);
-  {
-    // No teacher's rename (his folder moves, then the list) falls in the
-    // middle of the listing.
-    const TTeachersHold noRename;
-    for (const std::string& teacher : ListSubfolders(GetGlobalPath() + "/teacher"))
-      TreeViewTV->Add(teacher)->SetHeight(kTopicRowHeight);
+  // The teachers as the list holds them now, each that has a catalog folder
+  // (where another copy's rename of him may have moved it meanwhile): a
+  // folder that no listed teacher has is nobody's quiz catalog.
+  TTeachers& teachers = *S().Teachers;
+  teachers.Reload();
+  std::set<std::string> shown;
+  for (std::int32_t i = 0; i < teachers.Count(); ++i) {
+    const std::string name = teachers.GetById(i).TeacherName;
+    if (!TTema::IsFolderName(name) || shown.count(name) != 0) continue;
+    if (!DirectoryExists(TeacherFolderPath(TeacherCatalogName(name)))) continue;
+    shown.insert(name);
+    TreeViewTV->Add(name)->SetHeight(kTopicRowHeight);
   }
   TreeViewTV->AlphaSort();
   TreeViewTV->FullCollapse();
@@ -292,11 +301,15 @@ void TCatalogArea::LoadVictorinaTreeView() {
 
 void TCatalogArea::CatalogOpening() {
   if (S().Mode != mStudentVictorina) return;
-  const std::optional<std::string> chosen = SelectedTreeRowText();
+  const std::optional<std::string> teacher = SelectedTreeRowText();
+  const std::optional<std::string> quiz = SelectedListTopRowText();
   LoadVictorinaTreeView();
-  if (!chosen) return;
+  if (!teacher) return;
+  // The student's choice stays chosen while her teacher and quiz are there:
+  // the quiz once her teacher's quizzes are listed again.
+  if (quiz) keptQuiz_ = {*teacher, *quiz};
   for (TTreeNode* n = TreeViewTV->GetFirstNode(); n; n = n->GetNextSibling())
-    if (n->Text() == *chosen) TreeViewTV->SetSelected(n);
+    if (n->Text() == *teacher) TreeViewTV->SetSelected(n);
 }
 
 void TCatalogArea::LoadList(const std::string& tema, const std::string& podtema) {
@@ -359,10 +372,14 @@ void TCatalogArea::LoadVictorinaList(const std::string& FTeacher) {
   CreateCatalogControls();
   w_.ShowSlide(nullptr);
   ListTV->Clear();
-  for (const std::string& row : ListQuizRows(TeacherFolderPath(FTeacher)))
+  for (const std::string& row : ListQuizRows(TeacherFolderPath(TeacherCatalogName(FTeacher))))
     ListTV->Add(row)->SetHeight(kQuizRowHeight);
   ListTV->AlphaSort();
   ShowFromFirstRow(*ListTV, *ListGSB);
+  const std::optional<std::pair<std::string, std::string>> kept = std::exchange(keptQuiz_, {});
+  if (!kept || kept->first != FTeacher) return;
+  for (TTreeNode* n = ListTV->GetFirstNode(); n; n = n->GetNextSibling())
+    if (n->Text() == kept->second) ListTV->SetSelected(n);
 }
 
 void TCatalogArea::TreeViewTVChange(TTreeNode* Node) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "toolkit/types.h"
 #include "ui/shell/area.h"
@@ -101,4 +102,7 @@ class TCatalogArea : public TArea {
 
   TMainWindow& w_;
   TCatalogLinks links_;
+  // The teacher and quiz a student had chosen when she opened the catalog
+  // again, until her teacher's quizzes are listed again.
+  std::optional<std::pair<std::string, std::string>> keptQuiz_;
 };

@@ -185,9 +185,10 @@ void TQuizArea::ListTVDblClick() {
   auto& v = *s.StudentVictorina;
   std::int32_t teacherId = -1;
   {
-    // The teacher's folder may come from another copy of the program, and
-    // another copy's rename of him must not fall in the middle of the read.
-    const TTeachersHold hold(*s.Teachers);
+    // The teacher may come from another copy of the program: the list is
+    // read as it is now, and his catalog is found wherever another copy's
+    // rename of him has moved it, without waiting for that copy.
+    s.Teachers->Reload();
     teacherId = teacher ? s.Teachers->GetIdByName(*teacher) : -1;
     // The student is his position: another copy may have changed his
     // name, class or subgroup since he logged in.

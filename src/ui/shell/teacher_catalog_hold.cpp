@@ -2,7 +2,7 @@
 
 #include "ui/shell/window.h"
 
-TTeacherCatalogHold::TTeacherCatalogHold(TMainWindow& w) {
+TTeacherCatalogHold::TTeacherCatalogHold(TMainWindow& w) : lock_(w.WorkState().TeacherId) {
   // The list is read once, by following him, under the hold.
   w.FollowLoggedInUser();
   name_ = w.WorkState().Teacher.TeacherName;

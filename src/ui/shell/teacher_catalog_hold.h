@@ -7,14 +7,15 @@
 
 class TMainWindow;
 
-// While it lives, no other copy renames a teacher (a rename moves his catalog
-// folder under the lists' exclusive lock), and Name() is the logged-in
-// teacher's name as the list held it when the hold began; the window has
-// followed his entry (the user panel, the slide in hand). A save, a topic
-// change or an import done inside one hold lands whole under that one name.
-// Throws as TUserListLock does (another copy changing the lists for longer
-// than the lock's wait) and as FollowLoggedInTeacher does; then nothing is
-// held. Keep it short: no dialog or box while it lives.
+// While it lives, no other copy renames the logged-in teacher (his rename
+// waits for work in his catalog: TTeacherCatalogLock), and Name() is his name
+// as the list held it when the hold began, the name of his catalog folder;
+// the window has followed his entry (the user panel, the slide in hand). A
+// save, a topic change, an import or an export done inside one hold lands
+// whole under that one name. Nobody else's work waits for it. Throws as
+// TTeacherCatalogLock does (a rename of him in another copy going on past the
+// lock's wait) and as FollowLoggedInTeacher does; then nothing is held. Keep
+// it short: no dialog or box while it lives.
 class TTeacherCatalogHold {
  public:
   explicit TTeacherCatalogHold(TMainWindow& w);
@@ -24,6 +25,6 @@ class TTeacherCatalogHold {
   const std::string& Name() const { return name_; }
 
  private:
-  TTeachersHold hold_;
+  TTeacherCatalogLock lock_;
   std::string name_;
 };

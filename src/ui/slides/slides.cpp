@@ -7,6 +7,7 @@
 #include "datastore/line_file.h"
 #include "datastore/slide.h"
 #include "datastore/student_victorina.h"
+#include "datastore/teacher_rename_record.h"
 #include "datastore/teachers.h"
 #include "toolkit/label.h"
 #include "toolkit/shape.h"
@@ -255,15 +256,19 @@ void TSlidesArea::ShowVictorina() {
   const std::int32_t index = v.Index;
   std::exception_ptr error;
   {
-    // The quiz teacher is his position: his name is taken from the list as
-    // it is now, and held while his question and its attachment are read,
-    // so that a rename in another copy (which moves his folder) never falls
-    // in between. When the list cannot be had, his name as last read serves.
-    std::unique_ptr<TTeachersHold> hold;
-    const std::exception_ptr holdError =
-        ErrorOf([&] { hold = std::make_unique<TTeachersHold>(*s.Teachers); });
-    const std::string teacher = s.Teachers->GetById(v.TeacherID).TeacherName;
-    const std::exception_ptr readError = ErrorOf([&] { v.ReadQuestion(index, teacher); });
+    // The quiz teacher is his position: his catalog is looked for under his
+    // name as the list holds it now, or where another copy's rename of him
+    // has moved it meanwhile, and nothing here waits for another copy. When
+    // the list cannot be read, his name as last read serves.
+    std::exception_ptr listError;
+    const auto catalogNow = [&] {
+      const std::exception_ptr e = ErrorOf([&] { s.Teachers->Reload(); });
+      if (!listError) listError = e;
+      return TeacherCatalogName(s.Teachers->GetById(v.TeacherID).TeacherName);
+    };
+    std::string teacher = catalogNow();
+    const std::exception_ptr readError =
+        ErrorOf([&] { v.ReadQuestion(index, teacher, catalogNow); });
     TSlide question = v.ShownQuestion(index, teacher);
     // A question of the running quiz is a quiz question by where it comes
     // from, whatever its file says: one gone, cut short or damaged shows what
@@ -271,7 +276,7 @@ void TSlidesArea::ShowVictorina() {
     // pause like any other, so the quiz never stalls on it.
     question.SlideType = stVictorina;
     const std::exception_ptr showError = ErrorOf([&] { ShowSlide(&question); });
-    error = holdError ? holdError : readError ? readError : showError;
+    error = listError ? listError : readError ? readError : showError;
   }
   // A question's error is shown once, when it first arises: showing the
   // same question again (locked by "ДАЛЕЕ", after a resize) is silent.

@@ -3,12 +3,13 @@
 // lists' lock): everything this window then writes for him lands under his
 // new name, nothing under the old one, and the user panel follows.
 #include <gtk/gtk.h>
+#include <signal.h>
 
 #include "datastore/package.h"
 #include "datastore/slide.h"
 #include "datastore/test_files.h"
-#include "datastore/user_list_file.h"
 #include "support/other_copy.h"
+#include "support/stopped_copy.h"
 #include "toolkit/image.h"
 #include "toolkit/jpeg.h"
 #include "ui/authoring/authoring_fixture.h"
@@ -188,26 +189,20 @@ TEST_F(OtherCopyRenameTest, AnAudioSlideInHandKeepsItsTrackThroughTheRename) {
   EXPECT_EQ(Teachers(), std::vector<std::string>{"Сидоров"});
 }
 
-// A save while another copy is in the middle of renaming him (his folder
-// moved, the list not yet written, the lists' lock held): the save neither
-// lands under the old name nor splits; it waits, then says that another copy
-// is changing the list, and the slide stays in hand. Once the rename is done
-// the save lands whole under the new name.
+// A save while another copy is in the middle of renaming him (stopped with
+// his folder moved and the list not yet written, holding his catalog): the
+// save neither lands under the old name nor splits; it waits, then says that
+// another copy is changing the list, and the slide stays in hand. Once the
+// rename goes on and ends, the save lands whole under the new name.
 TEST_F(OtherCopyRenameTest, ASaveNeverFallsIntoTheMiddleOfARename) {
   Enter(mTeacherDemonstration);
   EditWithStroke();
-  std::unique_ptr<TUserListLock> held;  // the other copy's own
-  OtherCopy other(
-      [&] {
-        held = std::make_unique<TUserListLock>("teachers");
-        fs::rename(Folder(kAuthor), Folder("Новиков"));
-      },
-      [&] {
-        WriteBytes(DataRoot() + "/teachers", "Новиков\nФизика\npw\nСидорова\nХимия\npw2\n");
-        held.reset();
-        return std::string();
-      });
-  ASSERT_TRUE(other.Started());
+  StoppedCopy other(TStep::RenameTo, "/teachers", SIGSTOP, [] {
+    TTeachers t;
+    t.Load();
+    t.ReplaceAtAndSave(0, "Новиков", "Физика", "pw");
+  });
+  ASSERT_TRUE(other.Stopped());
   const auto catalogBefore = Tree(DataRoot() + "/teacher", true);
   {
     ErrorBoxWatch boxes;
@@ -221,8 +216,7 @@ TEST_F(OtherCopyRenameTest, ASaveNeverFallsIntoTheMiddleOfARename) {
   EXPECT_TRUE(f_->State.SlideEditing);
   EXPECT_TRUE(f_->Layout->SlideSaveGB->Visible());
 
-  other.Go();
-  ASSERT_EQ(other.Finish(), "");
+  ASSERT_EQ(other.Resume(), 0);
   ClickMiddle(*f_->Layout->SlideSaveGB);
   Settle();
   EXPECT_FALSE(f_->State.SlideEditing);

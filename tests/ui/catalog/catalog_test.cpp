@@ -201,6 +201,10 @@ TEST_F(CatalogWindow, QuizTakingListsTeachersAndTheirQuizzes) {
   Touch(catalog_ + "/T/S2/l.d");
   fs::create_directories(zelmora::test::DataRoot() + "/teacher/Анна");
   fs::create_directories(zelmora::test::DataRoot() + "/teacher/.trash");
+  // A folder that no listed teacher has is nobody's quiz catalog.
+  fs::create_directories(zelmora::test::DataRoot() + "/teacher/Бывший");
+  Touch(zelmora::test::DataRoot() + "/teachers",
+        "Иван\nФизика\n1\nАнна\nХимия\n2\nБорис\nБиология\n3\n");
   TMainF& m = Main();
   m.State.UserType = utStudent;
   m.State.Mode = mStudentVictorina;

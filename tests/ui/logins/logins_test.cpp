@@ -1,6 +1,7 @@
 #include "ui/logins/logins.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <filesystem>
 #include <functional>
@@ -14,10 +15,13 @@
 #include "controls/gbutton.h"
 #include "datastore/errors.h"
 #include "datastore/line_file.h"
+#include "datastore/package.h"
+#include "datastore/teachers.h"
 #include "datastore/user_list_file.h"
 #include "support/files.h"
 #include "support/other_copy.h"
 #include "support/relaunch.h"
+#include "support/stopped_copy.h"
 #include "toolkit/edit.h"
 #include "toolkit/label.h"
 #include "toolkit/message_box.h"
@@ -617,6 +621,20 @@ class LoginsWindowTest : public ::testing::Test {
     ADD_FAILURE() << "no menu item " << text;
   }
 
+  // Opens the main menu and clicks the row with this text as a user does, so
+  // that an error reaches the event loop and its box.
+  void ClickMenuRow(const std::string& text) {
+    zelmora::test::ClickMiddle(*f_->MenuGB);
+    zelmora::test::Pump();
+    for (TTreeNode* n : f_->Menu->MenuTV->VisibleNodes())
+      if (n->Text() == text) {
+        const TRect r = n->DisplayRect(false);
+        zelmora::test::ClickAt(*f_->Menu->MenuTV, 20, (r.Top + r.Bottom) / 2);
+        return;
+      }
+    ADD_FAILURE() << "no menu item " << text;
+  }
+
   // Fills the open dialog's fields and presses Enter in the last one.
   static void FillAndEnter(const std::vector<std::string>& values) {
     TEdit* last = nullptr;
@@ -822,14 +840,7 @@ TEST_F(LoginsWindowTest, AStudentAddMeetingAListHeldByAnotherCopyIsRefusedAndThe
   {
     zelmora::test::ErrorBoxWatch boxes;
     WhenReady answer(DialogOpen, [&] { FillAndEnter({"Новиков Пётр", "9В", "1"}); });
-    // Clicked as a user does: the error reaches the event loop.
-    zelmora::test::ClickMiddle(*f_->MenuGB);
-    zelmora::test::Pump();
-    for (TTreeNode* n : f_->Menu->MenuTV->VisibleNodes())
-      if (n->Text() == "Добавить ученика") {
-        const TRect r = n->DisplayRect(false);
-        zelmora::test::ClickAt(*f_->Menu->MenuTV, 20, (r.Top + r.Bottom) / 2);
-      }
+    ClickMenuRow("Добавить ученика");
     EXPECT_TRUE(zelmora::test::WaitFor([&] { return answer.Done(); }));
     ASSERT_TRUE(boxes.ShownAndClosed(1));
     EXPECT_EQ(boxes.Texts, std::vector<std::string>{"Не удалось сохранить файл \"students\": его "
@@ -848,6 +859,77 @@ TEST_F(LoginsWindowTest, AStudentAddMeetingAListHeldByAnotherCopyIsRefusedAndThe
   }
   EXPECT_EQ(ReadBytes(zelmora::test::DataRoot() + "/students"),
             kStudentsBytes + "Новиков Пётр\n1\n9В\n");
+}
+
+// Another copy exports a teacher's catalog and is stopped in the middle of
+// it, holding his catalog all the while: here nobody else waits for it (a
+// student added, this teacher's own rename), and no box comes up. The only
+// thing it holds back is a rename of the teacher it exports, which is refused
+// after the wait with a box that says why.
+TEST_F(LoginsWindowTest, AnotherCopysLongExportHoldsBackOnlyARenameOfItsOwnTeacher) {
+  using zelmora::test::WhenReady;
+  namespace t = zelmora::test;
+  for (const char* teacher : {"Петров", "Сидорова"})
+    fs::create_directories(t::DataRoot() + "/teacher/" + teacher + "/Тема");
+  WriteBytes(t::DataRoot() + "/teacher/Петров/Тема/a.d", "x");
+  WriteBytes(t::DataRoot() + "/teacher/Сидорова/Тема/b.d", "y");
+  const auto exportInOtherCopy = [](std::int32_t id, const std::string& name) {
+    return std::make_unique<t::StoppedCopy>(t::TStep::RenameTo, ".pac", SIGSTOP, [id, name] {
+      const TTeacherCatalogLock hold(id);
+      TPackage::ExportPac(name, t::PrivateFolder() + "/" + name + ".pac");
+    });
+  };
+  {
+    WhenReady answer(DialogOpen, [&] { FillAndEnter({"Петров", "pw1"}); });
+    Choose("Авторизация учителя");
+    ASSERT_TRUE(answer.Done());
+  }
+  auto other = exportInOtherCopy(1, "Сидорова");
+  ASSERT_TRUE(other->Stopped());
+  std::vector<std::string> boxes;
+  {
+    t::ErrorBoxWatch errors;
+    WhenReady box([] { return OpenMessageBox() != nullptr; },
+                  [&] {
+                    boxes.push_back(LastMessageText());
+                    OpenMessageBox()->response(Gtk::RESPONSE_OK);
+                  });
+    {
+      WhenReady answer(DialogOpen, [&] { FillAndEnter({"Новиков Пётр", "9В", "1"}); });
+      Choose("Добавить ученика");
+      ASSERT_TRUE(answer.Done());
+    }
+    {
+      WhenReady answer(DialogOpen, [&] { FillAndEnter({"Петров-Водкин", "Физика", "pw1"}); });
+      Choose("Редактирование профиля");
+      ASSERT_TRUE(answer.Done());
+    }
+    t::Pump();
+    EXPECT_EQ(boxes, std::vector<std::string>{});
+    EXPECT_EQ(errors.Texts, std::vector<std::string>{});
+  }
+  EXPECT_EQ(ReadBytes(t::DataRoot() + "/students"), kStudentsBytes + "Новиков Пётр\n1\n9В\n");
+  EXPECT_EQ(ReadBytes(t::DataRoot() + "/teacher/Петров-Водкин/Тема/a.d"), "x");
+  other->Kill();
+
+  // Now his own catalog is exported elsewhere: his rename waits, and is refused.
+  other = exportInOtherCopy(0, "Петров-Водкин");
+  ASSERT_TRUE(other->Stopped());
+  const std::string teachers = ReadBytes(t::DataRoot() + "/teachers");
+  {
+    t::ErrorBoxWatch errors;
+    WhenReady answer(DialogOpen, [&] { FillAndEnter({"Петров", "Физика", "pw1"}); });
+    ClickMenuRow("Редактирование профиля");
+    EXPECT_TRUE(t::WaitFor([&] { return answer.Done(); }));
+    ASSERT_TRUE(errors.ShownAndClosed(1));
+    EXPECT_EQ(errors.Texts, std::vector<std::string>{"Не удалось переименовать папку "
+                                                     "\"Петров-Водкин\" в \"Петров\": в ней "
+                                                     "сейчас работает другая копия программы."});
+  }
+  EXPECT_EQ(ReadBytes(t::DataRoot() + "/teachers"), teachers);
+  EXPECT_EQ(ReadBytes(t::DataRoot() + "/teacher/Петров-Водкин/Тема/a.d"), "x");
+  EXPECT_EQ(f_->Menu->UserNameL->Caption(), "Петров-Водкин\n\nФизика");
+  EXPECT_EQ(other->Resume(), 0);
 }
 
 // A logged-in user is his position. Another copy changed the entry of the

@@ -2,12 +2,12 @@
 // after this one started: a student here takes his quiz, and the result
 // names that teacher. A teacher whom another copy renames while a student
 // here takes his quiz: every question is read from his folder as it is
-// named now, and the result names him by his position. A question that
-// comes up while another copy holds the teachers' list for long.
-#include <unistd.h>
+// named now, and the result names him by his position. A rename in another
+// copy stopped in the middle.
+#include <signal.h>
 
-#include "datastore/user_list_file.h"
 #include "support/other_copy.h"
+#include "support/stopped_copy.h"
 #include "toolkit/label.h"
 #include "ui/catalog/catalog_area.h"
 #include "ui/error_box_watch.h"
@@ -127,43 +127,59 @@ TEST_F(QuizWindowTest, ARenameInAnotherCopyDuringTheQuizIsFollowedToItsLastQuest
   EXPECT_EQ(lines[6], "3");
 }
 
-TEST_F(QuizWindowTest, AQuestionComesUpUnderItsTeachersNameAsLastReadWhileTheListIsHeld) {
+// Another copy renames the quiz's teacher and is stopped between moving his
+// folder and writing the list (it holds the teachers' list and his catalog
+// all the while): the catalog lists him by the name the list holds, and every
+// question comes up whole, at once, without a box, and counts as shown. Killed
+// there, the rename is undone by this copy's next read of the list.
+TEST_F(QuizWindowTest, ARenameStoppedBetweenItsStepsNeitherBlanksNorHoldsUpHerQuestions) {
   SaveQuestion("Механика", "", {"1 Скорость", "Сколько?", {"10", "20", "30"}, {true}});
   SaveQuestion("Механика", "", {"2 Сила", "Что?", {"x", "y"}, {false, true}});
+  SaveQuestion("Механика", "", {"3 Путь", "Где?", {"тут", "там"}, {true}});
   OpenWindow();
   LogIn();
-  const std::string held = zelmora::test::DataRoot() + "/held";
-  // Another copy holds the lists, stopped in the middle of a change.
-  zelmora::test::OtherCopy other([] {},
-                                 [held] {
-                                   TUserListLock lock("teachers");
-                                   std::ofstream(held) << "x";
-                                   ::sleep(8);
-                                   return std::string();
-                                 });
-  ASSERT_TRUE(other.Started());
+  zelmora::test::StoppedCopy rename(zelmora::test::TStep::RenameTo, "/teachers", SIGSTOP, [] {
+    TTeachers t;
+    t.Load();
+    t.ReplaceAtAndSave(0, "Новиков", "Физика", "pw");
+  });
+  ASSERT_TRUE(rename.Stopped());
+  ASSERT_FALSE(fs::exists(TeacherFolderPath(kTeacher)));
+
   zelmora::test::ErrorBoxWatch boxes;
+  Form->Menu->MenuNavigationGBClick();
+  std::vector<std::string> teachers;
+  for (TTreeNode* n = Form->Catalog->TreeViewTV->GetFirstNode(); n; n = n->GetNextSibling())
+    teachers.push_back(n->Text());
+  EXPECT_EQ(teachers, std::vector<std::string>{kTeacher});
   StartQuiz("Механика");
   ASSERT_TRUE(Attempt().Begining);
-  Answer({1});
-  // Held from the answer pause on.
-  other.Go();
-  ASSERT_TRUE(PumpUntil([&] { return fs::exists(held); }));
-
-  // The second question comes up after the wait, with a box that says why.
-  ASSERT_TRUE(PumpUntil([&] { return !boxes.Texts.empty(); }, 8000));
-  ASSERT_TRUE(boxes.ShownAndClosed(1));
-  EXPECT_NE(boxes.Texts[0].find("другая копия программы"), std::string::npos) << boxes.Texts[0];
-  EXPECT_EQ(Attempt().Index, 1);
-  EXPECT_EQ(Form->SlideTextAndVariantsL->Caption(), "Что?\nA. x\nB. y");
-  ASSERT_EQ(other.Finish(), "");
-  Answer({2});
-  EXPECT_EQ(BarPixel(), kVictorinaGoodColor);
+  ASSERT_EQ(Attempt().Count, 3);
+  const std::vector<std::string> shown = {"Сколько?\nA. 10\nB. 20\nC. 30", "Что?\nA. x\nB. y",
+                                          "Где?\nA. тут\nB. там"};
+  const std::vector<int> right = {1, 2, 1};
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(PumpUntil([&] { return Attempt().Index == i; }, 4000)) << i;
+    EXPECT_EQ(Form->SlideTextAndVariantsL->Caption(), shown[i]) << i;
+    Answer({right[i]});
+    EXPECT_EQ(BarPixel(), kVictorinaGoodColor) << i;
+  }
   ASSERT_TRUE(PumpUntil([&] { return !Attempt().Begining && Shown.size() == 2; }, 4000));
-  EXPECT_EQ(Shown[1], VictorinaDoneMessage(0, 2, 2));
-  EXPECT_EQ(boxes.Texts.size(), 1u);
-  ASSERT_EQ(ResultFiles().size(), 1u);
-  EXPECT_EQ(ReadLines(ResultFiles()[0]).at(6), "2");
+  EXPECT_EQ(Shown[1], VictorinaDoneMessage(0, 3, 3));
+  EXPECT_EQ(boxes.Texts, std::vector<std::string>{});
+  const std::vector<std::string> lines = OnlyResultLines();
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines[1], "0");
+  EXPECT_EQ(lines[5], "3");
+  EXPECT_EQ(lines[6], "3");
+
+  rename.Kill();
+  // Her next quiz catalog puts his catalog back under the name the list holds.
+  LogIn();
+  Pump();
+  EXPECT_TRUE(fs::is_directory(TeacherFolderPath(kTeacher)));
+  EXPECT_FALSE(fs::exists(TeacherFolderPath("Новиков")));
+  EXPECT_NE(Row(*Form->Catalog->TreeViewTV, kTeacher), nullptr);
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ std::string FaultReason(TFileFault fault, bool package) {
       return "это не обычный файл.";
     case TFileFault::OtherCopyBusy:
       return "его сейчас изменяет другая копия программы.";
+    case TFileFault::CatalogInUse:
+      return "в ней сейчас работает другая копия программы.";
   }
   return "";
 }
