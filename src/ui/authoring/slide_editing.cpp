@@ -297,6 +297,9 @@ bool TSlideEditing::AskToEndMakingOrEditing() {
   const TMainState& s = w_.WorkState();
   // Only the teacher's slide modes have a slide in hand.
   if (!TeacherBrowsesSlides(s.Mode) || (!s.SlideMaking && !s.SlideEditing)) return true;
+  // An object placed over the board is settled first, as the save button
+  // does: «Нет» draws it into the slide that the next question may keep.
+  w_.HideInsertObjects();
   SlideCancelGBClick();
   return !s.SlideMaking && !s.SlideEditing;
 }

@@ -20,8 +20,9 @@ class TSlideEditing {
   void SlideSaveGBClick();
   void SlideCancelGBClick();
   // What would drop the slide being made or edited (leaving the mode, an
-  // import that reads the catalog again) asks first, as the cancel button
-  // does, and cancels on "Да". True when no slide is in hand afterwards.
+  // import that reads the catalog again) first settles an object placed over
+  // the board, then asks as the cancel button does, and cancels on "Да".
+  // True when no slide is in hand afterwards.
   bool AskToEndMakingOrEditing();
   // Mouse down and up on the music box or the chart.
   void MusicBoxPMouseDown(int X, int Y);

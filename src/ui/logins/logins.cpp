@@ -11,6 +11,8 @@ namespace {
 
 const std::vector<std::string> kStudentPrompts = {"ФИО", "Класс", "Подгруппа"};
 const std::vector<std::string> kTeacherPrompts = {"ФИО", "Предмет", "Пароль"};
+// A name that a stored teacher or the built-in administrator has already.
+constexpr const char* kTeacherNameTaken = "Учитель с таким именем уже существует в программе";
 
 // A name that would not stand for a catalog folder of its own ("." or "..").
 bool BadTeacherName(const std::string& name) {
@@ -140,15 +142,14 @@ void TLogins::ShowTeacherAddDlg() {
   const std::string &name = v[0], &subject = v[1], &password = v[2];
   state_.Teachers->Reload();
   if (state_.Teachers->Find(name) || name == AdminName) {
-    ui_.ShowMessage("Учитель с таким именем уже существует в программе");
+    ui_.ShowMessage(kTeacherNameTaken);
     return;
   }
   if (BadTeacherName(name)) {
     ui_.ShowMessage("Недопустимое имя учителя");
     return;
   }
-  Applied(state_.Teachers->AddAndSave(name, subject, password),
-          "Учитель с таким именем уже существует в программе", "");
+  Applied(state_.Teachers->AddAndSave(name, subject, password), kTeacherNameTaken, "");
 }
 
 void TLogins::ShowTeacherEditDlg() {
@@ -167,6 +168,12 @@ void TLogins::ShowTeacherEditDlg() {
   state_.Teachers->Reload();
   if (name != current && state_.Teachers->Find(name)) {
     ui_.ShowMessage("Учитель с таким новым именем уже существует в программе");
+    return;
+  }
+  // The built-in administrator's name is taken, as the add dialog says: a
+  // teacher under it could log in neither as himself nor as the administrator.
+  if (name != current && name == AdminName) {
+    ui_.ShowMessage(kTeacherNameTaken);
     return;
   }
   if (name != current && BadTeacherName(name)) {

@@ -330,7 +330,12 @@ void TMenuArea::MenuTVMouseDown(TMouseButton, TShiftState, int X, int Y) {
   const TMenuNodeData data = *static_cast<PMenuNodeData>(item->Data);
   MenuHide(ShadowAnimated);
   auto& s = S();
-  if (data.Mode != s.Mode || data.UserType != s.UserType) {
+  const bool otherMode = data.Mode != s.Mode || data.UserType != s.UserType;
+  // The results screen's own item reads the lists and the results again, as
+  // another copy may have changed them; the item of any other screen shown
+  // leaves it as it is.
+  const bool resultsAgain = !otherMode && data.Action.empty() && data.Mode == mTeacherVictorinaStat;
+  if (otherMode || resultsAgain) {
     // A new mode, logging out or closing would drop the slide being made or
     // edited: only once the user has let it go.
     if (links_.AskToEndMakingOrEditing && !links_.AskToEndMakingOrEditing()) return;

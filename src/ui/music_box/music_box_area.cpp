@@ -155,6 +155,13 @@ void TMusicBoxArea::ToolMusicGBClick() {
   track_chosen_ = (s.SlideMaking || s.SlideEditing) && !s.SlideMP3FileName.empty();
 }
 
+void TMusicBoxArea::FollowTeacher() {
+  // A teacher's track lies in his catalog folder, which another copy of the
+  // program may have renamed since the slide was shown. A quiz question's
+  // track is where the quiz found it.
+  if (S().UserType == utTeacher) w_.FollowLoggedInUser();
+}
+
 void TMusicBoxArea::MusicPlayGBClick() {
   auto& s = S();
   if (s.SlideMP3FileName.empty()) {
@@ -170,6 +177,7 @@ void TMusicBoxArea::MusicPlayGBClick() {
     MusicPlayGB->SetImageIndex(kPlayImage);
     return;
   }
+  FollowTeacher();
   p.SetPosition(AudioPlayerCurrentTime);
   p.Play(s.SlideMP3FileName);
   // Also when nothing started (no ffplay): the next tick finds the player's
@@ -247,6 +255,8 @@ bool TMusicBoxArea::RestartAtCount() {
       p->SetVolume(volume);
       return;
     }
+    // The track is opened anew: where his catalog lies now.
+    FollowTeacher();
     // Stopped first, so that the two settings restart nothing on their own.
     // The track goes on from the counted second the label shows, not from
     // where this playback began.

@@ -87,6 +87,10 @@ class TMusicBoxArea : public TArea {
 
  private:
   TAudioPlayer* Player() const;
+  // Before a track is opened: the logged-in teacher's entry is taken again,
+  // so that the track of his slide is played from his catalog as it is named
+  // now. Throws as TMainWindow::FollowLoggedInUser does; nothing plays then.
+  void FollowTeacher();
   void EnableMusicButtons(bool en);
   void Seek();
   void ChangeVolume();

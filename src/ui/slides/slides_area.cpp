@@ -5,6 +5,7 @@
 #include "controls/gbutton.h"
 #include "datastore/slide.h"
 #include "datastore/student_victorina.h"
+#include "toolkit/guard.h"
 #include "toolkit/label.h"
 #include "ui/common/logic/error_of.h"
 #include "ui/shell/window.h"
@@ -23,6 +24,7 @@ TMainState& TSlidesArea::S() const {
 
 void TSlidesArea::HideForMode() {
   errorShownFor_ = -1;
+  followErrorShown_.clear();
   links_.SetSlideEditButtonsVisible(false);
   links_.HideNavButtons();
   w_.Frame().SlideNameL->Hide();
@@ -59,17 +61,21 @@ void TSlidesArea::Place() {
     case mTeacherVictorina:
     case mTeacherDemonstration:
       if (w_.Frame().SlideNameL->Visible()) {
+        // The slide's picture, chart and track are read again from his
+        // catalog folder, which another copy may have renamed meanwhile.
+        const std::exception_ptr followError = ErrorOf([this] { w_.FollowLoggedInUser(); });
         TSlide* shown = s.SlideMaking ? s.NewSlide.get() : s.Slide.get();
+        std::exception_ptr error;
         if ((s.SlideMaking || s.SlideEditing) && shown->TypeInteraktiv == tiImage) {
           // A stored picture that cannot be read must not take the drawing
           // with it: the error is raised once the drawing is back.
-          std::exception_ptr error;
           links_.PlaceBoardKeepingDrawing(
               [this, shown, &error] { error = ErrorOf([&] { ShowSlide(shown); }); });
-          if (error) std::rethrow_exception(error);
         } else {
-          ShowSlide(shown);
+          error = ErrorOf([&] { ShowSlide(shown); });
         }
+        if (error) std::rethrow_exception(error);
+        RaiseFollowErrorOnce(followError);
       }
       break;
     case mStudentVictorina:
@@ -77,5 +83,22 @@ void TSlidesArea::Place() {
       break;
     default:
       break;
+  }
+}
+
+void TSlidesArea::RaiseFollowErrorOnce(const std::exception_ptr& error) {
+  if (!error) {
+    followErrorShown_.clear();
+    return;
+  }
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    // A drag of the window's edge resizes it many times over: the box for
+    // one cause is shown once, until the entry can be read again.
+    const std::string text = ErrorTextOf(e).Text;
+    if (text == followErrorShown_) return;
+    followErrorShown_ = text;
+    throw;
   }
 }

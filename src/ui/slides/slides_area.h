@@ -4,6 +4,7 @@
 // needs, the quiz question of a running attempt, and turning to the previous
 // or next slide while a teacher browses his lectures or quiz questions.
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 
@@ -110,10 +111,18 @@ class TSlidesArea : public TArea {
   // selected one, when there is one; the track stops in every mode.
   void SelectNeighbourSlide(int step);
 
+  // Raises the error of following the logged-in teacher before a resize
+  // shows his slide again, unless the same error was raised by the resize
+  // before; no error forgets it.
+  void RaiseFollowErrorOnce(const std::exception_ptr& error);
+
   TMainWindow& w_;
   TWinControl& host_;
   TSlidesLinks links_;
   // The question of the running quiz whose error has been shown (-1: none);
   // every mode change forgets it, so each attempt starts afresh.
   std::int32_t errorShownFor_ = -1;
+  // The text of the error last raised by following the teacher on a resize
+  // ("" for none); every mode change forgets it.
+  std::string followErrorShown_;
 };

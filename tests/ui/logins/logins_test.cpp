@@ -25,6 +25,7 @@
 #include "toolkit/edit.h"
 #include "toolkit/label.h"
 #include "toolkit/message_box.h"
+#include "toolkit/panel.h"
 #include "toolkit/tree_view.h"
 #include "ui/dialogs/custom_dialog.h"
 #include "ui/error_box_watch.h"
@@ -276,6 +277,11 @@ TEST_F(LoginsTest, RefusalsShowTheirMessageAndChangeNothing) {
        &TLogins::ShowTeacherEditDlg,
        {"Сидорова", "Физика", "pw1"},
        "Учитель с таким новым именем уже существует в программе"},
+      {"teacher renamed to the built-in administrator's name",
+       teacher,
+       &TLogins::ShowTeacherEditDlg,
+       {"admin", "Физика", "pw1"},
+       "Учитель с таким именем уже существует в программе"},
       {"teacher renamed to no folder name",
        teacher,
        &TLogins::ShowTeacherEditDlg,
@@ -492,24 +498,33 @@ TEST_F(LoginsTest, TeacherEditKeepingTheNameMovesNoFolder) {
   EXPECT_EQ(Win.Events, std::vector<std::string>{"ShowUser ut=1 mode=4 Петров/"});
 }
 
-TEST_F(LoginsTest, TeacherRenamedToAdminTakesHisCatalogAlongAndIsThenLocked) {
+// The built-in administrator's name is no teacher's: the profile refuses it
+// as the add does, and the teacher keeps his name, his catalog and his login.
+TEST_F(LoginsTest, TeacherRenamedToAdminIsRefusedAndKeepsHisCatalogAndLogin) {
   fs::create_directories(TeacherFolder("Петров") + "/Механика");
   LogInAsTeacher("Петров", "Физика", "pw1");
-  Win.Answer = {"admin", "Физика", "pw1"};
+  Win.Answer = {"admin", "Астрономия", "pw9"};
   Run(&TLogins::ShowTeacherEditDlg);
-  EXPECT_TRUE(Win.Messages.empty());
-  EXPECT_EQ(ReadBytes(TeachersPath()), "admin\nФизика\npw1\nСидорова\nХимия\npw2\n");
-  EXPECT_TRUE(fs::is_directory(TeacherFolder("admin") + "/Механика"));
-  EXPECT_FALSE(fs::exists(TeacherFolder("Петров")));
-  EXPECT_EQ(St.Teacher.TeacherName, "admin");
+  EXPECT_EQ(Win.Messages,
+            std::vector<std::string>{"Учитель с таким именем уже существует в программе"});
+  EXPECT_EQ(ReadBytes(TeachersPath()), kTeachersBytes);
+  EXPECT_TRUE(fs::is_directory(TeacherFolder("Петров") + "/Механика"));
+  EXPECT_FALSE(fs::exists(TeacherFolder("admin")));
+  EXPECT_EQ(St.Teacher.TeacherName, "Петров");
+  EXPECT_EQ(St.Teacher.TacherSubject, "Физика");
 
-  // Until the next change of mode he may open the dialog again, but not change anything.
-  Win = TFakeWindow{};
-  Win.Answer = {"Петров", "Физика", "pw1"};
-  Run(&TLogins::ShowTeacherEditDlg);
-  EXPECT_EQ(Win.Messages, std::vector<std::string>{"Этот профиль редактированию не подлежит"});
-  EXPECT_EQ(Win.Initial, (std::vector<std::string>{"admin", "Физика", "pw1"}));
-  EXPECT_EQ(ReadBytes(TeachersPath()), "admin\nФизика\npw1\nСидорова\nХимия\npw2\n");
+  // He logs in as himself, and the built-in profile as the administrator.
+  for (const auto& [typed, name] :
+       {std::pair{std::vector<std::string>{"Петров", "pw1"}, "Петров"},
+        std::pair{std::vector<std::string>{"admin", AdminPassword}, "admin"}}) {
+    Win = TFakeWindow{};
+    St.UserType = utNone;
+    Win.Answer = typed;
+    Run(&TLogins::ShowTeacherLoginDlg);
+    EXPECT_TRUE(Win.Messages.empty()) << name;
+    EXPECT_EQ(St.UserType, utTeacher) << name;
+    EXPECT_EQ(St.Teacher.TeacherName, name);
+  }
 }
 
 // Another copy of the program changed the logged-in profile, or listed the new
@@ -748,6 +763,58 @@ TEST_F(LoginsWindowTest, TeacherProfileEditShowsTheNewSubjectAndKeepsTheMode) {
   EXPECT_EQ(f_->State.Mode, mTeacherDemonstration);
   EXPECT_EQ(ReadBytes(zelmora::test::DataRoot() + "/teachers"),
             "Петров\nАстрономия\npw1\nСидорова\nХимия\npw2\n");
+}
+
+// The profile dialog confirmed with the built-in administrator's name: the
+// window system's box says the name is taken, the list file, the user panel
+// and the menu stay his, and he logs in again as himself.
+TEST_F(LoginsWindowTest, TeacherProfileRefusesTheAdministratorsName) {
+  using zelmora::test::WhenReady;
+  // Opens the menu and clicks the row with this text, as the user does.
+  auto click = [&](const std::string& text) {
+    zelmora::test::ClickMiddle(*f_->MenuGB);
+    ASSERT_TRUE(f_->Menu->MainMenuPanel->Visible()) << text;
+    for (TTreeNode* n : f_->Menu->MenuTV->VisibleNodes())
+      if (n->Text() == text) {
+        const TRect r = n->DisplayRect(false);
+        zelmora::test::ClickAt(*f_->Menu->MenuTV, 20, (r.Top + r.Bottom) / 2);
+        zelmora::test::Pump();
+        return;
+      }
+    ADD_FAILURE() << "no menu item " << text;
+  };
+  auto logIn = [&] {
+    WhenReady answer(DialogOpen, [&] { FillAndEnter({"Петров", "pw1"}); });
+    click("Авторизация учителя");
+    EXPECT_TRUE(answer.Done());
+    EXPECT_EQ(f_->State.Mode, mTeacherDemonstration);
+    EXPECT_EQ(f_->Menu->UserNameL->Caption(), "Петров\n\nФизика");
+  };
+  logIn();
+
+  std::string refusal;
+  {
+    WhenReady box([] { return OpenMessageBox() != nullptr; },
+                  [&] {
+                    refusal = LastMessageText();
+                    OpenMessageBox()->response(Gtk::RESPONSE_OK);
+                  });
+    WhenReady answer(DialogOpen, [&] { FillAndEnter({"admin", "Физика", "pw1"}); });
+    click("Редактирование профиля");
+    ASSERT_TRUE(answer.Done());
+    ASSERT_TRUE(zelmora::test::WaitFor([&] { return box.Done(); }));
+  }
+  EXPECT_EQ(refusal, "Учитель с таким именем уже существует в программе");
+  EXPECT_EQ(ReadBytes(zelmora::test::DataRoot() + "/teachers"), kTeachersBytes);
+  EXPECT_EQ(f_->State.Teacher.TeacherName, "Петров");
+  EXPECT_EQ(f_->Menu->UserNameL->Caption(), "Петров\n\nФизика");
+  EXPECT_EQ(f_->State.Mode, mTeacherDemonstration);
+
+  click("Завершить работу учителя");
+  ASSERT_EQ(f_->State.UserType, utNone);
+  logIn();
+  // His own menu, not the administrator's four items.
+  EXPECT_EQ(f_->Menu->MenuTV->VisibleNodes().size(), 12u);
 }
 
 // Two copies of the program on one data root: this window, and another copy (a

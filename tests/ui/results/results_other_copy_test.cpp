@@ -9,7 +9,10 @@
 
 #include "datastore/student_victorina.h"
 #include "support/other_copy.h"
+#include "toolkit/panel.h"
+#include "toolkit/tree_view.h"
 #include "ui/error_box_watch.h"
+#include "ui/menu/menu_area.h"
 #include "ui/results/results_fixture.h"
 
 namespace results_test {
@@ -136,6 +139,48 @@ TEST_F(ResultsTest, TheResultsOfATeacherRenamedInAnotherCopyStillShow) {
     EXPECT_EQ(Column(6), (Cells{"1", "1"})) << "the statistics of his two results";
     EXPECT_EQ(Column(0), (Cells{"5А", "6Б"}));
   }
+}
+
+// Another copy renames a student and the teacher while the results screen
+// is open here. The teacher picks its item in the menu again: the lists are
+// read again and the grid names the student as she is called now, in the
+// results view by name.
+TEST_F(ResultsTest, PickingTheResultsItemAgainReadsTheListsAgain) {
+  SomeResults();
+  Open();
+  ASSERT_EQ(Column(1), (Cells{"Аня", "Аня", "Борис", "Вера"}));
+  ClickTool(*f->Layout->ToolStatGB);
+  ASSERT_EQ(f->State.StatMode, smStatistion);
+
+  ASSERT_EQ(zelmora::test::InOtherCopy([] {
+              TStudents students;
+              students.Load();
+              TTeachers teachers;
+              teachers.Load();
+              const bool done =
+                  students.ReplaceAtAndSave(1, "Анна", "1", "5А") == TListChange::Done &&
+                  teachers.ReplaceAndSave("Петров", "Петров-Водкин", "Математика", "pw") ==
+                      TListChange::Done;
+              return std::string(done ? "done" : "refused");
+            }),
+            "done");
+
+  const std::string item = "Управление результатами викторин";
+  zelmora::test::ClickMiddle(*f->MenuGB);
+  ASSERT_TRUE(f->Menu->MainMenuPanel->Visible());
+  const TTreeNode* row = nullptr;
+  for (TTreeNode* n : f->Menu->MenuTV->VisibleNodes())
+    if (n->Text() == item) row = n;
+  ASSERT_NE(row, nullptr);
+  const TRect r = row->DisplayRect(false);
+  ClickAt(*f->Menu->MenuTV, 20, (r.Top + r.Bottom) / 2);
+  Pump();
+
+  EXPECT_FALSE(f->Menu->MainMenuPanel->Visible());
+  EXPECT_EQ(f->State.Mode, mTeacherVictorinaStat);
+  EXPECT_EQ(f->State.StatMode, smResults);
+  EXPECT_EQ(Column(1), (Cells{"Анна", "Анна", "Борис", "Вера"}));
+  EXPECT_EQ(f->Menu->UserNameL->Caption(), "Петров-Водкин\n\nМатематика");
 }
 
 }  // namespace
