@@ -40,6 +40,14 @@ std::string TeacherFolderPath(const std::string& TeacherName) {
   return GetGlobalPath() + "/teacher/" + TeacherName;
 }
 
+std::string InTeacherCatalog(const std::string& path, const std::string& TeacherName) {
+  const std::string teachers = GetGlobalPath() + "/teacher/";
+  if (!path.starts_with(teachers)) return path;
+  const auto slash = path.find('/', teachers.size());
+  if (slash == std::string::npos) return path;
+  return TeacherFolderPath(TeacherName) + path.substr(slash);
+}
+
 std::string TTema::TrimFileName(const std::string& fn) {
   std::string result;
   size_t characters = 0;

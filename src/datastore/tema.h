@@ -5,6 +5,9 @@
 // The data root's folder of one teacher's catalog. Throws EFileError for a
 // name that is no single folder name (see TTema::IsFolderName).
 std::string TeacherFolderPath(const std::string& TeacherName);
+// A path inside some teacher's catalog folder, as it lies inside the catalog
+// folder of TeacherName; any other path as it is. Throws as TeacherFolderPath.
+std::string InTeacherCatalog(const std::string& path, const std::string& TeacherName);
 
 // Topic and subtopic folders of a teacher's catalog, and the rule for every
 // name that becomes a file or folder name. Never instantiated.

@@ -6,6 +6,10 @@
 #include "controls/gbutton.h"
 #include "controls/gprogressbar.h"
 #include "datastore/line_file.h"
+#include "datastore/student_victorina.h"
+#include "datastore/teacher_rename_record.h"
+#include "datastore/teachers.h"
+#include "datastore/tema.h"
 #include "toolkit/guard.h"
 #include "toolkit/image_list.h"
 #include "toolkit/label.h"
@@ -156,10 +160,15 @@ void TMusicBoxArea::ToolMusicGBClick() {
 }
 
 void TMusicBoxArea::FollowTeacher() {
-  // A teacher's track lies in his catalog folder, which another copy of the
-  // program may have renamed since the slide was shown. A quiz question's
-  // track is where the quiz found it.
-  if (S().UserType == utTeacher) w_.FollowLoggedInUser();
+  // A track lies in its teacher's catalog folder, which another copy of the
+  // program may have renamed since the slide was shown: the logged-in
+  // teacher's, or the running quiz's teacher's.
+  auto& s = S();
+  if (s.UserType == utTeacher) w_.FollowLoggedInUser();
+  if (s.UserType != utStudent || !s.StudentVictorina->Begining) return;
+  s.Teachers->Reload();
+  const std::string teacher = s.Teachers->GetById(s.StudentVictorina->TeacherID).TeacherName;
+  s.SlideMP3FileName = InTeacherCatalog(s.SlideMP3FileName, TeacherCatalogName(teacher));
 }
 
 void TMusicBoxArea::MusicPlayGBClick() {

@@ -87,9 +87,10 @@ class TMusicBoxArea : public TArea {
 
  private:
   TAudioPlayer* Player() const;
-  // Before a track is opened: the logged-in teacher's entry is taken again,
-  // so that the track of his slide is played from his catalog as it is named
-  // now. Throws as TMainWindow::FollowLoggedInUser does; nothing plays then.
+  // Before a track is opened: the logged-in teacher's entry, or the running
+  // quiz's teacher's, is taken again, so that the track is played from his
+  // catalog as it is named now. Throws as TMainWindow::FollowLoggedInUser
+  // does, or as the list's reading does; nothing plays then.
   void FollowTeacher();
   void EnableMusicButtons(bool en);
   void Seek();

@@ -55,5 +55,52 @@ TEST_F(QuizCatalogOtherCopyTest, TheQuizCatalogShowsTheTeachersAsTheyAreEachTime
   EXPECT_EQ(Boxes, std::vector<std::string>{});
 }
 
+// The student chose a quiz with a real click, closed the catalog and opens
+// it again: the same quiz is still chosen, and starting takes it. Once
+// another copy has deleted that quiz, the catalog starts from the first.
+TEST_F(QuizCatalogOtherCopyTest, TheChosenQuizStaysChosenWhenTheCatalogOpensAgainUnlessItIsGone) {
+  for (const char* quiz : {"Механика", "Оптика", "Тепло"})
+    SaveQuestion(quiz, "", {"Вопрос", "Сила?", {"F"}, {true}});
+  OpenWindow();
+  LogIn();
+  TCatalogArea& c = *Form->Catalog;
+  const auto chosen = [&] {
+    return c.ListTV->Selected() ? c.ListTV->Selected()->Text() : std::string("(none)");
+  };
+  const auto openAgain = [&] {
+    Form->MenuHide(false);
+    Pump();
+    Form->Menu->MenuNavigationGBClick();
+    Pump();
+    ASSERT_TRUE(PumpUntil([&] { return c.ListTV->TopLevelCount() > 0; }));
+    Pump();
+  };
+  Form->Menu->MenuNavigationGBClick();
+  ASSERT_TRUE(PumpUntil([&] { return Row(*c.ListTV, "Оптика") != nullptr; }));
+  const TRect r = Row(*c.ListTV, "Оптика")->DisplayRect(false);
+  GdkWindow* w = c.ListTV->Widget().get_window()->gobj();
+  for (GdkEventType t : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE})
+    zelmora::test::PutButton(w, t, r.Left + r.Width() / 2, r.Top + r.Height() / 2);
+  ASSERT_TRUE(PumpUntil([&] { return chosen() == "Оптика"; }));
+
+  openAgain();
+  EXPECT_EQ(chosen(), "Оптика");
+  ASSERT_EQ(c.TreeViewTV->Selected()->Text(), kTeacher);
+  Replies.push_back({{}, true});
+  Form->Quiz->ListTVDblClick();
+  ASSERT_TRUE(Attempt().Begining);
+  EXPECT_EQ(Shown.back(), "Начать викторину \"Оптика\"?");
+  Form->Quiz->TimerStop();
+  Attempt().Begining = false;
+
+  ASSERT_EQ(zelmora::test::InOtherCopy([] {
+              std::filesystem::remove_all(TeacherFolderPath(kTeacher) + "/Оптика");
+              return std::string();
+            }),
+            "");
+  openAgain();
+  EXPECT_EQ(chosen(), "Механика");
+}
+
 }  // namespace
 }  // namespace quiz_test
