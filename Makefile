@@ -4,16 +4,21 @@ JOBS ?= $(shell nproc)
 # WERROR=ON turns every compiler warning into an error (CI builds so).
 WERROR ?= OFF
 
-.PHONY: deps build run test bench format format-check clean
+.PHONY: deps configure build run test bench format format-check clean
 
 deps:
 	./scripts/install-deps
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELMORA_WERROR=$(WERROR)
+
+# Everything: the program, its tests and benchmarks.
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program alone, then the program started.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target zelmora
 	$(BUILD)/src/app/zelmora
 
 test: build
@@ -31,5 +36,6 @@ format:
 format-check:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run --Werror
 
+# What the build made; a data root inside the build folder stays.
 clean:
-	rm -rf $(BUILD)
+	./scripts/clean-build $(BUILD)

@@ -303,6 +303,21 @@ bool DirectoryExists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+namespace {
+
+// A folder made inside a folder that a group shares (one with the
+// set-group-ID bit, as a data root prepared for several system users is, so
+// that the folder made inherits both) is made writable by the group too:
+// every user's copy of the program must be able to write in it.
+void ShareWithGroup(const char* folder) {
+  struct stat st;
+  if (::stat(folder, &st) == 0 && (st.st_mode & S_ISGID) != 0 &&
+      (st.st_mode & S_IRWXG) != S_IRWXG)
+    ::chmod(folder, (st.st_mode & 07777) | S_IRWXG);
+}
+
+}  // namespace
+
 std::string ForceDirectories(const std::string& path) {
   if (path.empty() || DirectoryExists(path)) return {};
   // One copy of the path, cut at each "/" in turn: time and memory grow with
@@ -313,6 +328,7 @@ std::string ForceDirectories(const std::string& path) {
     prefix[end] = '\0';
     const bool ok = ::mkdir(prefix.c_str(), 0777) == 0;
     const int err = errno;
+    if (ok) ShareWithGroup(prefix.c_str());
     if (end < path.size()) prefix[end] = '/';
     if (ok && made.empty()) made = path.substr(0, end);
     return ok || err == EEXIST;

@@ -113,7 +113,8 @@ std::vector<std::string> FolderEntries(const std::string& folder);
 // system.
 std::vector<std::string> FilesMatching(const std::string& folder, const std::string& pattern);
 // Creates the folder with every missing folder above it; failure is ignored.
-// Returns the highest folder it made (the folders below it on the path were
+// A folder made inside a group's shared folder (set-group-ID) is writable by
+// the group too. Returns the highest folder it made (the folders below it on the path were
 // made too, as far as they could be), or "" when it made none.
 std::string ForceDirectories(const std::string& path);
 // Removes, deepest first, the folders from folder up to top that are empty:
