@@ -303,20 +303,22 @@ bool DirectoryExists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-namespace {
-
-// A folder made inside a folder that a group shares (one with the
-// set-group-ID bit, as a data root prepared for several system users is, so
-// that the folder made inherits both) is made writable by the group too:
-// every user's copy of the program must be able to write in it.
-void ShareWithGroup(const char* folder) {
+bool MakeFolderAt(int dir, const std::string& path) {
+  if (::mkdirat(dir, path.c_str(), 0777) != 0) return false;
+  // Made inside a folder that a group shares (one with the set-group-ID bit,
+  // as a data root prepared for several system users is, so that the new
+  // folder inherits both), it is made writable by the group too: every
+  // user's copy of the program must be able to write in it.
   struct stat st;
-  if (::stat(folder, &st) == 0 && (st.st_mode & S_ISGID) != 0 &&
+  if (::fstatat(dir, path.c_str(), &st, 0) == 0 && (st.st_mode & S_ISGID) != 0 &&
       (st.st_mode & S_IRWXG) != S_IRWXG)
-    ::chmod(folder, (st.st_mode & 07777) | S_IRWXG);
+    ::fchmodat(dir, path.c_str(), (st.st_mode & 07777) | S_IRWXG, 0);
+  return true;
 }
 
-}  // namespace
+bool MakeFolder(const std::string& path) {
+  return MakeFolderAt(AT_FDCWD, path);
+}
 
 std::string ForceDirectories(const std::string& path) {
   if (path.empty() || DirectoryExists(path)) return {};
@@ -326,9 +328,8 @@ std::string ForceDirectories(const std::string& path) {
   std::string made;
   auto make = [&](std::size_t end) {
     prefix[end] = '\0';
-    const bool ok = ::mkdir(prefix.c_str(), 0777) == 0;
+    const bool ok = MakeFolder(prefix.c_str());
     const int err = errno;
-    if (ok) ShareWithGroup(prefix.c_str());
     if (end < path.size()) prefix[end] = '/';
     if (ok && made.empty()) made = path.substr(0, end);
     return ok || err == EEXIST;

@@ -112,10 +112,14 @@ std::vector<std::string> FolderEntries(const std::string& folder);
 // links to one), in byte order so that the list does not depend on the file
 // system.
 std::vector<std::string> FilesMatching(const std::string& folder, const std::string& pattern);
-// Creates the folder with every missing folder above it; failure is ignored.
-// A folder made inside a group's shared folder (set-group-ID) is writable by
-// the group too. Returns the highest folder it made (the folders below it on the path were
-// made too, as far as they could be), or "" when it made none.
+// Makes one folder; inside a group's shared folder (set-group-ID) it is made
+// writable by the group too. False, with errno, when it was not made.
+bool MakeFolder(const std::string& path);
+// The same for a path inside the open folder dir.
+bool MakeFolderAt(int dir, const std::string& path);
+// Creates the folder with every missing folder above it, each as MakeFolder
+// makes it; failure is ignored. Returns the highest folder it made (the folders below it on the
+// path were made too, as far as they could be), or "" when it made none.
 std::string ForceDirectories(const std::string& path);
 // Removes, deepest first, the folders from folder up to top that are empty:
 // those that ForceDirectories(folder) made when it returned top.

@@ -8,13 +8,13 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <set>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "datastore/errors.h"
 #include "datastore/line_file.h"
+#include "datastore/staged_import.h"
 #include "datastore/stale_temporaries.h"
 #include "datastore/tema.h"
 
@@ -72,6 +72,13 @@ class TPendingFile {
  public:
   explicit TPendingFile(std::string target)
       : target_(std::move(target)), fd_(CreateHiddenFileBeside(target_, ".part", temp_)) {}
+  // Written at a place of the caller's choosing instead; errors name target.
+  TPendingFile(std::string target, std::string temp)
+      : target_(std::move(target)),
+        temp_(std::move(temp)),
+        fd_(::open(temp_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)) {
+    if (fd_ < 0) throw EFileError({TFileAction::Create, target_, errno});
+  }
   TPendingFile(const TPendingFile&) = delete;
   TPendingFile& operator=(const TPendingFile&) = delete;
   ~TPendingFile() {
@@ -125,21 +132,15 @@ class TPendingFile {
   // Synced, then moved over the target.
   void Commit() {
     Close(true);
-    MoveIntoPlace(temp_, target_);
+    if (::rename(temp_.c_str(), target_.c_str()) != 0)
+      throw EFileError({TFileAction::Write, target_, errno});
     kept_ = true;
     SyncFolder(ParentFolder(target_));
   }
-  // Closed and left under its hidden name for the caller to move; the name
-  // goes to temp.
-  void Keep(std::string& temp) {
+  // Closed and left where it was written for the caller to move.
+  void Keep() {
     Close(false);
     kept_ = true;
-    temp = temp_;
-  }
-
-  static void MoveIntoPlace(const std::string& temp, const std::string& target) {
-    if (::rename(temp.c_str(), target.c_str()) != 0)
-      throw EFileError({TFileAction::Write, target, errno});
   }
 
  private:
@@ -373,25 +374,6 @@ class TPackageReader {
   std::size_t pos_ = 0, end_ = 0;
 };
 
-// Why a record's name cannot be unpacked, or None when it can. Each part
-// must be one plain name: the file then lands inside the catalog, in the
-// folder the name says and nowhere else.
-TFileFault NameFault(const std::string& name) {
-  std::size_t start = 0;
-  for (;;) {
-    const auto slash = name.find('/', start);
-    const std::string part(name, start, (slash == std::string::npos ? name.size() : slash) - start);
-    if (!TTema::IsFolderName(part)) return TFileFault::OutsideCatalog;
-    // A folder named with a line break could never hold a quiz whose result
-    // is stored, and no line file may name it.
-    if (HoldsLineBreak(part)) return TFileFault::NameLineBreak;
-    // The next start-up would take it for a leftover and delete it.
-    if (IsTemporaryName(part)) return TFileFault::TemporaryName;
-    if (slash == std::string::npos) return TFileFault::None;
-    start = slash + 1;
-  }
-}
-
 }  // namespace
 
 void TPackage::ExportPac(const std::string& TeacherName, const std::string& PackFileName) {
@@ -409,112 +391,18 @@ void TPackage::ExportPac(const std::string& TeacherName, const std::string& Pack
 
 namespace {
 
-// The folders that one record's file needed and that did not exist: removed
-// again, deepest first, when the record is not written after all.
-class TMadeFolders {
- public:
-  explicit TMadeFolders(std::string folder)
-      : folder_(std::move(folder)), top_(ForceDirectories(folder_)) {}
-  TMadeFolders(TMadeFolders&& other) noexcept
-      : folder_(std::move(other.folder_)), top_(std::exchange(other.top_, std::string())) {}
-  TMadeFolders& operator=(TMadeFolders&& other) noexcept {
-    RemoveFoldersMade(folder_, top_);
-    folder_ = std::move(other.folder_);
-    top_ = std::exchange(other.top_, std::string());
-    return *this;
-  }
-  ~TMadeFolders() { RemoveFoldersMade(folder_, top_); }
-
-  // The record's file is in place: its folders stay.
-  void Keep() { top_.clear(); }
-
- private:
-  std::string folder_;
-  std::string top_;
-};
-
-// The files of one import, written under hidden names and moved into place
-// together: one sync of the file system makes them all durable before the
-// first rename, and one more makes the renames durable.
-class TImportBatch {
- public:
-  explicit TImportBatch(std::string root) : root_(std::move(root)) {}
-  TImportBatch(const TImportBatch&) = delete;
-  TImportBatch& operator=(const TImportBatch&) = delete;
-  ~TImportBatch() {
-    for (const auto& file : pending_) ::unlink(file.temp.c_str());
-    // Then the folders that only the dropped files needed, the latest first.
-    while (!pending_.empty()) pending_.pop_back();
-  }
-
-  // A file of this batch stands where the path needs a folder: written one
-  // after the other, the later record could not be written.
-  void RequireNoFileAbove(const std::string& path) const {
-    for (auto slash = path.find('/', root_.size() + 1); slash != std::string::npos;
-         slash = path.find('/', slash + 1))
-      if (targets_.count(std::string_view(path.data(), slash)) != 0)
-        throw EFileError({TFileAction::Write, path, ENOTDIR});
-  }
-
-  void Add(TPendingFile& file, const std::string& target, TMadeFolders folders) {
-    std::string temp;
-    file.Keep(temp);
-    targets_.insert(target);
-    pending_.push_back({std::move(temp), target, std::move(folders)});
-  }
-
-  // Moves every file into place in the order they came; a file that cannot
-  // be moved ends it with EFileError, and the ones after it are dropped.
-  void Commit() {
-    if (pending_.empty()) return;
-    SyncFileSystem();
-    std::size_t moved = 0;
-    try {
-      for (; moved < pending_.size(); ++moved) {
-        TPendingFile::MoveIntoPlace(pending_[moved].temp, pending_[moved].target);
-        pending_[moved].folders.Keep();
-      }
-    } catch (...) {
-      pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(moved));
-      SyncFileSystem();
-      throw;
-    }
-    pending_.clear();
-    SyncFileSystem();
-  }
-
- private:
-  struct TPending {
-    std::string temp, target;
-    TMadeFolders folders;
-  };
-
-  void SyncFileSystem() const {
-    const int fd = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) throw EFileError({TFileAction::Write, root_, errno});
-    const int err = ::syncfs(fd) == 0 ? 0 : errno;
-    ::close(fd);
-    if (err != 0) throw EFileError({TFileAction::Write, root_, err});
-  }
-
-  std::string root_;
-  std::vector<TPending> pending_;
-  std::set<std::string, std::less<>> targets_;
-};
-
-// Reads one record and writes its file under a hidden name into the batch.
-// Nothing of a record that is refused or fails stays behind: neither its
-// hidden file nor a folder made for it.
-void ImportRecord(TPackageReader& in, TImportBatch& batch, const std::string& root) {
+// Reads one record and stages its file for the import. Nothing of a record
+// that is refused or fails stays behind.
+void ImportRecord(TPackageReader& in, TStagedImport& staged, const std::string& root) {
   std::string name = in.ReadName();
   std::replace(name.begin(), name.end(), '\\', '/');
-  if (const TFileFault fault = NameFault(name); fault != TFileFault::None) throw in.Damaged(fault);
+  if (const TFileFault fault = CatalogNameFault(name); fault != TFileFault::None)
+    throw in.Damaged(fault);
   const std::uint64_t size = in.ReadLength();
 
+  staged.RequirePlaceFor(name);
   const std::string path = root + "/" + name;
-  batch.RequireNoFileAbove(path);
-  TMadeFolders folders(ParentFolder(path));
-  TPendingFile out(path);
+  TPendingFile out(path, staged.NextStagedPath());
   if (IsLineFile(ExtensionOf(path))) {
     TLineNormaliser lines(out, in.Path());
     in.ForEachPiece(size, [&](std::string_view piece) { lines.Write(piece); });
@@ -522,7 +410,8 @@ void ImportRecord(TPackageReader& in, TImportBatch& batch, const std::string& ro
   } else {
     in.CopyTo(out, size);
   }
-  batch.Add(out, path, std::move(folders));
+  out.Keep();
+  staged.Add(name);
 }
 
 }  // namespace
@@ -534,13 +423,16 @@ void TPackage::ImportPac(const std::string& TeacherName, const std::string& Pack
   struct stat st;
   if (::stat(PackFileName.c_str(), &st) != 0) return;
   TPackageReader in(PackFileName);
-  TImportBatch batch(root);
+  // An import cut off here before goes first, so that this one's files land
+  // over its files and not the other way round.
+  FinishInterruptedImportsIn(root);
+  TStagedImport staged(root);
   try {
-    while (!in.AtEnd()) ImportRecord(in, batch, root);
+    while (!in.AtEnd()) ImportRecord(in, staged, root);
   } catch (...) {
     // The records before the bad one stay written.
-    batch.Commit();
+    staged.Commit();
     throw;
   }
-  batch.Commit();
+  staged.Commit();
 }

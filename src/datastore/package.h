@@ -17,7 +17,11 @@ class TPackage {
   // Writes every record of PackFileName into the catalog of TeacherName,
   // creating folders and replacing files of the same name. Does nothing when
   // the package does not exist. A record whose name would lead outside the
-  // catalog, or whose lengths overrun the package, ends the import with
-  // EFileError before anything of it is written; earlier records stay.
+  // catalog, whose lengths overrun the package, or whose file could not be
+  // put in place, ends the import with EFileError before anything of it is
+  // written; the records before it are still written. The files land
+  // together (see TStagedImport): cut off at any instant, the import leaves
+  // every slide as it was or as the package has it, once the next start or
+  // the next import into the catalog has finished what it decided.
   static void ImportPac(const std::string& TeacherName, const std::string& PackFileName);
 };

@@ -11,22 +11,23 @@
 
 #include "datastore/global_path.h"
 #include "datastore/line_file.h"
+#include "datastore/staged_import.h"
 
-namespace {
-
-// The writer's process id from a temporary file's name, or 0 for any other name.
-pid_t WriterOf(std::string_view name) {
+pid_t TemporaryWriter(std::string_view name) {
   if (name.substr(0, kTemporaryPrefix.size()) != kTemporaryPrefix) return 0;
   name.remove_prefix(kTemporaryPrefix.size());
   pid_t pid = 0;
   const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), pid);
-  if (ec != std::errc() || end == name.data() || *end != '-' || pid <= 0) return 0;
+  const char* const last = name.data() + name.size();
+  if (ec != std::errc() || end == name.data() || end == last || *end != '-' || pid <= 0) return 0;
   return pid;
 }
 
-bool IsRunning(pid_t pid) {
+bool ProcessRuns(pid_t pid) {
   return pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH;
 }
+
+namespace {
 
 // Removes the folder's stale temporaries and goes on into its folders while
 // depth allows.
@@ -39,15 +40,18 @@ void Sweep(const std::string& folder, int depth) {
       if (depth > 0) Sweep(path, depth - 1);
       continue;
     }
-    const pid_t writer = WriterOf(name);
-    if (S_ISREG(st.st_mode) && writer != 0 && !IsRunning(writer)) ::unlink(path.c_str());
+    // An import's journal still has files to place: finishing the import
+    // removes it, never a sweep.
+    if (IsImportJournalName(name)) continue;
+    const pid_t writer = TemporaryWriter(name);
+    if (S_ISREG(st.st_mode) && writer != 0 && !ProcessRuns(writer)) ::unlink(path.c_str());
   }
 }
 
 }  // namespace
 
 bool IsTemporaryName(std::string_view name) {
-  return WriterOf(name) != 0;
+  return TemporaryWriter(name) != 0;
 }
 
 void RemoveStaleTemporariesIn(const std::string& folder) {

@@ -1,5 +1,6 @@
 // An import or export killed at any instant leaves every file it touches
-// either as it was or whole, and nothing visible besides.
+// either as it was or whole, and nothing visible besides; after the next
+// start, an import's slides are all as they were or all the package's.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "datastore/package.h"
+#include "datastore/staged_import.h"
 #include "datastore/stale_temporaries.h"
 #include "kill_child.h"
 #include "support/relaunch.h"
@@ -22,23 +24,36 @@ using zelmora::test::ReadBytes;
 
 namespace {
 
+// A path with a part named as this program names its temporaries: the part
+// itself, or anything in a folder so named.
 bool IsTemporary(const fs::path& p) {
-  return p.filename().string().rfind(".zelmora-", 0) == 0;
+  for (const auto& part : p)
+    if (part.string().rfind(".zelmora-", 0) == 0) return true;
+  return false;
 }
 
 // The catalog's files by their path inside it, temporaries left out.
 std::map<std::string, std::string> Files(const std::string& folder) {
   std::map<std::string, std::string> out;
-  for (const auto& e : fs::recursive_directory_iterator(folder))
-    if (e.is_regular_file() && !IsTemporary(e.path()))
-      out[fs::relative(e.path(), folder).string()] = ReadBytes(e.path().string());
+  for (const auto& e : fs::recursive_directory_iterator(folder)) {
+    const fs::path name = fs::relative(e.path(), folder);
+    if (e.is_regular_file() && !IsTemporary(name))
+      out[name.string()] = ReadBytes(e.path().string());
+  }
   return out;
 }
 
 int Temporaries(const std::string& folder) {
   int n = 0;
-  for (const auto& e : fs::recursive_directory_iterator(folder)) n += IsTemporary(e.path());
+  for (const auto& e : fs::recursive_directory_iterator(folder))
+    n += IsTemporary(fs::relative(e.path(), folder));
   return n;
+}
+
+// What a new start of the program does before anything else.
+void StartAgain() {
+  FinishInterruptedImports();
+  RemoveStaleTemporaries();
 }
 
 class PackageCrash : public ::testing::Test {
@@ -85,7 +100,10 @@ class PackageCrash : public ::testing::Test {
   std::mt19937 random_{seed_};
 };
 
-TEST_F(PackageCrash, AKilledImportLeavesEachFileOldOrWholeAndNoVisibleTemporary) {
+// Whenever the kill comes, every file is old or whole; and once the program
+// has started again, every slide is: the whole catalog is as it was or as the
+// package has it, with nothing hidden left over.
+TEST_F(PackageCrash, AKilledImportLeavesEachFileOldOrWholeAndTheNextStartEverySlide) {
   SCOPED_TRACE("seed " + std::to_string(seed_));
   const auto run =
       Time([] { TPackage::ImportPac("C", zelmora::test::PrivateFolder() + "/out/catalog.pac"); });
@@ -100,10 +118,16 @@ TEST_F(PackageCrash, AKilledImportLeavesEachFileOldOrWholeAndNoVisibleTemporary)
     for (const auto& [name, bytes] : files) {
       ASSERT_TRUE(bytes == old_.at(name) || bytes == new_.at(name))
           << "round " << round << ": " << name << " is cut (" << bytes.size() << " bytes)";
-      renewed += bytes == new_.at(name);
     }
-    RemoveStaleTemporaries();
-    ASSERT_EQ(Temporaries(Catalog("B")), 0) << "round " << round;
+    StartAgain();
+    const auto after = Files(Catalog("B"));
+    int renewedFiles = 0;
+    for (const auto& [name, bytes] : after) renewedFiles += bytes == new_.at(name);
+    ASSERT_TRUE(after == old_ || after == new_)
+        << "round " << round << ": " << renewedFiles << " of " << new_.size()
+        << " files are the package's after the next start";
+    ASSERT_EQ(Temporaries(DataRoot()), 0) << "round " << round;
+    renewed += after == new_;
   }
   EXPECT_GT(renewed, 0);
 }

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "datastore/package.h"
 #include "datastore/slide.h"
 #include "datastore/students.h"
 #include "datastore/teachers.h"
@@ -45,10 +46,15 @@ TEST(SharedDataRoot, WhatOneUserMadeThereAnotherUserOfTheGroupWritesIn) {
   ::chmod(zelmora::test::PrivateFolder().c_str(), 0755);
   const mode_t umaskBefore = ::umask(022);
 
-  // The first user: a teacher, his topic with a slide, a student.
+  // The first user: a teacher, his topic with a slide, a topic that a
+  // package brought, a student.
   TTeachers teachers;
   teachers.AddAndSave("Петров", "Физика", "pw");
   SaveSlide("Первый");
+  const std::string package = zelmora::test::PrivateFolder() + "/shared.pac";
+  TPackage::ExportPac("Петров", package);
+  DeleteTree(DataRoot() + "/teacher/Петров/Тема");
+  TPackage::ImportPac("Петров", package);
   TStudents students;
   students.AddAndSave("Аня", "1", "9В");
   EXPECT_EQ(ModeOf(DataRoot() + "/teacher/Петров/Тема/Подтема"), 02775);
@@ -56,11 +62,11 @@ TEST(SharedDataRoot, WhatOneUserMadeThereAnotherUserOfTheGroupWritesIn) {
   // The second user, of the school's group only.
   const pid_t child = ::fork();
   if (child == 0) {
-    if (::setgroups(0, nullptr) != 0 || ::setgid(kSchoolGroup) != 0 ||
-        ::setuid(kOtherUser) != 0)
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kSchoolGroup) != 0 || ::setuid(kOtherUser) != 0)
       ::_exit(2);
     try {
       SaveSlide("Второй");
+      DeleteTree(DataRoot() + "/teacher/Петров/Тема/Подтема/Первый.d");
       TStudents other;
       other.AddAndSave("Борис", "2", "9В");
       TTeachers renaming;
@@ -78,6 +84,7 @@ TEST(SharedDataRoot, WhatOneUserMadeThereAnotherUserOfTheGroupWritesIn) {
   ASSERT_TRUE(WIFEXITED(status));
   ASSERT_EQ(WEXITSTATUS(status), 0) << "1: refused, 2: could not become the other user";
   EXPECT_TRUE(FileExists(DataRoot() + "/teacher/Петров-Водкин/Тема/Подтема/Второй.d"));
+  EXPECT_FALSE(FileExists(DataRoot() + "/teacher/Петров-Водкин/Тема/Подтема/Первый.d"));
   EXPECT_TRUE(DirectoryExists(DataRoot() + "/teacher/Петров-Водкин/Новая"));
   students.Reload();
   EXPECT_EQ(students.Count(), 2);

@@ -2,7 +2,7 @@
 // Another copy of the program stopped, or killed, at one chosen step of its
 // work: right before it renames a file or folder to a path, or unlinks a
 // path, that ends in a given text. The step is met in the process itself
-// (these calls of the test program pass through step_stops.cpp), so the
+// (these calls of the test program pass through file_change_trap.cpp), so the
 // instant is exact however fast or slow the machine is.
 #include <signal.h>
 #include <sys/types.h>
