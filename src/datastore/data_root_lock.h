@@ -11,7 +11,7 @@ enum class TLockKind {
 
 // How long a copy waits for another copy's hold before it gives up, so that
 // a copy that is stopped while it holds a lock hangs no window.
-inline constexpr int kUserListLockWaitMs = 3000;
+inline constexpr int kLockWaitMs = 3000;
 
 // Several copies of the program may share one data root. While this lives it
 // holds an advisory lock on a small file of the data root that is never

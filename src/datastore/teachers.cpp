@@ -135,7 +135,7 @@ TListChange TTeachers::Replace(Position position, const std::string& newn, const
     if (renamed) oldFolder = TeacherFolderPath(oldn), newFolder = TeacherFolderPath(newn);
     std::optional<TDataRootLock> catalog;
     if (renamed) {
-      catalog.emplace(TeacherCatalogLockFile(*id), TLockKind::Exclusive, kUserListLockWaitMs);
+      catalog.emplace(TeacherCatalogLockFile(*id), TLockKind::Exclusive, kLockWaitMs);
       if (!catalog->Held())
         throw EFileError(
             {TFileAction::Rename, oldFolder, catalog->Error(),
@@ -190,7 +190,7 @@ std::string TeacherCatalogLockFile(std::int32_t Id) {
 
 TTeacherCatalogLock::TTeacherCatalogLock(std::int32_t Id) {
   if (Id < 0) return;
-  lock_.emplace(TeacherCatalogLockFile(Id), TLockKind::Shared, kUserListLockWaitMs);
+  lock_.emplace(TeacherCatalogLockFile(Id), TLockKind::Shared, kLockWaitMs);
   if (!lock_->Held()) throw UserListBusy(kTeachersFile, TLockKind::Shared, lock_->Error());
   // A record of his rename met while no copy can be renaming him is one that
   // a kill cut off: it is settled before his name is used.
@@ -200,6 +200,6 @@ TTeacherCatalogLock::TTeacherCatalogLock(std::int32_t Id) {
   if (static_cast<std::size_t>(Id) >= list.size()) return;
   const std::string& name = list[static_cast<std::size_t>(Id)][0];
   if (name != rename->OldName && name != rename->NewName) return;
-  if (!SettleInterruptedRenameWithin(kUserListLockWaitMs))
+  if (!SettleInterruptedRenameWithin(kLockWaitMs))
     throw UserListBusy(kTeachersFile, TLockKind::Shared, EWOULDBLOCK);
 }

@@ -45,6 +45,6 @@ EFileError UserListBusy(const std::string& fileName, TLockKind kind, int lockErr
 }
 
 TUserListLock::TUserListLock(const std::string& fileName, TLockKind kind)
-    : lock_(UserListLockFile(fileName), kind, kUserListLockWaitMs) {
+    : lock_(UserListLockFile(fileName), kind, kLockWaitMs) {
   if (!lock_.Held()) throw UserListBusy(fileName, kind, lock_.Error());
 }

@@ -23,7 +23,7 @@ void WriteUserListFile(const std::string& fileName, const std::vector<TUserLines
 // the list's own lock file of the data root (TDataRootLock), so that a change
 // of one list never waits for the other. Throws EFileError naming the list's
 // file when the lock cannot be had, with TFileFault::OtherCopyBusy once
-// kUserListLockWaitMs have passed while another copy held it.
+// kLockWaitMs have passed while another copy held it.
 class TUserListLock {
  public:
   explicit TUserListLock(const std::string& fileName, TLockKind kind = TLockKind::Exclusive);

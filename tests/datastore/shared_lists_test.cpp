@@ -363,7 +363,7 @@ TEST_P(HeldListsLockTest, ACopyThatHoldsTheLockRefusesTheOthersAfterABoundedWait
   }
   // It waited for the other copy before it gave up.
   EXPECT_GE(std::chrono::steady_clock::now() - begun,
-            std::chrono::milliseconds(kUserListLockWaitMs));
+            std::chrono::milliseconds(kLockWaitMs));
   EXPECT_EQ(files(), before);
   EXPECT_EQ(lists.Held(true), kStudents);
   EXPECT_EQ(lists.Held(false), kTeachers);

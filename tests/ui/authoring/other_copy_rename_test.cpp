@@ -1,7 +1,8 @@
 // The logged-in teacher renamed in another copy of the program on the same
 // data root (a process of its own, which moves his catalog folder under the
-// lists' lock): everything this window then writes for him lands under his
-// new name, nothing under the old one, and the user panel follows.
+// locks of the teachers' list and of his catalog): everything this window
+// then writes for him lands under his new name, nothing under the old one,
+// and the user panel follows.
 #include <gtk/gtk.h>
 #include <signal.h>
 

@@ -886,7 +886,7 @@ TEST_F(LoginsWindowTest, ResultsNameAStudentWhomAnotherCopyAdded) {
   EXPECT_EQ(f_->Results->StatSG->Cells(2, 1), "9В");
 }
 
-// Another copy holds the lists' lock and does not let go (stopped, or hung):
+// Another copy holds the students' list's lock and does not let go (stopped, or hung):
 // the real «Добавление ученика» gives up after a bounded wait, its error box
 // names the list and says why, the list stays as it was, and the window goes
 // on; once the other copy lets go, the same add goes through.
