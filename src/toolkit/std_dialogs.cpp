@@ -9,6 +9,7 @@
 #include <gtkmm/stock.h>
 
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -34,11 +35,76 @@ void TransientForMain(Gtk::Window& dialog) {
   dialog.set_position(Gtk::WIN_POS_CENTER_ON_PARENT);
 }
 
+// GTK 2's file chooser reads its folder in the background: a timer and the
+// folder's end of loading both put the list of files into the chooser's
+// widgets, and destroying the chooser's widgets does not stop them. Only
+// the chooser's finalisation does, which waits for every hold on it: GTK's
+// own look-ups (of its shortcuts and of the folder shown) hold it until they
+// come back, later when the machine is busy. A chooser destroyed under such
+// a hold loads on into widgets that are gone, in whatever loop runs next.
+// So a closed dialog is kept, hidden, until nothing but its own parent holds
+// any chooser in it; destroying it then finalises its chooser at once.
+
+// Whether anything but its own parent holds the widget w: a container holds
+// its child, and holds it again while the focus is inside it.
+bool HeldElsewhere(GtkWidget* w) {
+  GtkWidget* parent = gtk_widget_get_parent(w);
+  guint own = parent ? 1 : 0;
+  if (parent && gtk_container_get_focus_child(GTK_CONTAINER(parent)) == w) ++own;
+  return G_OBJECT(w)->ref_count > own;
+}
+
+// Whether anything but its own parent holds a file chooser inside w.
+bool ChooserHeld(GtkWidget* w) {
+  if (GTK_IS_FILE_CHOOSER(w) && !GTK_IS_WINDOW(w) && HeldElsewhere(w)) return true;
+  bool held = false;
+  if (GTK_IS_CONTAINER(w))
+    gtk_container_forall(
+        GTK_CONTAINER(w),
+        [](GtkWidget* child, gpointer found) {
+          if (!*static_cast<bool*>(found)) *static_cast<bool*>(found) = ChooserHeld(child);
+        },
+        &held);
+  return held;
+}
+
+using TKeptDialogs = std::vector<std::unique_ptr<Gtk::FileChooserDialog>>;
+
+// The closed dialogs still held; reachable until the program ends.
+TKeptDialogs& KeptDialogs() {
+  static auto* kept = new TKeptDialogs;
+  return *kept;
+}
+
+// Destroys the kept dialogs that nothing holds any longer; true while some
+// are still kept.
+bool DestroyReleased() {
+  std::erase_if(KeptDialogs(), [](const std::unique_ptr<Gtk::FileChooserDialog>& d) {
+    return !ChooserHeld(GTK_WIDGET(d->gobj()));
+  });
+  return !KeptDialogs().empty();
+}
+
+// Deletes a closed file dialog now, or, while its chooser is held, hides it
+// and deletes it once the hold ends.
+struct TDeleteWhenReleased {
+  void operator()(Gtk::FileChooserDialog* closed) const {
+    std::unique_ptr<Gtk::FileChooserDialog> dialog(closed);
+    if (!ChooserHeld(GTK_WIDGET(dialog->gobj()))) return;
+    dialog->hide();
+    const bool watching = !KeptDialogs().empty();
+    KeptDialogs().push_back(std::move(dialog));
+    if (!watching) Glib::signal_timeout().connect(sigc::ptr_fun(&DestroyReleased), 50);
+  }
+};
+
 }  // namespace
 
 bool TFileDialog::Execute() {
-  Gtk::FileChooserDialog dialog(
-      Title, Kind == Open ? Gtk::FILE_CHOOSER_ACTION_OPEN : Gtk::FILE_CHOOSER_ACTION_SAVE);
+  const std::unique_ptr<Gtk::FileChooserDialog, TDeleteWhenReleased> owned(
+      new Gtk::FileChooserDialog(
+          Title, Kind == Open ? Gtk::FILE_CHOOSER_ACTION_OPEN : Gtk::FILE_CHOOSER_ACTION_SAVE));
+  Gtk::FileChooserDialog& dialog = *owned;
   TransientForMain(dialog);
   dialog.add_button(Gtk::Stock::CANCEL, Gtk::RESPONSE_CANCEL);
   dialog.add_button(Kind == Open ? Gtk::Stock::OPEN : Gtk::Stock::SAVE, Gtk::RESPONSE_OK);

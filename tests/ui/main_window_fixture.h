@@ -1,7 +1,8 @@
 #pragma once
 // Test helpers for the real program windows under Xvfb: pumping the loop,
 // mouse clicks through GDK's normal dispatch, pixels read back, and answering
-// a modal dialog from a callback of its own nested loop.
+// a modal dialog from a callback of its own nested loop (support/dialog_answer.h
+// for the window system's own dialogs).
 #include <gdk/gdk.h>
 #include <glibmm/main.h>
 #include <gtk/gtk.h>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <string>
 
+#include "support/dialog_answer.h"
 #include "support/screen.h"
 #include "toolkit/color.h"
 #include "toolkit/control.h"
@@ -107,99 +109,6 @@ class WhenReady {
   sigc::connection conn_;
   bool done_ = false;
 };
-
-// The window system's dialog of the given type that is open now, or null.
-inline GtkWidget* OpenDialogOf(GType type) {
-  GList* list = gtk_window_list_toplevels();
-  GtkWidget* found = nullptr;
-  for (GList* l = list; l; l = l->next)
-    if (G_TYPE_CHECK_INSTANCE_TYPE(l->data, type) && gtk_widget_get_mapped(GTK_WIDGET(l->data)))
-      found = GTK_WIDGET(l->data);
-  g_list_free(list);
-  return found;
-}
-
-// Answers the window system's dialog of `type` from the main loop: calls
-// answer on it at every round while it is open, until it closes (a file
-// chooser may refuse an answer, for example until its folder is read, and
-// leave its loop running). A dialog that never opens, or does not close
-// within `limit`, fails the test with a clear message and is cancelled, so
-// that the test ends instead of hanging.
-class AnswerUntilClosed {
- public:
-  AnswerUntilClosed(GType type, std::function<void(GtkWidget*)> answer,
-                    std::chrono::milliseconds limit = std::chrono::seconds(30))
-      : type_(type),
-        answer_(std::move(answer)),
-        end_(std::chrono::steady_clock::now() + limit),
-        limit_(limit) {
-    conn_ = Glib::signal_timeout().connect([this] { return Round(); }, 20);
-  }
-  ~AnswerUntilClosed() {
-    conn_.disconnect();
-    if (dialog_)
-      g_object_remove_weak_pointer(G_OBJECT(dialog_), reinterpret_cast<gpointer*>(&dialog_));
-  }
-  // The answer was given at least once.
-  bool Done() const { return rounds_ > 0; }
-
- private:
-  bool Round() {
-    // Only the dialog answered first: once it has gone, the next one opened
-    // belongs to another answer.
-    if (rounds_ > 0 && !dialog_) return false;
-    GtkWidget* d = rounds_ > 0 ? dialog_ : OpenDialogOf(type_);
-    const bool late = std::chrono::steady_clock::now() >= end_;
-    if (!d || !gtk_widget_get_mapped(d)) {
-      if (rounds_ == 0 && late)
-        ADD_FAILURE() << "no " << g_type_name(type_) << " opened within " << limit_.count()
-                      << " ms";
-      return rounds_ == 0 && !late;
-    }
-    if (late) {
-      ADD_FAILURE() << "the " << g_type_name(type_) << " was still open " << limit_.count()
-                    << " ms after it was first answered (" << rounds_ << " answers); cancelled";
-      gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_CANCEL);
-      return false;
-    }
-    if (rounds_++ == 0) {
-      dialog_ = d;
-      g_object_add_weak_pointer(G_OBJECT(dialog_), reinterpret_cast<gpointer*>(&dialog_));
-    }
-    answer_(d);
-    return true;
-  }
-
-  GType type_;
-  std::function<void(GtkWidget*)> answer_;
-  std::chrono::steady_clock::time_point end_;
-  std::chrono::milliseconds limit_;
-  int rounds_ = 0;
-  GtkWidget* dialog_ = nullptr;
-  sigc::connection conn_;
-};
-
-// An answer for AnswerUntilClosed on a file chooser that chooses `file` and
-// confirms it. The chooser answers "Open" from the choice in its list, which
-// it makes only once it has read the folder (until then it may report the
-// file as chosen and still refuse "Open", and stay open): choose again while
-// it shows another folder, and confirm at every round until it closes.
-inline std::function<void(GtkWidget*)> ChoosingFile(const std::string& file) {
-  const std::string folder = std::filesystem::path(file).parent_path().string();
-  return [file, folder, round = 0](GtkWidget* d) mutable {
-    gchar* f = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(d));
-    const bool chosen = f && file == f;
-    g_free(f);
-    gchar* shown = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(d));
-    const bool there = shown && folder == shown;
-    g_free(shown);
-    if (round++ == 0 || !there) {
-      gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(d), file.c_str());
-    } else if (chosen) {
-      gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_OK);
-    }
-  };
-}
 
 // Answers the window system's colour dialog once it is open: records the
 // colour it was preset to, picks `pick` and confirms (or cancels).

@@ -118,7 +118,7 @@ TEST_F(OtherCopyRenameTest, ATopicAnEditedSlideAndAnImportLandUnderHisNewName) {
   const std::string pack = MakePackage(out_);
   RenameInOtherCopy("Водкин", "Орлов");
   {
-    AnswerUntilClosed chooser(GTK_TYPE_FILE_CHOOSER_DIALOG, ChoosingFile(pack));
+    AnswerOnce chooser(GTK_TYPE_FILE_CHOOSER_DIALOG, ChoosingFile(pack));
     MessageAnswer box;
     Choose("Загрузить лекции из пакета");
     EXPECT_TRUE(WaitFor([&] { return box.Done(); }));

@@ -60,7 +60,7 @@ class SlideInHandTest : public AuthoringTest {
   // Imports `pack` through the menu, answering the question (when it comes)
   // with yes; returns the message shown, empty when none.
   std::string Import(const std::string& pack, bool yes, bool& asked) {
-    AnswerUntilClosed chooser(GTK_TYPE_FILE_CHOOSER_DIALOG, ChoosingFile(pack));
+    AnswerOnce chooser(GTK_TYPE_FILE_CHOOSER_DIALOG, ChoosingFile(pack));
     DialogAnswer question(kQuestion, std::nullopt, yes);
     MessageAnswer box;
     Choose(kImportItem);
@@ -252,16 +252,26 @@ TEST_F(SlideInHandTest, EveryOtherChoiceKeepsTheSlideOrAsksAndLeavesAScreenThatT
     const bool exporting = row.Name == exportItem;
     std::optional<DialogAnswer> input;
     if (!row.Input.empty()) input.emplace(row.Input, std::nullopt, false);
-    std::optional<AnswerUntilClosed> dialog;
-    if (row.Dialog != G_TYPE_NONE)
-      dialog.emplace(row.Dialog, [exporting](GtkWidget* d) {
-        gtk_dialog_response(GTK_DIALOG(d), exporting ? GTK_RESPONSE_OK : GTK_RESPONSE_CANCEL);
-      });
     std::optional<MessageAnswer> box;
     if (exporting) {
       RememberFileFolder(out_ + "/any.pac");
       box.emplace();
     }
+    // The export is saved into the folder the chooser shows: confirmed
+    // once it shows the proposed name in the folder used last.
+    std::optional<AnswerOnce> dialog;
+    if (row.Dialog != G_TYPE_NONE)
+      dialog.emplace(row.Dialog,
+                     TDialogAnswer{nullptr,
+                                   [this, exporting](GtkWidget* d) {
+                                     return !exporting ||
+                                            (ChooserFolder(d) == out_ && !ChooserFile(d).empty());
+                                   },
+                                   [exporting](GtkWidget* d) {
+                                     gtk_dialog_response(GTK_DIALOG(d), exporting
+                                                                            ? GTK_RESPONSE_OK
+                                                                            : GTK_RESPONSE_CANCEL);
+                                   }});
     TGButton* tool = row.Name == "ToolSaveGB"    ? f_->Layout->ToolSaveGB.get()
                      : row.Name == "ToolPrintGB" ? f_->Layout->ToolPrintGB.get()
                                                  : nullptr;

@@ -68,8 +68,8 @@ class PictureKindsWindowTest : public zelmora::test::AppWindowsSuite {
   // holds.
   void ChooseWith(TGButton& tool, const std::string& file, const std::function<bool()>& done) {
     ASSERT_TRUE(tool.Visible());
-    zelmora::test::AnswerUntilClosed choose(GTK_TYPE_FILE_CHOOSER_DIALOG,
-                                            zelmora::test::ChoosingFile(file));
+    zelmora::test::AnswerOnce choose(GTK_TYPE_FILE_CHOOSER_DIALOG,
+                                     zelmora::test::ChoosingFile(file));
     zelmora::test::ClickAt(f_->Client(), tool.Left() + tool.Width() / 2,
                            tool.Top() + tool.Height() / 2);
     ASSERT_TRUE(zelmora::test::WaitFor(

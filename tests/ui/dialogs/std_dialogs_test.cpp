@@ -40,17 +40,18 @@ TEST_F(StdDialogsTest, SaveDialogAddsTheDefaultExtensionAndDims) {
   fs::create_directories(folder);
   bool dimmed = false;
   std::string title;
-  // The chooser may hold back an answer until its folder is read: ask again
-  // until it closes.
-  AnswerUntilClosed answer(GTK_TYPE_FILE_CHOOSER_DIALOG, [&, named = false](GtkWidget* d) mutable {
-    if (!named) {
-      dimmed = f_->Menu->ShadowBGRA->Visible();
-      title = gtk_window_get_title(GTK_WINDOW(d));
-      gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(d), "picture");
-      named = true;
-    }
-    gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_OK);
-  });
+  // The name is typed, and confirmed once the chooser shows it in the
+  // proposed folder (it is saved into the folder shown).
+  AnswerOnce answer(GTK_TYPE_FILE_CHOOSER_DIALOG,
+                    {[&](GtkWidget* d) {
+                       dimmed = f_->Menu->ShadowBGRA->Visible();
+                       title = gtk_window_get_title(GTK_WINDOW(d));
+                       gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(d), "picture");
+                     },
+                     [&](GtkWidget* d) {
+                       return ChooserFolder(d) == folder && ChooserFile(d) == folder + "/picture";
+                     },
+                     [](GtkWidget* d) { gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_OK); }});
   EXPECT_TRUE(f_->ShowStandartDialog(f_->SavePictureDialog.get(), ".jpg", "Файл JPG|*.jpg",
                                      folder + "/slide.jpg", true));
   EXPECT_TRUE(answer.Done());
@@ -62,34 +63,13 @@ TEST_F(StdDialogsTest, SaveDialogAddsTheDefaultExtensionAndDims) {
 
 TEST_F(StdDialogsTest, CancelledOpenDialogGivesFalse) {
   std::string title;
-  AnswerUntilClosed answer(GTK_TYPE_FILE_CHOOSER_DIALOG, [&](GtkWidget* d) {
+  AnswerOnce answer(GTK_TYPE_FILE_CHOOSER_DIALOG, [&](GtkWidget* d) {
     title = gtk_window_get_title(GTK_WINDOW(d));
     gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_CANCEL);
   });
   EXPECT_FALSE(f_->ShowStandartDialog(f_->OpenDialog.get(), "", "Все|*", "", true));
   EXPECT_EQ(title, "Открыть файл");
   EXPECT_FALSE(f_->Menu->ShadowBGRA->Visible());
-}
-
-// The folder the chooser shows, once it has settled on want (on any folder
-// when want is empty), or when the time is up.
-std::string ShownFolder(GtkWidget* d, const std::string& want) {
-  std::string shown;
-  WaitFor([&] {
-    gchar* f = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(d));
-    shown = f ? f : "";
-    g_free(f);
-    return want.empty() ? !shown.empty() : shown == want;
-  });
-  return shown;
-}
-
-// The file the chooser reports as chosen, empty when none.
-std::string ChosenFile(GtkWidget* d) {
-  gchar* f = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(d));
-  const std::string chosen = f ? f : "";
-  g_free(f);
-  return chosen;
 }
 
 // Whether the chooser has listed its folder: every list it shows has its
@@ -111,10 +91,12 @@ TEST_F(StdDialogsTest, OpenDialogStartsInAFolderAndNeedsAChosenFile) {
   RememberFileFolder("");
   const std::string home = Glib::get_home_dir();
   std::string first;
-  AnswerUntilClosed atHome(GTK_TYPE_FILE_CHOOSER_DIALOG, [&](GtkWidget* d) {
-    first = ShownFolder(d, home);
-    gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_CANCEL);
-  });
+  AnswerOnce atHome(GTK_TYPE_FILE_CHOOSER_DIALOG,
+                    {nullptr, [&](GtkWidget* d) { return ChooserFolder(d) == home; },
+                     [&](GtkWidget* d) {
+                       first = ChooserFolder(d);
+                       gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_CANCEL);
+                     }});
   EXPECT_FALSE(f_->ShowStandartDialog(f_->OpenPictureDialog.get(), "", "Файл JPG|*.jpg", "", true));
   EXPECT_EQ(first, home);
 
@@ -125,25 +107,26 @@ TEST_F(StdDialogsTest, OpenDialogStartsInAFolderAndNeedsAChosenFile) {
   fs::create_directories(start);
   std::ofstream(start + "/notes.txt") << "x";
   RememberFileFolder(start + "/notes.txt");
-  bool listed = false;
   std::string shown, chosen = "not asked";
-  AnswerUntilClosed none(GTK_TYPE_FILE_CHOOSER_DIALOG, [&](GtkWidget* d) {
-    shown = ShownFolder(d, start);
-    listed = WaitFor([&] { return Listed(d); }, std::chrono::seconds(20));
-    chosen = ChosenFile(d);
-    // The chooser's own check on "Open" does not always hold
-    // (on its page of recent files it let an empty choice
-    // through): answer as it then does.
-    g_signal_handlers_block_matched(d, GSignalMatchType(G_SIGNAL_MATCH_ID | G_SIGNAL_MATCH_DATA),
-                                    g_signal_lookup("response", GTK_TYPE_DIALOG), 0, nullptr,
-                                    nullptr, nullptr);
-    gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_OK);
-  });
+  AnswerOnce none(GTK_TYPE_FILE_CHOOSER_DIALOG,
+                  {nullptr, [&](GtkWidget* d) { return ChooserFolder(d) == start && Listed(d); },
+                   [&](GtkWidget* d) {
+                     shown = ChooserFolder(d);
+                     chosen = ChooserFile(d);
+                     // The chooser's own check on "Open" does not always hold
+                     // (on its page of recent files it let an empty choice
+                     // through): answer as it then does.
+                     g_signal_handlers_block_matched(
+                         d, GSignalMatchType(G_SIGNAL_MATCH_ID | G_SIGNAL_MATCH_DATA),
+                         g_signal_lookup("response", GTK_TYPE_DIALOG), 0, nullptr, nullptr,
+                         nullptr);
+                     gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_OK);
+                   }},
+                  std::chrono::seconds(20));
   EXPECT_FALSE(f_->ShowStandartDialog(f_->OpenPictureDialog.get(), "", "Файл JPG|*.jpg", "", true))
       << f_->OpenPictureDialog->FileName;
   EXPECT_TRUE(none.Done());
   EXPECT_EQ(shown, start);
-  EXPECT_TRUE(listed) << "the dialog did not list its folder";
   EXPECT_EQ(chosen, "");
   EXPECT_FALSE(f_->Menu->ShadowBGRA->Visible());
 
@@ -152,15 +135,17 @@ TEST_F(StdDialogsTest, OpenDialogStartsInAFolderAndNeedsAChosenFile) {
   fs::create_directories(folder);
   const std::string file = folder + "/sea.jpg";
   std::ofstream(file) << "x";
-  AnswerUntilClosed choose(GTK_TYPE_FILE_CHOOSER_DIALOG, ChoosingFile(file));
+  AnswerOnce choose(GTK_TYPE_FILE_CHOOSER_DIALOG, ChoosingFile(file));
   ASSERT_TRUE(f_->ShowStandartDialog(f_->OpenPictureDialog.get(), "", "Файл JPG|*.jpg", "", true));
   EXPECT_EQ(f_->OpenPictureDialog->FileName, file);
 
   std::string again;
-  AnswerUntilClosed next(GTK_TYPE_FILE_CHOOSER_DIALOG, [&](GtkWidget* d) {
-    again = ShownFolder(d, folder);
-    gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_CANCEL);
-  });
+  AnswerOnce next(GTK_TYPE_FILE_CHOOSER_DIALOG,
+                  {nullptr, [&](GtkWidget* d) { return ChooserFolder(d) == folder; },
+                   [&](GtkWidget* d) {
+                     again = ChooserFolder(d);
+                     gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_CANCEL);
+                   }});
   EXPECT_FALSE(f_->ShowStandartDialog(f_->OpenDialog.get(), "", "Все|*", "", true));
   EXPECT_EQ(again, folder);
 }
@@ -168,7 +153,7 @@ TEST_F(StdDialogsTest, OpenDialogStartsInAFolderAndNeedsAChosenFile) {
 TEST_F(StdDialogsTest, ColourDialogStartsBlackAndGivesTheChosenColour) {
   EXPECT_EQ(f_->ColorDialog->Color, clBlack);
   GdkColor start{};
-  AnswerUntilClosed answer(GTK_TYPE_COLOR_SELECTION_DIALOG, [&](GtkWidget* d) {
+  AnswerOnce answer(GTK_TYPE_COLOR_SELECTION_DIALOG, [&](GtkWidget* d) {
     GtkWidget* sel = gtk_color_selection_dialog_get_color_selection(GTK_COLOR_SELECTION_DIALOG(d));
     gtk_color_selection_get_current_color(GTK_COLOR_SELECTION(sel), &start);
     GdkColor c{0, 0x4040, 0x3232, 0x2626};
@@ -183,7 +168,7 @@ TEST_F(StdDialogsTest, ColourDialogStartsBlackAndGivesTheChosenColour) {
 
 TEST_F(StdDialogsTest, PrintDialogCancelledOrConfirmedWithItsDimming) {
   bool dimmed = true;
-  AnswerUntilClosed cancel(GTK_TYPE_PRINT_UNIX_DIALOG, [&](GtkWidget* d) {
+  AnswerOnce cancel(GTK_TYPE_PRINT_UNIX_DIALOG, [&](GtkWidget* d) {
     dimmed = f_->Menu->ShadowBGRA->Visible();
     gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_CANCEL);
   });
@@ -192,7 +177,7 @@ TEST_F(StdDialogsTest, PrintDialogCancelledOrConfirmedWithItsDimming) {
   EXPECT_TRUE(cancel.Done());
   EXPECT_FALSE(dimmed);
 
-  AnswerUntilClosed ok(GTK_TYPE_PRINT_UNIX_DIALOG, [&](GtkWidget* d) {
+  AnswerOnce ok(GTK_TYPE_PRINT_UNIX_DIALOG, [&](GtkWidget* d) {
     dimmed = f_->Menu->ShadowBGRA->Visible();
     gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_OK);
   });

@@ -324,7 +324,7 @@ GtkWidget* FileChooser() {
 
 // Presses the track tool and chooses `file` in its open dialog.
 void ChooseWithTrackTool(TMainF& f, const std::string& file) {
-  AnswerUntilClosed choose(GTK_TYPE_FILE_CHOOSER_DIALOG, ChoosingFile(file));
+  AnswerOnce choose(GTK_TYPE_FILE_CHOOSER_DIALOG, ChoosingFile(file));
   f.Layout->ToolMusicGB->Click();
 }
 

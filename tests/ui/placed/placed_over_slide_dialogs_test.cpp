@@ -107,7 +107,7 @@ class PlacedOverSlideDialogsTest : public PlacedOnSlideTest {
       ClickMiddle(ObjectButton(kind));
       ASSERT_TRUE(WaitFor([&] { return answer.Done() && !d.Visible(); }));
     } else {
-      AnswerUntilClosed chooser(GTK_TYPE_FILE_CHOOSER_DIALOG, ChoosingFile(picture_));
+      AnswerOnce chooser(GTK_TYPE_FILE_CHOOSER_DIALOG, ChoosingFile(picture_));
       ClickMiddle(ObjectButton(kind));
       ASSERT_TRUE(WaitFor([&] { return chooser.Done() && Object(kind).Visible(); }));
     }

@@ -743,8 +743,8 @@ TEST_F(PlacedWindowTest, DoubleClickOnThePictureReplacesItInPlace) {
   P().PlaceInsertImage(dir + "/red.jpg", true);
   Picture().SetBounds(Picture().Left() + 10, Picture().Top() + 20, 150, 120);
   const TRect bounds = Picture().BoundsRect();
-  zelmora::test::AnswerUntilClosed choose(GTK_TYPE_FILE_CHOOSER_DIALOG,
-                                          zelmora::test::ChoosingFile(dir + "/blue.jpg"));
+  zelmora::test::AnswerOnce choose(GTK_TYPE_FILE_CHOOSER_DIALOG,
+                                   zelmora::test::ChoosingFile(dir + "/blue.jpg"));
   P().InsertImageIDblClick(&Picture());
   ASSERT_TRUE(choose.Done());
   EXPECT_TRUE(Picture().Visible());

@@ -164,7 +164,7 @@ TEST_F(RefusedPictureTest, ErrorShowsAndTheToolButtonsStayAsTheyWere) {
                     pressedMeanwhile = Pressed();
                     OpenErrorBox()->response(Gtk::RESPONSE_OK);
                   });
-    AnswerUntilClosed choose(GTK_TYPE_FILE_CHOOSER_DIALOG, ChoosingFile(bad_));
+    AnswerOnce choose(GTK_TYPE_FILE_CHOOSER_DIALOG, ChoosingFile(bad_));
     row.act();
     EXPECT_TRUE(WaitFor([&] { return box.Done(); }));
     zelmora::test::Settle();

@@ -27,7 +27,7 @@
 #include "ui/menu/menu_area.h"
 
 namespace fs = std::filesystem;
-using zelmora::test::AnswerUntilClosed;
+using zelmora::test::AnswerOnce;
 using zelmora::test::DataRoot;
 using zelmora::test::Pump;
 using zelmora::test::WhenReady;
@@ -43,16 +43,47 @@ void FindChooserWidget(GtkWidget* w, gpointer found) {
   if (GTK_IS_CONTAINER(w)) gtk_container_forall(GTK_CONTAINER(w), FindChooserWidget, found);
 }
 
-// An answer for AnswerUntilClosed: the path typed into the location field
-// (as typing "/" opens it with the focus) and "Open" pressed.
-std::function<void(GtkWidget*)> TypingPath(const std::string& path) {
-  return [path](GtkWidget* d) {
-    GtkWidget* chooser = nullptr;
-    FindChooserWidget(d, &chooser);
-    ASSERT_NE(chooser, nullptr);
-    g_signal_emit_by_name(chooser, "location-popup", path.c_str());
-    gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_OK);
-  };
+// The text of the location field that has the focus in the dialog d.
+std::string TypedLocation(GtkWidget* d) {
+  GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(d));
+  return focus && GTK_IS_ENTRY(focus) ? gtk_entry_get_text(GTK_ENTRY(focus)) : "";
+}
+
+// Whether the chooser shows the buttons of a folder's path (it does not on
+// its page of recent files, where it has no location field either).
+bool ShowsFolderPath(GtkWidget* w) {
+  if (g_str_equal(G_OBJECT_TYPE_NAME(w), "GtkPathBar")) return gtk_widget_get_mapped(w);
+  bool shown = false;
+  if (GTK_IS_CONTAINER(w))
+    gtk_container_forall(
+        GTK_CONTAINER(w),
+        [](GtkWidget* child, gpointer found) {
+          if (!*static_cast<bool*>(found)) *static_cast<bool*>(found) = ShowsFolderPath(child);
+        },
+        &shown);
+  return shown;
+}
+
+// An answer for AnswerOnce: the chooser is taken to `folder`, and there the
+// path is typed into the location field (as typing "/" opens it with the
+// focus) and "Open" pressed.
+zelmora::test::TDialogAnswer TypingPath(const std::string& path, const std::string& folder) {
+  return {[folder](GtkWidget* d) {
+            zelmora::test::KeepChoiceIn(d, folder, [folder](GtkWidget* c) {
+              gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(c), folder.c_str());
+            });
+          },
+          [path, folder](GtkWidget* d) {
+            if (zelmora::test::ChooserFolder(d) != folder || !ShowsFolderPath(d)) return false;
+            // Typed again when a move of the chooser's own cleared it.
+            if (TypedLocation(d) != path) {
+              GtkWidget* chooser = nullptr;
+              FindChooserWidget(d, &chooser);
+              if (chooser) g_signal_emit_by_name(chooser, "location-popup", path.c_str());
+            }
+            return TypedLocation(d) == path;
+          },
+          [](GtkWidget* d) { gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_OK); }};
 }
 
 class PackageImportWindow : public zelmora::test::AppWindowsSuite {
@@ -90,8 +121,10 @@ class PackageImportWindow : public zelmora::test::AppWindowsSuite {
   };
 
   // Chooses "Загрузить лекции из пакета" with a click on its menu row, types
-  // path into the open dialog and answers the box that follows.
-  TTold ImportTyping(const std::string& path) {
+  // path into the open dialog (shown in the folder `from`, by default the
+  // path's own) and answers the box that follows.
+  TTold ImportTyping(const std::string& path, std::string from = "") {
+    if (from.empty()) from = fs::path(path).parent_path().string();
     TTold told;
     f_->Menu->MenuGBClick();
     Pump();
@@ -103,7 +136,7 @@ class PackageImportWindow : public zelmora::test::AppWindowsSuite {
       return told;
     }
     zelmora::test::ErrorBoxWatch errors;
-    AnswerUntilClosed chooser(GTK_TYPE_FILE_CHOOSER_DIALOG, TypingPath(path));
+    AnswerOnce chooser(GTK_TYPE_FILE_CHOOSER_DIALOG, TypingPath(path, from));
     WhenReady message([] { return OpenMessageBox() != nullptr; },
                       [&] {
                         told.Messages.push_back(LastMessageText());
@@ -161,7 +194,7 @@ TEST_F(PackageImportWindow, APackageThatCannotBeOpenedIsAnError) {
   fs::remove_all(DataRoot() + "/teacher/" + kTeacher + "/Дроби");
   const auto before = Catalog();
   const bool dropped = ::geteuid() != 0 || ::seteuid(65534) == 0;
-  const TTold told = ImportTyping(out_ + "/locked/pack.pac");
+  const TTold told = ImportTyping(out_ + "/locked/pack.pac", out_);
   if (::getuid() == 0) {
     ASSERT_EQ(::seteuid(0), 0);
   }

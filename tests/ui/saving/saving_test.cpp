@@ -434,24 +434,9 @@ TEST_F(SavingWindow, AFailedSaveFromTheDialogKeepsTheNextDialogInItsFolder) {
   Saving().Links.ChooseFile = realChooseFile_;
   Enter(mAbout);
   RememberFileFolder(out_ + "/Лицензия.txt");
-  // The chooser may hold back its answer until the folder is read: ask again
-  // until it closes.
-  const auto saveInto = [](const std::string& folder) {
-    return [folder, named = false](GtkWidget* d) mutable {
-      if (!named) {
-        gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(d), folder.c_str());
-        gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(d), "Лицензия.txt");
-        named = true;
-      }
-      gchar* shown = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(d));
-      const bool there = shown && folder == shown;
-      g_free(shown);
-      if (there) gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_OK);
-    };
-  };
   {
-    zelmora::test::AnswerUntilClosed answer(GTK_TYPE_FILE_CHOOSER_DIALOG,
-                                            saveInto(kUnwritableFolder));
+    zelmora::test::AnswerOnce answer(GTK_TYPE_FILE_CHOOSER_DIALOG,
+                                     zelmora::test::SavingAs(kUnwritableFolder, "Лицензия.txt"));
     EXPECT_ANY_THROW(Saving().ToolSaveGBClick());
     EXPECT_TRUE(answer.Done());
   }
@@ -460,7 +445,8 @@ TEST_F(SavingWindow, AFailedSaveFromTheDialogKeepsTheNextDialogInItsFolder) {
   const std::string good = out_ + "/kept";
   fs::create_directories(good);
   {
-    zelmora::test::AnswerUntilClosed answer(GTK_TYPE_FILE_CHOOSER_DIALOG, saveInto(good));
+    zelmora::test::AnswerOnce answer(GTK_TYPE_FILE_CHOOSER_DIALOG,
+                                     zelmora::test::SavingAs(good, "Лицензия.txt"));
     Saving().ToolSaveGBClick();
     EXPECT_TRUE(answer.Done());
   }
