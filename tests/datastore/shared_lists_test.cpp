@@ -362,8 +362,7 @@ TEST_P(HeldListsLockTest, ACopyThatHoldsTheLockRefusesTheOthersAfterABoundedWait
     EXPECT_EQ(e.Fault(), c.fault) << e.what();
   }
   // It waited for the other copy before it gave up.
-  EXPECT_GE(std::chrono::steady_clock::now() - begun,
-            std::chrono::milliseconds(kLockWaitMs));
+  EXPECT_GE(std::chrono::steady_clock::now() - begun, std::chrono::milliseconds(kLockWaitMs));
   EXPECT_EQ(files(), before);
   EXPECT_EQ(lists.Held(true), kStudents);
   EXPECT_EQ(lists.Held(false), kTeachers);

@@ -107,7 +107,7 @@ class PlacedBeforeSlideGivenUpTest : public PlacedOnSlideTest {
   // Takes the way, the questions answered as `yes` says.
   std::vector<std::string> Take(const TWay& way, bool yes) {
     Questions questions({{kDropObject, yes}, {kDropChanges, yes}});
-    std::optional<AnswerUntilClosed> chooser;
+    std::optional<AnswerOnce> chooser;
     std::optional<MessageAnswer> box;
     if (way.Import) {
       chooser.emplace(GTK_TYPE_FILE_CHOOSER_DIALOG, ChoosingFile(pack_));
