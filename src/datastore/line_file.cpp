@@ -13,6 +13,7 @@
 #include <climits>
 
 #include "datastore/errors.h"
+#include "datastore/file_descriptor.h"
 
 std::string ParentFolder(const std::string& path) {
   const auto slash = path.rfind('/');
@@ -364,10 +365,8 @@ bool RenameNoReplace(const std::string& from, const std::string& to) {
 }
 
 void SyncFolder(const std::string& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+  const TFd dir = OpenFolder(folder);
+  if (dir.get() >= 0) ::fsync(dir.get());
 }
 
 std::vector<std::string> FolderEntries(const std::string& folder) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "datastore/errors.h"
+#include "datastore/file_descriptor.h"
 #include "datastore/line_file.h"
 #include "datastore/staged_import.h"
 #include "datastore/stale_temporaries.h"
@@ -239,20 +240,6 @@ void CopyBytes(int fd, std::uint64_t n, TPendingFile& out, const std::string& so
     n -= static_cast<std::uint64_t>(got);
   }
 }
-
-class TFd {
- public:
-  explicit TFd(int fd) : fd_(fd) {}
-  TFd(const TFd&) = delete;
-  TFd& operator=(const TFd&) = delete;
-  ~TFd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 // One packed file: its name, then its content as lines or as bytes. A file
 // that vanished since it was listed is packed empty.

@@ -13,6 +13,7 @@
 #include <optional>
 #include <utility>
 
+#include "datastore/file_descriptor.h"
 #include "datastore/global_path.h"
 #include "datastore/line_file.h"
 #include "datastore/stale_temporaries.h"
@@ -31,28 +32,13 @@ std::string Journal(const std::string& stem) {
   return stem + std::string(kJournalSuffix);
 }
 
-class TFolder {
- public:
-  explicit TFolder(const std::string& path)
-      : fd_(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
-  TFolder(const TFolder&) = delete;
-  TFolder& operator=(const TFolder&) = delete;
-  ~TFolder() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 // Makes everything written to the file system of folder durable at once:
 // one sync however many files an import holds.
 int SyncFileSystem(int folder) {
   return ::syncfs(folder) == 0 ? 0 : errno;
 }
 void SyncFileSystem(const std::string& folder) {
-  const TFolder dir(folder);
+  const TFd dir = OpenFolder(folder);
   const int err = dir.get() < 0 ? errno : SyncFileSystem(dir.get());
   if (err != 0) throw EFileError({TFileAction::Write, folder, err});
 }
@@ -211,7 +197,7 @@ void RemoveFlatFolder(int dir, const std::string& name) {
 // the staging folder. Works on the folder as it was opened, wherever it is
 // moved meanwhile. Returns the first failure.
 std::optional<EFileError> PlaceJournaledFiles(const std::string& catalog, const std::string& stem) {
-  const TFolder dir(catalog);
+  const TFd dir = OpenFolder(catalog);
   if (dir.get() < 0) return EFileError({TFileAction::Write, catalog, errno});
   std::optional<EFileError> failure;
   const auto fail = [&](const std::string& target, int err) {

@@ -13,7 +13,6 @@
 #include "datastore/errors.h"
 #include "datastore/global_path.h"
 #include "datastore/line_file.h"
-#include "datastore/teacher_rename_record.h"
 #include "datastore/teachers.h"
 #include "datastore/tema.h"
 
@@ -79,7 +78,7 @@ TStudentVictorina::TStudentVictorina(TClock clock) : Clock(std::move(clock)) {
 
 void TStudentVictorina::BeginVictorina(const TTeachers& sTeachers, std::int32_t sStudentID,
                                        std::int32_t sTeacherID, const std::string& sTemaPodtema) {
-  const std::string teacher = TeacherCatalogName(sTeachers.GetById(sTeacherID).TeacherName);
+  const std::string teacher = sTeachers.CatalogNameOf(sTeacherID);
   const auto started = Clock();
 
   std::string tema = sTemaPodtema, podtema;

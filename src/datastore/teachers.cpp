@@ -71,6 +71,10 @@ std::int32_t TTeachers::GetIdByName(const std::string& n) const {
   return FirstIndexWhere(List, [&](const TTeacher& t) { return t.TeacherName == n; });
 }
 
+std::string TTeachers::CatalogNameOf(std::int32_t Id) const {
+  return TeacherCatalogName(GetById(Id).TeacherName);
+}
+
 TListChange TTeachers::AddAndSave(const std::string& n, const std::string& s,
                                   const std::string& p) {
   RequireOneLineValues(kTeachersFile, {&n, &s, &p});

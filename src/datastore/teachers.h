@@ -42,6 +42,9 @@ class TTeachers {
   TTeacher GetById(std::int32_t Id) const;
   // The position of the first teacher with this name, or -1.
   std::int32_t GetIdByName(const std::string& n) const;
+  // The name of the folder that holds the catalog of the teacher at position
+  // Id now (TeacherCatalogName of his entry as this list holds it).
+  std::string CatalogNameOf(std::int32_t Id) const;
 
   // Appends the teacher and rewrites the file; AlreadyListed, with nothing
   // written, when a teacher of that name is listed already.

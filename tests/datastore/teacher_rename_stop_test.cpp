@@ -12,7 +12,6 @@
 #include "datastore/errors.h"
 #include "datastore/student_victorina.h"
 #include "datastore/students.h"
-#include "datastore/teacher_rename_record.h"
 #include "datastore/teachers.h"
 #include "support/relaunch.h"
 #include "support/stopped_copy.h"
@@ -120,10 +119,10 @@ TEST_P(TeacherRenameStopTest, AStoppedRenameLeavesTheQuizReadingOnAndEndsWholeWh
   TStudentVictorina quiz;
   quiz.BeginVictorina(starting, 0, 1, "Q");
   ASSERT_EQ(quiz.Count, 1);
-  std::string folder = TeacherCatalogName(starting.GetById(1).TeacherName);
+  std::string folder = starting.CatalogNameOf(1);
   quiz.ReadQuestion(0, folder, [&] {
     starting.Reload();
-    return TeacherCatalogName(starting.GetById(1).TeacherName);
+    return starting.CatalogNameOf(1);
   });
   const TSlide shown = quiz.ShownQuestion(0, folder);
   EXPECT_EQ(shown.Text, "Сколько?");

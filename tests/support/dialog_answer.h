@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 
+#include "support/widget_tree.h"
+
 namespace zelmora::test {
 
 // The window system's dialog of the given type that is open now, or null.
@@ -118,20 +120,10 @@ class AnswerOnce {
 // The widget of the chooser's own list of the folder's files (its model is
 // the folder's), or null while it has none.
 inline GtkTreeView* ChooserFileList(GtkWidget* w) {
-  if (GTK_IS_TREE_VIEW(w)) {
-    GtkTreeModel* m = gtk_tree_view_get_model(GTK_TREE_VIEW(w));
-    if (m && g_str_equal(G_OBJECT_TYPE_NAME(m), "GtkFileSystemModel")) return GTK_TREE_VIEW(w);
-  }
-  GtkTreeView* found = nullptr;
-  if (GTK_IS_CONTAINER(w))
-    gtk_container_forall(
-        GTK_CONTAINER(w),
-        [](GtkWidget* child, gpointer out) {
-          auto* f = static_cast<GtkTreeView**>(out);
-          if (!*f) *f = ChooserFileList(child);
-        },
-        &found);
-  return found;
+  return GTK_TREE_VIEW(FirstWidget(w, [](GtkWidget* c) {
+    GtkTreeModel* m = GTK_IS_TREE_VIEW(c) ? gtk_tree_view_get_model(GTK_TREE_VIEW(c)) : nullptr;
+    return m && IsTypeNamed(GTK_WIDGET(m), "GtkFileSystemModel");
+  }));
 }
 
 // The folder a chooser shows, empty while it has none.

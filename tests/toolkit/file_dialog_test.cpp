@@ -18,6 +18,7 @@
 #include "support/dialog_answer.h"
 #include "support/relaunch.h"
 #include "support/screen.h"
+#include "support/widget_tree.h"
 #include "toolkit/message_box.h"
 #include "toolkit/std_dialogs.h"
 
@@ -40,37 +41,20 @@ const std::string& ManyFiles() {
 
 // The chooser's own widget inside its dialog (the one that reads folders).
 GtkWidget* ChooserIn(GtkWidget* w) {
-  if (GTK_IS_FILE_CHOOSER(w) && !GTK_IS_FILE_CHOOSER_DIALOG(w) && !GTK_IS_FILE_CHOOSER_WIDGET(w))
-    return w;
-  GtkWidget* found = nullptr;
-  if (GTK_IS_CONTAINER(w))
-    gtk_container_forall(
-        GTK_CONTAINER(w),
-        [](GtkWidget* child, gpointer out) {
-          auto* f = static_cast<GtkWidget**>(out);
-          if (!*f) *f = ChooserIn(child);
-        },
-        &found);
-  return found;
+  return zelmora::test::FirstWidget(w, [](GtkWidget* c) {
+    return GTK_IS_FILE_CHOOSER(c) && !GTK_IS_FILE_CHOOSER_DIALOG(c) &&
+           !GTK_IS_FILE_CHOOSER_WIDGET(c);
+  });
 }
 
 // The chooser's list of the files of its folder: the list that has no
 // model while the folder is being read, or the folder's own.
 GtkTreeView* FilesList(GtkWidget* w) {
-  if (GTK_IS_TREE_VIEW(w)) {
-    GtkTreeModel* m = gtk_tree_view_get_model(GTK_TREE_VIEW(w));
-    if (!m || g_str_equal(G_OBJECT_TYPE_NAME(m), "GtkFileSystemModel")) return GTK_TREE_VIEW(w);
-  }
-  GtkTreeView* found = nullptr;
-  if (GTK_IS_CONTAINER(w))
-    gtk_container_forall(
-        GTK_CONTAINER(w),
-        [](GtkWidget* child, gpointer out) {
-          auto* f = static_cast<GtkTreeView**>(out);
-          if (!*f) *f = FilesList(child);
-        },
-        &found);
-  return found;
+  return GTK_TREE_VIEW(zelmora::test::FirstWidget(w, [](GtkWidget* c) {
+    if (!GTK_IS_TREE_VIEW(c)) return false;
+    GtkTreeModel* m = gtk_tree_view_get_model(GTK_TREE_VIEW(c));
+    return !m || zelmora::test::IsTypeNamed(GTK_WIDGET(m), "GtkFileSystemModel");
+  }));
 }
 
 // The modal loop that follows the closed dialog: it is answered once

@@ -7,7 +7,6 @@
 #include "controls/gprogressbar.h"
 #include "datastore/line_file.h"
 #include "datastore/student_victorina.h"
-#include "datastore/teacher_rename_record.h"
 #include "datastore/teachers.h"
 #include "datastore/tema.h"
 #include "toolkit/guard.h"
@@ -167,8 +166,8 @@ void TMusicBoxArea::FollowTeacher() {
   if (s.UserType == utTeacher) w_.FollowLoggedInUser();
   if (s.UserType != utStudent || !s.StudentVictorina->Begining) return;
   s.Teachers->Reload();
-  const std::string teacher = s.Teachers->GetById(s.StudentVictorina->TeacherID).TeacherName;
-  s.SlideMP3FileName = InTeacherCatalog(s.SlideMP3FileName, TeacherCatalogName(teacher));
+  s.SlideMP3FileName = InTeacherCatalog(s.SlideMP3FileName,
+                                        s.Teachers->CatalogNameOf(s.StudentVictorina->TeacherID));
 }
 
 void TMusicBoxArea::MusicPlayGBClick() {

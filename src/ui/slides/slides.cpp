@@ -7,7 +7,6 @@
 #include "datastore/line_file.h"
 #include "datastore/slide.h"
 #include "datastore/student_victorina.h"
-#include "datastore/teacher_rename_record.h"
 #include "datastore/teachers.h"
 #include "toolkit/label.h"
 #include "toolkit/shape.h"
@@ -264,7 +263,7 @@ void TSlidesArea::ShowVictorina() {
     const auto catalogNow = [&] {
       const std::exception_ptr e = ErrorOf([&] { s.Teachers->Reload(); });
       if (!listError) listError = e;
-      return TeacherCatalogName(s.Teachers->GetById(v.TeacherID).TeacherName);
+      return s.Teachers->CatalogNameOf(v.TeacherID);
     };
     std::string teacher = catalogNow();
     const std::exception_ptr readError =

@@ -43,6 +43,7 @@ namespace zelmora::test {
 namespace fs = std::filesystem;
 
 inline const std::string kAuthor = "Петров";
+inline const std::string kTwoTeachers = "Петров\nФизика\npw\nСидорова\nХимия\npw2\n";
 
 // Ink of a stroke, and the board's white, as read from pixels.
 inline bool Dark(TColor c) {
@@ -71,6 +72,18 @@ class AuthoringTest : public AppWindowsSuite {
     f_->State.Mode = mNone;
     f_->ShowMode();
     Pump();
+    if (!listed_) return;
+    f_->State.UserType = utNone;
+    f_->State.TeacherId = -1;
+  }
+
+  // This copy starts with the teachers' list as the file holds it: he at
+  // position 0, another teacher after him; the test ends logged out.
+  void ListTwoTeachers() {
+    WriteBytes(DataRoot() + "/teachers", kTwoTeachers);
+    f_->State.Teachers = std::make_unique<TTeachers>();
+    f_->State.Teachers->Load();
+    listed_ = true;
   }
 
   // Logs the teacher in (with his position, when he is listed) and enters a
@@ -228,6 +241,7 @@ class AuthoringTest : public AppWindowsSuite {
   std::string catalog_;
   std::vector<std::string> errors_;
   TErrorReporter previous_;
+  bool listed_ = false;  // ListTwoTeachers was called
 };
 
 // Answers the styled dialog once it shows the caption: the field gets the

@@ -21,8 +21,6 @@ using namespace zelmora::test;
 
 namespace {
 
-const std::string kTeachersFile = "Петров\nФизика\npw\nСидорова\nХимия\npw2\n";
-
 class OtherCopyRenameTest : public AuthoringTest {
  protected:
   void SetUp() override {
@@ -30,22 +28,13 @@ class OtherCopyRenameTest : public AuthoringTest {
     out_ = PrivateFolder() + "/other_copy_rename";
     fs::remove_all(out_);
     fs::create_directories(out_);
-    // This copy started with the list as it was: he is at position 0.
-    WriteBytes(DataRoot() + "/teachers", kTeachersFile);
-    f_->State.Teachers = std::make_unique<TTeachers>();
-    f_->State.Teachers->Load();
+    ListTwoTeachers();
     TSlide s;
     s.ClearAndSetType(stDemonstration);
     s.TypeInteraktiv = tiImage;
     s.Text = "Законы Ньютона";
     s.SaveToFile(kAuthor, "T", "", "Старый", s.GetExtension());
   }
-  void TearDown() override {
-    AuthoringTest::TearDown();
-    f_->State.UserType = utNone;
-    f_->State.TeacherId = -1;
-  }
-
   // Another copy renames the teacher, as its profile dialog does.
   static void RenameInOtherCopy(const std::string& from, const std::string& to) {
     ASSERT_EQ(RenameTeacherInOtherCopy(from, to, "Физика", "pw"), "renamed");

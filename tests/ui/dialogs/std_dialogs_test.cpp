@@ -13,6 +13,7 @@
 
 #include "support/app_windows_suite.h"
 #include "support/relaunch.h"
+#include "support/widget_tree.h"
 #include "toolkit/dim_layer.h"
 #include "toolkit/std_dialogs.h"
 #include "ui/main/app_windows.h"
@@ -75,14 +76,10 @@ TEST_F(StdDialogsTest, CancelledOpenDialogGivesFalse) {
 // Whether the chooser has listed its folder: every list it shows has its
 // rows (the list of the folder's files gets them once they are read).
 bool Listed(GtkWidget* w) {
-  if (GTK_IS_TREE_VIEW(w) && gtk_widget_get_mapped(w) && !gtk_tree_view_get_model(GTK_TREE_VIEW(w)))
-    return false;
-  bool listed = true;
-  if (GTK_IS_CONTAINER(w))
-    gtk_container_forall(
-        GTK_CONTAINER(w),
-        [](GtkWidget* child, gpointer all) { *static_cast<bool*>(all) &= Listed(child); }, &listed);
-  return listed;
+  return !zelmora::test::FirstWidget(w, [](GtkWidget* c) {
+    return GTK_IS_TREE_VIEW(c) && gtk_widget_get_mapped(c) &&
+           !gtk_tree_view_get_model(GTK_TREE_VIEW(c));
+  });
 }
 
 TEST_F(StdDialogsTest, OpenDialogStartsInAFolderAndNeedsAChosenFile) {

@@ -39,10 +39,7 @@ class RenamedTeacherMusicBoxTest : public AuthoringTest {
   void SetUp() override {
     AuthoringTest::SetUp();
     ASSERT_FALSE(FindExecutableOnPath("ffplay").empty());
-    // This copy started with the list as it was: he is at position 0.
-    WriteBytes(DataRoot() + "/teachers", "Петров\nФизика\npw\nСидорова\nХимия\npw2\n");
-    f_->State.Teachers = std::make_unique<TTeachers>();
-    f_->State.Teachers->Load();
+    ListTwoTeachers();
     TSlide a;
     a.ClearAndSetType(stDemonstration);
     a.TypeInteraktiv = tiMusic;
@@ -53,8 +50,6 @@ class RenamedTeacherMusicBoxTest : public AuthoringTest {
     f_->MusicStop();
     EXPECT_TRUE(WaitFor([] { return ChildPids().empty(); })) << "a child was left behind";
     AuthoringTest::TearDown();
-    f_->State.UserType = utNone;
-    f_->State.TeacherId = -1;
   }
 
   static std::string Track(const std::string& teacher) {

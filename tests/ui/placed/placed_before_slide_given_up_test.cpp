@@ -90,9 +90,7 @@ class PlacedBeforeSlideGivenUpTest : public PlacedOnSlideTest {
     TInsertTextF& d = *InsertTextF;
     WhenReady answer([&] { return d.Visible(); },
                      [&] {
-                       d.TextM->SetText("Текст");
-                       d.TransparentGB->SetDown(false);
-                       d.ColorP->SetColor(kRed);
+                       FillRedTextBlock(d);
                        d.OKGBClick();
                      });
     ASSERT_TRUE(f_->Layout->ToolPaintTextGB->Visible());

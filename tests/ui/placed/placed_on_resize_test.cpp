@@ -83,9 +83,7 @@ class PlacedOnResizeTest : public PlacedOnSlideTest {
       TInsertTextF& d = *InsertTextF;
       WhenReady answer([&] { return d.Visible(); },
                        [&] {
-                         d.TextM->SetText("Текст");
-                         d.TransparentGB->SetDown(false);
-                         d.ColorP->SetColor(kRed);
+                         FillRedTextBlock(d);
                          d.OKGBClick();
                        });
       f_->Placed->ToolPaintTextGBClick();

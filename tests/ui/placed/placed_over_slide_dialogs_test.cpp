@@ -99,9 +99,7 @@ class PlacedOverSlideDialogsTest : public PlacedOnSlideTest {
       TInsertTextF& d = *InsertTextF;
       WhenReady answer([&] { return d.Visible() && Viewable(d.Client()); },
                        [&] {
-                         d.TextM->SetText("Текст");
-                         d.TransparentGB->SetDown(false);
-                         d.ColorP->SetColor(kRed);
+                         FillRedTextBlock(d);
                          ClickAt(d.Client(), d.OKGB->Left() + 20, d.OKGB->Top() + 10);
                        });
       ClickMiddle(ObjectButton(kind));

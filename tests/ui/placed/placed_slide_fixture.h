@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "controls/gbutton.h"
 #include "toolkit/bitmap.h"
+#include "toolkit/memo.h"
 #include "toolkit/panel.h"
 #include "ui/authoring/authoring_fixture.h"
 #include "ui/common/jpeg_file.h"
@@ -19,6 +21,14 @@ namespace zelmora::test {
 
 inline constexpr TColor kRed = 0x0000FF;   // the text block's background
 inline constexpr TColor kBlue = 0xFF0000;  // the placed picture
+
+// Fills the open text dialog with the test's text block: "Текст" on an
+// opaque red background.
+inline void FillRedTextBlock(TInsertTextF& d) {
+  d.TextM->SetText("Текст");
+  d.TransparentGB->SetDown(false);
+  d.ColorP->SetColor(kRed);
+}
 
 inline bool Near(TColor a, TColor b) {
   return std::abs(Red(a) - Red(b)) < 48 && std::abs(Green(a) - Green(b)) < 48 &&

@@ -18,6 +18,7 @@
 #include "datastore/test_files.h"
 #include "support/app_windows_suite.h"
 #include "support/relaunch.h"
+#include "support/widget_tree.h"
 #include "toolkit/message_box.h"
 #include "toolkit/std_dialogs.h"
 #include "toolkit/tree_view.h"
@@ -36,13 +37,6 @@ namespace {
 
 constexpr const char* kTeacher = "Иван";
 
-// The chooser's own widget inside its dialog.
-void FindChooserWidget(GtkWidget* w, gpointer found) {
-  if (g_str_equal(G_OBJECT_TYPE_NAME(w), "GtkFileChooserDefault"))
-    *static_cast<GtkWidget**>(found) = w;
-  if (GTK_IS_CONTAINER(w)) gtk_container_forall(GTK_CONTAINER(w), FindChooserWidget, found);
-}
-
 // The text of the location field that has the focus in the dialog d.
 std::string TypedLocation(GtkWidget* d) {
   GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(d));
@@ -52,16 +46,9 @@ std::string TypedLocation(GtkWidget* d) {
 // Whether the chooser shows the buttons of a folder's path (it does not on
 // its page of recent files, where it has no location field either).
 bool ShowsFolderPath(GtkWidget* w) {
-  if (g_str_equal(G_OBJECT_TYPE_NAME(w), "GtkPathBar")) return gtk_widget_get_mapped(w);
-  bool shown = false;
-  if (GTK_IS_CONTAINER(w))
-    gtk_container_forall(
-        GTK_CONTAINER(w),
-        [](GtkWidget* child, gpointer found) {
-          if (!*static_cast<bool*>(found)) *static_cast<bool*>(found) = ShowsFolderPath(child);
-        },
-        &shown);
-  return shown;
+  GtkWidget* bar = zelmora::test::FirstWidget(
+      w, [](GtkWidget* c) { return zelmora::test::IsTypeNamed(c, "GtkPathBar"); });
+  return bar && gtk_widget_get_mapped(bar);
 }
 
 // An answer for AnswerOnce: the chooser is taken to `folder`, and there the
@@ -77,8 +64,9 @@ zelmora::test::TDialogAnswer TypingPath(const std::string& path, const std::stri
             if (zelmora::test::ChooserFolder(d) != folder || !ShowsFolderPath(d)) return false;
             // Typed again when a move of the chooser's own cleared it.
             if (TypedLocation(d) != path) {
-              GtkWidget* chooser = nullptr;
-              FindChooserWidget(d, &chooser);
+              GtkWidget* chooser = zelmora::test::FirstWidget(d, [](GtkWidget* c) {
+                return zelmora::test::IsTypeNamed(c, "GtkFileChooserDefault");
+              });
               if (chooser) g_signal_emit_by_name(chooser, "location-popup", path.c_str());
             }
             return TypedLocation(d) == path;

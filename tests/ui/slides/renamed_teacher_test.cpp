@@ -33,10 +33,7 @@ class RenamedTeacherSlideTest : public AuthoringTest {
     AuthoringTest::SetUp();
     w0_ = f_->ClientWidth();
     h0_ = f_->ClientHeight();
-    // This copy started with the list as it was: he is at position 0.
-    WriteBytes(DataRoot() + "/teachers", "Петров\nФизика\npw\nСидорова\nХимия\npw2\n");
-    f_->State.Teachers = std::make_unique<TTeachers>();
-    f_->State.Teachers->Load();
+    ListTwoTeachers();
     // His picture slide "Картина" of topic T, all blue.
     TSlide s;
     s.ClearAndSetType(stDemonstration);
@@ -50,8 +47,6 @@ class RenamedTeacherSlideTest : public AuthoringTest {
   void TearDown() override {
     ResizeTo(w0_, h0_);
     AuthoringTest::TearDown();
-    f_->State.UserType = utNone;
-    f_->State.TeacherId = -1;
   }
 
   void ResizeTo(int w, int h) {
